@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+bool ParseSeconds(const std::string& text, float& out) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0f) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
+                   arg == "--after") {
+            if (!hasValue) {
+                line.error = arg + " needs a value";
+                return line;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--seconds" && !ParseSeconds(value, line.seconds)) {
+                line.error = "--seconds needs a non-negative number, not '" + value + "'";
+                return line;
+            }
+            if (arg == "--data-dir") line.dataDir = value;
+            if (arg == "--scene") line.scene = value;
+            if (arg == "--screenshot") line.screenshot = value;
+            if (arg == "--after" && !ParseSeconds(value, line.after)) {
+                line.error = "--after needs a non-negative number, not '" + value + "'";
+                return line;
+            }
+        } else {
+            line.error = "unknown option '" + arg + "'";
+            return line;
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--scene NAME] [--screenshot PATH --after N]\n";
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The game executable's options.
+struct CommandLine {
+    bool headless = false;
+    float seconds = 0.0f;  // headless run length; 0 loads the start scene and ends
+    std::string dataDir;   // empty: the preference store's default directory
+    std::string scene;     // empty: the first scene of the list
+    std::string screenshot;  // windowed: a PNG written after `after` seconds of game time, then the run ends
+    float after = 0.0f;
+    bool help = false;
+    std::string error;     // set when the arguments can't be used
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+}  // namespace app

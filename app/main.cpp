@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SceneList.h"
+#include "engine/backend/headless/HeadlessLoop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#if TRUCKS_WINDOW
+#include "engine/backend/sdl_gl/WindowApp.h"
+#endif
+
+int main(int argc, char** argv) {
+    const app::CommandLine line = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.help || !line.error.empty()) {
+        if (!line.error.empty()) std::fprintf(stderr, "trucks: %s\n", line.error.c_str());
+        std::fputs(app::CommandLine::Usage(), line.help ? stdout : stderr);
+        return line.help ? 0 : 2;
+    }
+
+    engine::Prefs::Open(line.dataDir.empty() ? engine::Prefs::DefaultDirectory() : std::filesystem::path(line.dataDir));
+    int status = 0;
+    {
+        engine::Runtime runtime({.dataDir = engine::Prefs::Directory().string()});
+        const std::vector<std::string> scenes = app::RegisterScenes();
+        engine::SceneManager::SetSceneList(scenes);
+        const std::string start = line.scene.empty() ? scenes.front() : line.scene;
+#if TRUCKS_WINDOW
+        const bool windowed = !line.headless;
+#else
+        const bool windowed = false;
+        if (!line.headless) engine::Log::Warning("This build has no window; running headless");
+#endif
+        if (runtime.LoadSceneNow(start)) {
+#if TRUCKS_WINDOW
+            if (windowed)
+                status = engine::window::Run(runtime, {.screenshotPath = line.screenshot, .screenshotAfter = line.after});
+#endif
+            if (!windowed) engine::HeadlessLoop::Run(runtime, line.seconds);
+            engine::Application::Quit();
+        } else {
+            status = 1;
+        }
+    }
+    engine::Prefs::Close();
+    return status;
+}

@@ -1,0 +1,21 @@
+#include "content/FrontEndA.h"
+
+#include "content/LoaderScene.h"
+#include "content/MenuPlaceholderScene.h"
+#include "content/StartupScene.h"
+#include "content/TovraSdkObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+std::vector<std::string> RegisterFrontEndA() {
+    RegisterMoreGamesTemplate();
+    engine::SceneManager::Register(kStartupScene, BuildStartupScene);
+    engine::SceneManager::Register(kMenuScene, BuildMenuPlaceholderScene);
+    engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
+    std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};
+    engine::SceneManager::SetSceneList(scenes);
+    return scenes;
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace content {
+
+// Registers front-end A's scenes and templates with the current Runtime, sets its scene list (the boot scene
+// first) and returns that list.
+std::vector<std::string> RegisterFrontEndA();
+
+}  // namespace content

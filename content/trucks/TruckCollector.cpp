@@ -1,0 +1,7 @@
+#include "content/trucks/TruckCollector.h"
+
+namespace content {
+
+void AttachTruckCollector(engine::GameObject&) {}
+
+}  // namespace content

@@ -1,0 +1,395 @@
+#include "content/trucks/TruckTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/audio/MenuAudioClips.h"
+#include "content/trucks/MeshAssembly.h"
+#include "content/trucks/TruckCollector.h"
+#include "content/trucks/TruckSounds.h"
+#include "content/trucks/TruckSpecs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/vehicle/truck/OffroadCarController.h"
+#include "game/vehicle/truck/RotateWheel.h"
+#include "game/vehicle/truck/SuspensionOffroadCar.h"
+#include "game/vehicle/truck/TruckAudio.h"
+#include "game/vehicle/truck/TruckColor.h"
+#include "game/vehicle/truck/VehicleHorn.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr const char* kTruckPathPrefix = "cars/car";
+constexpr float kGravity = 9.81f;
+
+// Suspension: the spring's rest point sits at 70 % of the travel and a truck at rest hangs at 40 %, with
+// somewhat under half of critical damping, so it settles after a bump or two.
+constexpr float kSpringTarget = 0.7f;
+constexpr float kRestExtension = 0.4f;
+constexpr float kDampingRatio = 0.45f;
+constexpr float kWheelMass = 30.0f;
+// Wheel forces act this share of the radius above the contact: the body rolls less in hard turns.
+constexpr float kForceHeightPerRadius = 0.8f;
+constexpr float kKnuckleDegreesPerSecond = 150.0f;
+constexpr float kAngularDrag = 0.1f;
+// The mass centre sits at this share of the wheel radius above the ground, below the frame.
+constexpr float kCenterOfMassPerRadius = 0.9f;
+
+constexpr float kFrameHeight = 0.35f;
+constexpr float kFrameOverhang = 0.25f;  // frame beyond the wheels, front and rear
+constexpr float kHoodLength = 0.95f;
+constexpr float kHoodHeight = 0.45f;
+constexpr float kWheelArchGap = 0.12f;
+constexpr float kPanel = 0.06f;  // thickness of walls, glass and fenders
+// The wheel mesh is made at this radius and unit width; the rig's scale sizes it.
+constexpr float kWheelMeshRadius = game::SuspensionOffroadCar::kColliderRadiusPerSize;
+
+enum BodySlot { kTrim, kPaint, kGlass, kLamp, kBodySlots };
+enum WheelSlot { kTyre, kRim, kWheelSlots };
+enum Corner { kFrontLeft, kFrontRight, kRearLeft, kRearRight, kCorners };
+constexpr std::array<const char*, kCorners> kCornerNames = {"FL", "FR", "RL", "RR"};
+
+bool IsFront(int corner) { return corner == kFrontLeft || corner == kFrontRight; }
+float Side(int corner) { return corner == kFrontLeft || corner == kRearLeft ? -1.0f : 1.0f; }
+
+// The dimensions that the template's parts share, derived from the spec.
+struct Layout {
+    explicit Layout(const TruckSpec& s)
+        : radius(s.wheelRadius),
+          halfTrack(s.track * 0.5f),
+          halfBase(s.wheelBase * 0.5f),
+          bodyWidth(s.track + 0.1f),
+          front(halfBase + s.wheelRadius + kFrameOverhang),
+          rear(-front),
+          frameBottom(s.wheelRadius + 0.05f),
+          deck(frameBottom + kFrameHeight),
+          cabFront(front - kHoodLength),
+          cabBack(cabFront - s.cabLength),
+          restExtension(kRestExtension * s.suspensionDistance) {}
+
+    float radius, halfTrack, halfBase, bodyWidth, front, rear, frameBottom, deck, cabFront, cabBack, restExtension;
+
+    float length() const { return front - rear; }
+    Vector3 WheelCenter(int corner) const {
+        return {Side(corner) * halfTrack, radius, IsFront(corner) ? halfBase : -halfBase};
+    }
+};
+
+std::shared_ptr<engine::Material> MakeMaterial(std::string name, const Color& color) {
+    auto material = std::make_shared<engine::Material>(std::move(name));
+    material->SetColor(color);
+    return material;
+}
+
+GameObject* Child(GameObject& parent, std::string name, const Vector3& localPosition) {
+    GameObject* child = GameObject::Create(std::move(name));
+    child->transform()->SetParent(parent.transform(), false);
+    child->transform()->SetLocalPosition(localPosition);
+    return child;
+}
+
+void AddMesh(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+             std::vector<std::shared_ptr<engine::Material>> materials) {
+    object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
+}
+
+engine::BoxCollider* AddBox(GameObject& parent, std::string name, const Vector3& center, const Vector3& size) {
+    GameObject* object = Child(parent, std::move(name), center);
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    return box;
+}
+
+void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+    const float width = l.bodyWidth - 0.1f;
+    const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
+    const float cabTop = l.deck + s.cabHeight;
+    body.AddBox(kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f},
+                {width, kHoodHeight, kHoodLength});
+    body.AddBox(kPaint, {0, l.deck + s.cabHeight * 0.5f, cabMid}, {width, s.cabHeight, s.cabLength});
+    // Glass over the upper part of the cab: windscreen, rear window and the side windows.
+    const float glassHeight = s.cabHeight * 0.45f;
+    const float glassY = cabTop - glassHeight * 0.5f - 0.06f;
+    body.AddBox(kGlass, {0, glassY, l.cabFront + 0.01f}, {width - 0.2f, glassHeight, kPanel});
+    body.AddBox(kGlass, {0, glassY, l.cabBack - 0.01f}, {width - 0.3f, glassHeight * 0.8f, kPanel});
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kGlass, {side * (width * 0.5f + 0.01f), glassY, cabMid}, {kPanel, glassHeight, s.cabLength - 0.3f});
+    body.AddBox(kTrim, {0, l.deck + kHoodHeight * 0.45f, l.front + 0.02f}, {width * 0.6f, kHoodHeight * 0.6f, kPanel});
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kLamp, {side * width * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.03f}, {0.22f, 0.14f, kPanel});
+}
+
+void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+    const float width = l.bodyWidth - 0.1f;
+    const float bedFront = l.cabBack - 0.05f;
+    const float bedLength = bedFront - l.rear;
+    const float bedMid = (bedFront + l.rear) * 0.5f;
+    const float wallY = l.deck + s.bedWallHeight * 0.5f;
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kPaint, {side * (width - kPanel) * 0.5f, wallY, bedMid}, {kPanel, s.bedWallHeight, bedLength});
+    body.AddBox(kPaint, {0, wallY, l.rear + kPanel * 0.5f}, {width, s.bedWallHeight, kPanel});
+    body.AddBox(kPaint, {0, wallY, bedFront - kPanel * 0.5f}, {width, s.bedWallHeight, kPanel});
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kLamp, {side * width * 0.38f, l.deck - 0.1f, l.rear - 0.02f}, {0.18f, 0.12f, kPanel});
+    if (!s.rollBar) return;
+    const float barTop = l.deck + s.cabHeight + 0.25f;
+    const float barZ = bedFront - 0.25f;
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kTrim, {side * (width * 0.5f - 0.12f), (l.deck + barTop) * 0.5f, barZ}, {0.1f, barTop - l.deck, 0.1f});
+    body.AddBox(kTrim, {0, barTop, barZ}, {width - 0.14f, 0.1f, 0.1f});
+}
+
+void AddFrame(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+    for (float side : {-1.0f, 1.0f})
+        body.AddBox(kTrim, {side * l.halfTrack * 0.55f, l.frameBottom + kFrameHeight * 0.5f, 0},
+                    {0.16f, kFrameHeight, l.length()});
+    body.AddBox(kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.bodyWidth - 0.1f, kPanel, l.length()});
+    for (float z : {l.front + 0.1f, l.rear - 0.1f})
+        body.AddBox(kTrim, {0, l.frameBottom + 0.1f, z}, {l.bodyWidth, 0.2f, 0.2f});
+    // Fenders over the wheels.
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const Vector3 c = l.WheelCenter(corner);
+        body.AddBox(kPaint, {c.x, 2.0f * l.radius + kWheelArchGap, c.z},
+                    {s.wheelWidth + 0.12f, kPanel, 2.0f * l.radius + 0.25f});
+    }
+}
+
+std::shared_ptr<engine::Mesh> BodyMesh(const TruckSpec& s, const Layout& l) {
+    MeshAssembly body(kBodySlots);
+    AddFrame(body, s, l);
+    AddCab(body, s, l);
+    AddBed(body, s, l);
+    return body.Build(std::string(s.name) + " body");
+}
+
+// Axle along the wheel object's z; spokes so the spin shows.
+std::shared_ptr<engine::Mesh> WheelMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        MeshAssembly wheel(kWheelSlots);
+        const Quaternion alongZ = Quaternion::Euler(90.0f, 0.0f, 0.0f);
+        wheel.Add(kTyre, *engine::MeshBuilder::Cylinder(kWheelMeshRadius, 1.0f, 20), Vector3::zero, alongZ);
+        wheel.Add(kRim, *engine::MeshBuilder::Cylinder(kWheelMeshRadius * 0.55f, 1.04f, 16), Vector3::zero, alongZ);
+        wheel.AddBox(kRim, Vector3::zero, {0.06f, kWheelMeshRadius * 1.7f, 1.06f});
+        wheel.AddBox(kRim, Vector3::zero, {kWheelMeshRadius * 1.7f, 0.06f, 1.06f});
+        return wheel.Build("Truck wheel");
+    }();
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> CrateMesh(const Vector3& size) {
+    MeshAssembly crate(1);
+    crate.AddBox(0, Vector3::zero, size);
+    // Battens round the middle and the ends.
+    crate.AddBox(0, Vector3::zero, {size.x + 0.04f, 0.08f, size.z + 0.04f});
+    return crate.Build("Crate");
+}
+
+struct Materials {
+    std::shared_ptr<engine::Material> trim, paint, glass, lamp, tyre, rim, axle, crate;
+};
+
+Materials MakeMaterials(const TruckSpec& s) {
+    // The paint is found by its name's first 23 characters, so its name is longer than that.
+    return {MakeMaterial("Truck trim", s.trim),
+            MakeMaterial(std::string("Truck body paint of the ") + s.name, s.paint),
+            MakeMaterial("Truck glass", {0.35f, 0.55f, 0.65f}),
+            MakeMaterial("Truck lamp", {1.0f, 0.95f, 0.75f}),
+            MakeMaterial("Truck tyre", {0.08f, 0.08f, 0.08f}),
+            MakeMaterial("Truck rim", {0.65f, 0.65f, 0.68f}),
+            MakeMaterial("Truck axle", {0.25f, 0.25f, 0.27f}),
+            MakeMaterial("Truck crate", {0.62f, 0.45f, 0.25f})};
+}
+
+engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const TruckSpec& s, const Layout& l) {
+    const Vector3 center = l.WheelCenter(corner);
+    GameObject* object = Child(holder, kCornerNames[corner], {center.x, l.radius + l.restExtension, center.z});
+    auto* wheel = object->AddComponent<engine::WheelCollider>();
+    const float cornerMass = s.mass / static_cast<float>(kCorners);
+    wheel->mass = kWheelMass;
+    wheel->radius = s.wheelRadius;
+    wheel->suspensionDistance = s.suspensionDistance;
+    wheel->forceAppPointDistance = kForceHeightPerRadius * s.wheelRadius;
+    wheel->suspensionSpring.targetPosition = kSpringTarget;
+    wheel->suspensionSpring.spring = cornerMass * kGravity / ((kSpringTarget - kRestExtension) * s.suspensionDistance);
+    wheel->suspensionSpring.damper = kDampingRatio * 2.0f * std::sqrt(wheel->suspensionSpring.spring * cornerMass);
+    wheel->forwardFriction = {1.0f, 1000.0f, 2.0f, 600.0f, 1.0f};
+    wheel->sidewaysFriction = {1.0f, 900.0f, 2.0f, 500.0f, 1.0f};
+    return wheel;
+}
+
+// The visible wheel: a steering joint that spins, and the wheel on it turned so its axle lies along x.
+game::OffroadWheel BuildWheel(GameObject& parent, const Vector3& center, int corner, const Materials& m) {
+    game::OffroadWheel record;
+    GameObject* joint = Child(parent, std::string(kCornerNames[corner]) + " Joint", center);
+    GameObject* wheel = Child(*joint, std::string(kCornerNames[corner]) + " Wheel", Vector3::zero);
+    wheel->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    AddMesh(*wheel, WheelMesh(), {m.tyre, m.rim});
+    record.SteeringJoint1 = joint;
+    record.Wheel = wheel;
+    return record;
+}
+
+void AddSuspensionParts(GameObject& root, game::OffroadWheel& record, const Vector3& center, const Layout& l,
+                        const Materials& m) {
+    const float inner = center.x * 0.55f;
+    GameObject* spring =
+        Child(root, record.Wheel->name + " Spring", {(center.x + inner) * 0.5f, (l.deck + l.radius) * 0.5f, center.z});
+    AddMesh(*spring, engine::MeshBuilder::Cylinder(0.07f, l.deck - l.radius, 10), {m.axle});
+    spring->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 20.0f * (center.x > 0 ? -1.0f : 1.0f)));
+    record.Spring = spring;
+}
+
+GameObject* AddAxle(GameObject& root, const char* name, float z, const Layout& l, const Materials& m) {
+    GameObject* axle = Child(root, name, {0, l.radius, z});
+    axle->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    AddMesh(*axle, engine::MeshBuilder::Cylinder(0.07f, l.halfTrack * 2.0f - 0.2f, 10), {m.axle});
+    return axle;
+}
+
+void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, const Materials& m,
+                      game::OffroadCarController& controller, game::SuspensionOffroadCar& rig) {
+    GameObject* colliders = Child(root, "WheelColliders", Vector3::zero);
+    GameObject* wheels = Child(root, "Wheels", Vector3::zero);
+    std::array<engine::Ref<engine::Transform>, 2> frontJoints;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        engine::WheelCollider* collider = AddWheelCollider(*colliders, corner, s, l);
+        controller.Wheels.push_back({collider, IsFront(corner), 0.0f});
+        const Vector3 center = l.WheelCenter(corner);
+        if (IsFront(corner)) {
+            GameObject* knuckle = Child(*wheels, std::string(kCornerNames[corner]) + " Knuckle", center);
+            game::OffroadWheel record = BuildWheel(*knuckle, Vector3::zero, corner, m);
+            record.wheelCollider = collider;
+            record.Knuckle = knuckle;
+            record.WheelColliderDefPos = collider->transform()->localPosition();
+            AddSuspensionParts(root, record, center, l, m);
+            frontJoints[static_cast<std::size_t>(corner)] = record.SteeringJoint1->transform();
+            rig.Wheels.push_back(record);
+        } else {
+            game::OffroadWheel record = BuildWheel(*wheels, center, corner, m);
+            record.wheelCollider = collider;
+            record.WheelColliderDefPos = collider->transform()->localPosition();
+            AddSuspensionParts(root, record, center, l, m);
+            // The rear wheels turn with the front wheel of their side.
+            record.SteeringJoint1->AddComponent<game::RotateWheel>()->followTran =
+                frontJoints[corner == kRearLeft ? kFrontLeft : kFrontRight];
+            rig.ArkaWheels.push_back(record);
+        }
+    }
+    rig.otherElements.FrontMiddleAxle = AddAxle(root, "FrontAxle", l.halfBase, l, m);
+    rig.otherElements.RearMiddleAxle = AddAxle(root, "RearAxle", -l.halfBase, l, m);
+    GameObject* center = Child(root, "TransferCase", {0, l.frameBottom - 0.05f, 0});
+    AddMesh(*center, engine::MeshBuilder::Box({0.4f, 0.25f, 0.5f}), {m.axle});
+    rig.otherElements.CenterMiddle = center;
+    rig.otherElements.CenterDefPos = center->transform()->localPosition();
+
+    rig.WheelsRadius = s.wheelRadius / game::SuspensionOffroadCar::kColliderRadiusPerSize;
+    rig.ArkaWheelsRadius = rig.WheelsRadius;
+    rig.WheelsWidth = s.wheelWidth;
+    rig.ArkaWheelsWidth = s.wheelWidth;
+    rig.SteeringSpeed = kKnuckleDegreesPerSecond;
+    rig.OnValidate();
+}
+
+void AddBodyColliders(GameObject& root, const TruckSpec& s, const Layout& l) {
+    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()});
+    const float cabLength = l.front - l.cabBack;
+    AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
+           {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength});
+}
+
+void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
+    const Vector3 size{l.bodyWidth * 0.6f, 0.7f, 1.0f};
+    const Vector3 center{0, l.deck + size.y * 0.5f + 0.01f, (l.cabBack + l.rear) * 0.5f};
+    engine::BoxCollider* crate = AddBox(root, "Cargo", center, size);
+    crate->gameObject()->tag = "Item";
+    AddMesh(*crate->gameObject(), CrateMesh(size), {m.crate});
+}
+
+void AddPickupTrigger(GameObject& root, const TruckSpec& s, const Layout& l) {
+    const float height = l.deck + s.cabHeight + 0.4f;
+    engine::BoxCollider* trigger = AddBox(root, "CoinCollector", {0, height * 0.5f, 0},
+                                          {l.bodyWidth + s.wheelWidth + 0.3f, height, l.length() + 0.4f});
+    trigger->SetIsTrigger(true);
+    AttachTruckCollector(*trigger->gameObject());
+}
+
+void AddAudio(GameObject& root) {
+    static const std::shared_ptr<engine::AudioClip> engineHum = menu_audio::EngineHum();
+    auto* audio = root.AddComponent<game::TruckAudio>();
+    audio->EngineSound = engineHum;
+    audio->gearShiftClip = truck_audio::GearShift();
+
+    auto* hornSource = root.AddComponent<engine::AudioSource>();
+    hornSource->playOnAwake = false;
+    auto* horn = root.AddComponent<game::VehicleHorn>();
+    horn->hornSource = hornSource;
+    horn->horn = truck_audio::Horn();
+    horn->airBrake = truck_audio::AirBrake();
+}
+
+GameObject* Build(int index, const TruckSpec& s) {
+    const Layout l(s);
+    const Materials m = MakeMaterials(s);
+    GameObject* root = GameObject::Create(std::string("car") + std::to_string(index));
+    root->tag = "Player";
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->SetMass(s.mass);
+    body->SetAngularDrag(kAngularDrag);
+
+    GameObject* visual = Child(*root, "Body", Vector3::zero);
+    AddMesh(*visual, BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
+    auto* color = visual->AddComponent<game::TruckColor>();
+    color->car_color = s.paint;
+    color->car_main_color = m.paint;
+
+    AddBodyColliders(*root, s, l);
+    GameObject* centerOfMass = Child(*root, "CenterOfMass", {0, kCenterOfMassPerRadius * s.wheelRadius, 0});
+
+    auto* controller = root->AddComponent<game::OffroadCarController>();
+    controller->MotorPower = s.motorPower;
+    controller->SteeringAngle = s.steeringAngle;
+    controller->BrakingTorque = s.brakingTorque;
+    controller->MaxSpeed = s.maxSpeed;
+    controller->CenterOfMass = centerOfMass->transform();
+
+    auto* rig = root->AddComponent<game::SuspensionOffroadCar>();
+    BuildRunningGear(*root, s, l, m, *controller, *rig);
+    AddAudio(*root);
+    if (s.carriesLoad) AddLoad(*root, l, m);
+    AddPickupTrigger(*root, s, l);
+    return root;
+}
+
+}  // namespace
+
+std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(index); }
+
+GameObject* BuildTruck(int index) {
+    if (index < 0 || index >= kTruckCount) return nullptr;
+    return Build(index, kTruckSpecs[static_cast<std::size_t>(index)]);
+}
+
+void RegisterTrucks() {
+    for (int i = 0; i < kTruckCount; ++i) engine::Resources::Register(TruckPath(i), [i] { return BuildTruck(i); });
+}
+
+}  // namespace content

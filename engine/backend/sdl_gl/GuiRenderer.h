@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/sdl_gl/Painter.h"
+#include "engine/ui/GuiRecord.h"
+
+namespace engine::window {
+
+class TextureStore;
+
+// Draws the last immediate-mode pass: higher depths first, calls in order within a depth. The skin's own box,
+// button and toggle styles get the default look when they have no background texture; other styles draw only
+// their texture. Hover and pressed states follow the mouse.
+class GuiRenderer {
+public:
+    static constexpr float kDefaultFontSize = 14.0f;
+
+    explicit GuiRenderer(TextureStore& textures) : textures_(textures) {}
+
+    // `mouse` in screen pixels, y up.
+    void Draw(Painter& painter, const std::vector<GuiRecord>& records, float screenHeight, const Vector2& mouse,
+              bool mouseDown);
+
+    // The text without rich-text tags (<b>, <i>, <color=…>, <size=…> and their ends).
+    static std::string PlainText(std::string_view text);
+
+private:
+    void DrawRecord(Painter& painter, const GuiRecord& record, const Rect& screenRect, bool hover, bool pressed);
+    void DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state, const Rect& rect,
+                        bool hover, bool pressed);
+
+    TextureStore& textures_;
+    std::vector<const GuiRecord*> order_;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl_gl/GpuMesh.h"
+#include "engine/backend/sdl_gl/MeshProgram.h"
+#include "engine/backend/sdl_gl/ResourceCache.h"
+#include "engine/backend/sdl_gl/SkyPass.h"
+
+namespace engine {
+class Camera;
+class Material;
+class Mesh;
+class RenderWorld;
+class Terrain;
+class TerrainData;
+}  // namespace engine
+
+namespace engine::window {
+
+class TextureStore;
+
+// Draws the 3D scene: every enabled camera by depth into its target texture or its part of the window, each
+// clearing as its flags say, then its opaque meshes and terrains, then alpha-blended materials back to front,
+// then the debug lines. Meshes reach the GPU once per version.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureStore& textures);
+
+    bool valid() const { return program_.valid() && sky_.valid(); }
+    std::string error() const { return program_.error() + sky_.error(); }
+
+    // Window size in pixels; leaves the default framebuffer bound with the full-window viewport.
+    void Draw(RenderWorld& world, int width, int height);
+    void EndFrame();
+
+    std::uint64_t meshUploads() const { return meshes_.uploads() + terrains_.uploads(); }
+    // What the last frame drew, for tests and the benchmark.
+    int drawCalls() const { return drawCalls_; }
+
+    // The terrain mesh's colour by slope: grass on the flat, rock where it is steep.
+    static Color32 TerrainColor(const Vector3& normal);
+    static void FillArrays(const Mesh& mesh, MeshArrays& arrays);
+
+private:
+    struct Blended {
+        const GpuMesh* mesh;
+        int subMesh;
+        const Material* material;
+        Matrix4x4 model;
+        float distance;
+    };
+
+    void DrawCamera(Camera& camera, RenderWorld& world, int width, int height);
+    void Clear(Camera& camera, RenderWorld& world);
+    void DrawMeshes(Camera& camera, RenderWorld& world, std::vector<Blended>& blended);
+    void DrawTerrains(Camera& camera, RenderWorld& world);
+    void DrawBlended(std::vector<Blended>& blended);
+    void DrawDebugLines(RenderWorld& world);
+    void DrawSubMesh(const GpuMesh& mesh, int subMesh, const Material* material, const Matrix4x4& model);
+    const GpuMesh& TerrainMesh(const std::shared_ptr<TerrainData>& data);
+
+    TextureStore& textures_;
+    MeshProgram program_;
+    SkyPass sky_;
+    ResourceCache<GpuMesh> meshes_;
+    ResourceCache<GpuMesh> terrains_;
+    GpuMesh lines_;
+    MeshArrays lineArrays_;
+    std::vector<Blended> blended_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The player's key-value preference store: typed int, float and string entries kept in memory and written to
+// "prefs.json" in the data directory on Save. Main thread only.
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Saves pending changes of the store open so far, then loads the store of `dir` from disk.
+    static void Open(const std::filesystem::path& dir);
+    // Saves pending changes and detaches; the next use opens DefaultDirectory() again.
+    static void Close();
+    // $TRUCKS_DATA_DIR, else $XDG_DATA_HOME/offroad-trucks, else ~/.local/share/offroad-trucks.
+    static std::filesystem::path DefaultDirectory();
+    static std::filesystem::path Directory();
+
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the file atomically when something changed since the last save; false (and logged) on failure,
+    // in which case the changes stay pending for the next save.
+    static bool Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/BehaviourList.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/HookList.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/TextAsset.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+
+struct RuntimeOptions {
+    // Where the game keeps its files (Application::persistentDataPath).
+    std::string dataDir;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+};
+
+// Where other engine modules plug into the frame, in frame order.
+struct RuntimeHooks {
+    HookList<float> fixedStep;        // after FixedUpdate, each fixed step: physics step and contact callbacks
+    HookList<> beforeUpdate;          // input sampling, pointer dispatch
+    HookList<> afterLateUpdate;       // animation, tweens, audio, visibility
+    HookList<> beforeGui;             // before the OnGUI pass
+    HookList<> gui;                   // after the OnGUI pass: drawing
+    HookList<> endOfFrame;            // after end-of-frame routines
+    HookList<Scene&> sceneUnloading;  // before a scene's objects are torn down
+};
+
+// The engine instance: scenes, the frame loop and the modules' state. One lives at a time; a new one over the
+// same data directory is a restart.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Aborts with a message when no Runtime exists.
+    static Runtime& Current();
+    static Runtime* TryCurrent() { return current_; }
+
+    // One frame: fixed steps, Update, routines, LateUpdate, OnGUI, end of frame, destroys, pending scene load.
+    void Frame(float realDt);
+    bool quitRequested() const { return quitRequested_; }
+    bool inFrame() const { return inFrame_; }
+
+    // Loads at once when called outside a frame (start-up, tests); inside a frame it waits for the frame's end.
+    // False (and an error) for an unknown scene.
+    bool LoadSceneNow(std::string_view name);
+    Scene& activeScene() { return *activeScene_; }
+    // Objects that survive scene loads.
+    Scene& persistentScene() { return *persistentScene_; }
+    const RuntimeOptions& options() const { return options_; }
+    Clock& clock() { return clock_; }
+
+    // Calls OnGUI of every behaviour that has it once; a backend may run extra passes.
+    void DispatchOnGUI();
+
+    RuntimeHooks hooks;
+
+    // Module state owned by the Runtime, created on first use (with the Runtime& when T takes one) and
+    // destroyed with it, after the scenes, in reverse order of creation.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
+
+private:
+    friend class Application;
+    friend class Behaviour;
+    friend class GameObject;
+    friend class Object;
+    friend class Resources;
+    friend class SceneManager;
+    friend class Time;
+    friend class Transform;
+    friend struct WaitAwaiter;
+
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+    };
+    template <class T>
+    struct ServiceHolder : ServiceBase {
+        template <class... A>
+        explicit ServiceHolder(A&... args) : value(args...) {}
+        T value;
+    };
+    struct InvokeEntry {
+        Behaviour* owner;
+        std::string name;
+        double due;
+        float rate;
+        bool repeating;
+        bool cancelled;
+    };
+    struct PendingDestroy {
+        Object* object;
+        std::shared_ptr<Lifeline> life;
+        double due;
+    };
+    enum class RoutinePhase { Update, EndOfFrame, FixedUpdate };
+
+    static std::size_t NextServiceId();
+    template <class T>
+    static std::size_t ServiceId() {
+        static const std::size_t id = NextServiceId();
+        return id;
+    }
+    void AddService(std::size_t id, std::unique_ptr<ServiceBase> service);
+
+    // Objects and components.
+    GameObject* CreateObject(std::string name);
+    void AdoptComponent(GameObject& owner, Component& component);
+    void ObjectActivated(GameObject& object);
+    void ObjectDeactivated(GameObject& object);
+    void SetActive(GameObject& object, bool value);
+    void RefreshActive(GameObject& object);
+    void PropagateActive(GameObject& object);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component);
+    void BehaviourEnabledChanged(Behaviour& behaviour);
+    void JoinLists(Behaviour& behaviour);
+    void LeaveLists(Behaviour& behaviour);
+    void MoveToScene(GameObject& object, Scene& scene);
+    void RequestDestroy(Object* object, float delay);
+    void DestroyNow(Object* object);
+    void TearDownObjects(std::vector<GameObject*>& objects);
+    void TearDownComponent(Component& component);
+    void Bury(std::unique_ptr<Object> object);
+    void ReleaseGraveyard();
+    void HoldWake();
+    void ReleaseWake();
+    GameObject* InstantiateTemplate(const Template& original);
+
+    // Frame phases.
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void UnloadScene(Scene& scene);
+    void LoadScene(const std::string& name);
+    void DeliverQuit();
+    void DeliverPause(bool paused);
+    template <class F>
+    void ForEachAwokenBehaviour(F&& f);
+
+    // Routines and invokes.
+    RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(Behaviour& owner, RoutineHandle handle);
+    void StopRoutines(Behaviour& owner);
+    void RunRoutine(RoutineTask& task);
+    bool RoutineDue(RoutineTask& task, RoutinePhase phase) const;
+    void FinishRoutine(RoutineTask& task);
+    void ResumeRoutines(RoutinePhase phase);
+    void ReapRoutines();
+    void ScheduleInvoke(Behaviour& owner, const std::string& name, float delay, float rate, bool repeating);
+    void CancelInvokes(Behaviour& owner, const std::string* name);
+    bool IsInvoking(const Behaviour& owner, const std::string* name) const;
+    void RunInvokes();
+
+    static Runtime* current_;
+
+    RuntimeOptions options_;
+    Clock clock_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    BehaviourList startList_{0};
+    BehaviourList fixedUpdateList_{1};
+    BehaviourList updateList_{2};
+    BehaviourList lateUpdateList_{3};
+    BehaviourList guiList_{4};
+
+    std::vector<std::unique_ptr<RoutineTask>> routines_;
+    std::uint64_t lastRoutineId_ = 0;
+    std::uint64_t routineTick_ = 0;
+    int routinesRunning_ = 0;
+    std::vector<InvokeEntry> invokes_;
+    int invokesRunning_ = 0;
+
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+    int wakeHeld_ = 0;
+    std::vector<Ref<GameObject>> heldObjects_;
+
+    std::unordered_map<std::string, std::function<void()>> sceneBuilders_;
+    std::vector<std::string> sceneList_;
+    std::string pendingScene_;
+    bool scenePending_ = false;
+    Event<const std::string&> sceneLoaded_;
+
+    std::unordered_map<std::string, std::shared_ptr<const Template::Factory>> templates_;
+    std::unordered_map<std::string, std::unique_ptr<TextAsset>> texts_;
+
+    int targetFrameRate_ = -1;
+    RuntimePlatform platform_;
+    std::function<void(const std::string&)> urlOpener_;
+    bool quitRequested_ = false;
+    bool quitDelivered_ = false;
+    bool paused_ = false;
+    bool inFrame_ = false;
+
+    std::vector<std::unique_ptr<ServiceBase>> services_;
+    std::vector<std::size_t> serviceOrder_;
+};
+
+template <class T>
+T& Runtime::Service() {
+    const std::size_t id = ServiceId<T>();
+    if (id >= services_.size() || !services_[id]) {
+        std::unique_ptr<ServiceBase> created;
+        if constexpr (std::is_constructible_v<T, Runtime&>) {
+            created = std::make_unique<ServiceHolder<T>>(*this);
+        } else {
+            created = std::make_unique<ServiceHolder<T>>();
+        }
+        AddService(id, std::move(created));
+    }
+    return static_cast<ServiceHolder<T>*>(services_[id].get())->value;
+}
+
+template <class T>
+T* Runtime::FindService() const {
+    const std::size_t id = ServiceId<T>();
+    if (id >= services_.size() || !services_[id]) return nullptr;
+    return &static_cast<ServiceHolder<T>*>(services_[id].get())->value;
+}
+
+}  // namespace engine

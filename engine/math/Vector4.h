@@ -1,0 +1,96 @@
+#pragma once
+#include <cassert>
+#include <cmath>
+#include <iosfwd>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr explicit Vector4(const Vector3& v, float w_ = 0.0f) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    constexpr explicit Vector4(const Vector2& v) : x(v.x), y(v.y) {}
+    constexpr explicit operator Vector3() const { return {x, y, z}; }
+    constexpr explicit operator Vector2() const { return {x, y}; }
+
+    static const Vector4 zero, one;
+
+    constexpr float& operator[](int i) {
+        assert(i >= 0 && i < 4);
+        return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
+    }
+    constexpr float operator[](int i) const {
+        assert(i >= 0 && i < 4);
+        return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
+    }
+
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    Vector4 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector4{};
+    }
+    void Normalize() { *this = normalized(); }
+
+    constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
+    constexpr Vector4 operator+(const Vector4& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    constexpr Vector4 operator-(const Vector4& o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+    constexpr Vector4 operator/(float s) const { return {x / s, y / s, z / s, w / s}; }
+    constexpr Vector4& operator+=(const Vector4& o) { return *this = *this + o; }
+    constexpr Vector4& operator-=(const Vector4& o) { return *this = *this - o; }
+    constexpr Vector4& operator*=(float s) { return *this = *this * s; }
+    constexpr Vector4& operator/=(float s) { return *this = *this / s; }
+    // Approximate: squared distance below 1e-10.
+    constexpr bool operator==(const Vector4& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
+    constexpr bool operator!=(const Vector4& o) const { return !(*this == o); }
+
+    static constexpr float Dot(const Vector4& a, const Vector4& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    static float Distance(const Vector4& a, const Vector4& b) { return (a - b).magnitude(); }
+    static constexpr Vector4 LerpUnclamped(const Vector4& a, const Vector4& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector4 Lerp(const Vector4& a, const Vector4& b, float t) {
+        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
+    static Vector4 MoveTowards(const Vector4& current, const Vector4& target, float maxDistanceDelta) {
+        const Vector4 toTarget = target - current;
+        const float sqrDistance = toTarget.sqrMagnitude();
+        if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+            return target;
+        return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
+    }
+    static Vector4 Project(const Vector4& v, const Vector4& onNormal) {
+        const float sqr = onNormal.sqrMagnitude();
+        return sqr < 1e-12f ? Vector4{} : onNormal * (Dot(v, onNormal) / sqr);
+    }
+    static constexpr Vector4 Scale(const Vector4& a, const Vector4& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+    }
+    static constexpr Vector4 Min(const Vector4& a, const Vector4& b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z), Mathf::Min(a.w, b.w)};
+    }
+    static constexpr Vector4 Max(const Vector4& a, const Vector4& b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z), Mathf::Max(a.w, b.w)};
+    }
+    static Vector4 Normalize(const Vector4& v) { return v.normalized(); }
+};
+
+constexpr Vector4 operator*(float s, const Vector4& v) { return v * s; }
+
+inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr Vector4 Vector4::one{1.0f, 1.0f, 1.0f, 1.0f};
+
+std::ostream& operator<<(std::ostream& out, const Vector4& v);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A rigid body's state inside the Bullet world; only for the physics module's sources.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class PhysicsWorld;
+class Rigidbody;
+class WheelCollider;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct ColliderProxy;
+
+struct BodyProxy {
+    BodyProxy(PhysicsWorld& physicsWorld, Rigidbody& rigidbody) : world(&physicsWorld), owner(&rigidbody) {}
+
+    PhysicsWorld* world;
+    Rigidbody* owner;
+    btCompoundShape compound{false};
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    bool inWorld = false;
+    // Solid colliders in compound-child order, triggers that follow the body, and its wheels.
+    std::vector<ColliderProxy*> solids;
+    std::vector<ColliderProxy*> triggers;
+    std::vector<WheelCollider*> wheels;
+    std::uint64_t stamp = 0;
+    bool needsRebuild = true;
+    Vector3 velocityBeforeStep = Vector3::zero;
+    std::size_t slot = 0;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,104 @@
+#include "engine/physics/BulletWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ProxyLookup.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+namespace {
+
+const PhysicMaterial kDefaultMaterial;
+
+int LayerOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == kBodyObject)
+        return static_cast<BodyProxy*>(object->getUserPointer())->owner->gameObject()->layer;
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderProxy*>(object->getUserPointer())->owner->gameObject()->layer;
+    return 0;
+}
+
+bool IsDynamicBody(const BodyProxy* body) { return body && !body->owner->isKinematic(); }
+
+bool IsTrigger(const btCollisionObject* object) {
+    return (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap, int partId, int index) {
+    const ColliderProxy* c = ColliderOf(wrap->getCollisionObject(), partId, index);
+    if (c && c->owner->sharedMaterial()) return *c->owner->sharedMaterial();
+    return kDefaultMaterial;
+}
+
+// Smooths internal mesh edges and combines the two colliders' materials.
+bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
+                  const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
+    btAdjustInternalEdgeContacts(cp, wrap1, wrap0, partId1, index1);
+    btAdjustInternalEdgeContacts(cp, wrap0, wrap1, partId0, index0);
+    const PhysicMaterial& a = MaterialOf(wrap0, partId0, index0);
+    const PhysicMaterial& b = MaterialOf(wrap1, partId1, index1);
+    cp.m_combinedFriction = PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction,
+                                                    b.frictionCombine);
+    cp.m_combinedRestitution = PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+    return true;
+}
+
+}  // namespace
+
+// Pairs form only where the layers collide and at least one side is a rigid body; colliders of one body never
+// meet each other; without a trigger, one side must be a dynamic body.
+class BulletWorld::PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const BulletWorld& owner) : owner_(owner) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        const BodyProxy* bodyA = BodyOf(a);
+        const BodyProxy* bodyB = BodyOf(b);
+        if (!bodyA && !bodyB) return false;
+        if (bodyA == bodyB) return false;
+        if (!IsTrigger(a) && !IsTrigger(b) && !IsDynamicBody(bodyA) && !IsDynamicBody(bodyB)) return false;
+        return owner_.LayersCollide(LayerOf(a), LayerOf(b));
+    }
+
+private:
+    const BulletWorld& owner_;
+};
+
+BulletWorld::BulletWorld()
+    : filter_(std::make_unique<PairFilter>(*this)),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    masks_.fill(~std::uint32_t{0});
+    world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    gContactAddedCallback = &ContactAdded;
+}
+
+BulletWorld::~BulletWorld() = default;
+
+std::uint32_t BulletWorld::layerMask(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? masks_[static_cast<std::size_t>(layer)] : 0;
+}
+
+bool BulletWorld::LayersCollide(int a, int b) const {
+    return b >= 0 && b < kLayerCount && (layerMask(a) >> b & 1u) != 0;
+}
+
+void BulletWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
+    const auto set = [collide](std::uint32_t& mask, int bit) {
+        mask = collide ? (mask | (1u << bit)) : (mask & ~(1u << bit));
+    };
+    set(masks_[static_cast<std::size_t>(a)], b);
+    set(masks_[static_cast<std::size_t>(b)], a);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,126 @@
+#include "engine/physics/RayQuery.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ProxyLookup.h"
+
+namespace engine::detail {
+namespace {
+
+bool IsTrigger(const btCollisionObject* o) { return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0; }
+
+bool Wanted(const btCollisionObject* o, const RayQuery& q) { return o != q.ignore && !IsTrigger(o); }
+
+ColliderProxy* Accept(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info, const RayQuery& q) {
+    const int partId = info ? info->m_shapePart : -1;
+    const int index = info ? info->m_triangleIndex : -1;
+    ColliderProxy* c = ColliderOf(o, partId, index);
+    if (!c) return nullptr;
+    const int layer = c->owner->gameObject()->layer;
+    if (layer < 0 || layer >= 32 || ((q.layerMask >> layer) & 1u) == 0) return nullptr;
+    return c;
+}
+
+btVector3 WorldNormal(const btCollisionObject* o, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : o->getWorldTransform().getBasis() * normal;
+}
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+public:
+    RayCollector(const RayQuery& query, bool all) : query_(query), all_(all) {
+        // Bullet's default convex ray test is off by centimetres on large boxes.
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Wanted(static_cast<const btCollisionObject*>(proxy->m_clientObject), query_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        if (!all_ && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        ColliderProxy* c = Accept(r.m_collisionObject, r.m_localShapeInfo, query_);
+        if (!c) return m_closestHitFraction;
+        RayContact hit;
+        hit.fraction = static_cast<float>(r.m_hitFraction);
+        hit.point = query_.from.lerp(query_.to, r.m_hitFraction);
+        hit.normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace).normalized();
+        hit.object = r.m_collisionObject;
+        hit.collider = c;
+        m_collisionObject = r.m_collisionObject;
+        if (all_) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        hits.assign(1, hit);
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    std::vector<RayContact> hits;
+
+private:
+    const RayQuery& query_;
+    bool all_;
+};
+
+class SphereCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+    explicit SphereCollector(const RayQuery& query) : query_(query) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Wanted(static_cast<const btCollisionObject*>(proxy->m_clientObject), query_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        if (r.m_hitFraction <= 0 || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        ColliderProxy* c = Accept(r.m_hitCollisionObject, r.m_localShapeInfo, query_);
+        if (!c) return m_closestHitFraction;
+        best.fraction = static_cast<float>(r.m_hitFraction);
+        best.point = r.m_hitPointLocal;
+        best.normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace).normalized();
+        best.object = r.m_hitCollisionObject;
+        best.collider = c;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    RayContact best;
+
+private:
+    const RayQuery& query_;
+};
+
+}  // namespace
+
+bool CastRay(const btCollisionWorld& world, const RayQuery& query, RayContact& hit) {
+    RayCollector collector(query, false);
+    world.rayTest(query.from, query.to, collector);
+    if (collector.hits.empty()) return false;
+    hit = collector.hits.front();
+    return true;
+}
+
+std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery& query) {
+    RayCollector collector(query, true);
+    world.rayTest(query.from, query.to, collector);
+    std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                     [](const RayContact& a, const RayContact& b) { return a.fraction < b.fraction; });
+    return std::move(collector.hits);
+}
+
+bool CastSphere(const btCollisionWorld& world, float radius, const RayQuery& query, RayContact& hit) {
+    if (query.from == query.to) return false;
+    const btSphereShape sphere(radius);
+    SphereCollector collector(query);
+    world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), query.from),
+                          btTransform(btQuaternion::getIdentity(), query.to), collector);
+    if (!collector.best.collider) return false;
+    hit = collector.best;
+    return true;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,35 @@
+#pragma once
+// Ray and sphere casts with the engine's filtering; only for the physics module's sources.
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::detail {
+
+struct ColliderProxy;
+
+// A segment from `from` to `to`; hits on colliders whose object's layer is outside the mask, on triggers, on
+// `ignore` and on back faces are skipped, and so are convex shapes that contain `from`.
+struct RayQuery {
+    btVector3 from;
+    btVector3 to;
+    std::uint32_t layerMask = ~std::uint32_t{0};
+    const btCollisionObject* ignore = nullptr;
+};
+
+struct RayContact {
+    btVector3 point;
+    btVector3 normal;
+    float fraction = 1.0f;
+    const btCollisionObject* object = nullptr;
+    ColliderProxy* collider = nullptr;
+};
+
+bool CastRay(const btCollisionWorld& world, const RayQuery& query, RayContact& hit);
+// Every hit, nearest first.
+std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery& query);
+// A sphere of the given radius swept along the segment; shapes it starts in are skipped.
+bool CastSphere(const btCollisionWorld& world, float radius, const RayQuery& query, RayContact& hit);
+
+}  // namespace engine::detail

@@ -1,0 +1,274 @@
+#include "engine/physics/WheelSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ProxyLookup.h"
+#include "engine/physics/RayQuery.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+namespace {
+
+using Axis = WheelFrictionCurve::Axis;
+
+constexpr float kLoadUnit = 9.81f;  // the tyre force is H × stiffness × load / 9.81
+constexpr int kIterations = 10;
+constexpr float kHoldSpeed = 0.2f;  // m/s of contact motion below which the tyre grips with its grip-point force
+constexpr float kTiny = 1e-9f;
+constexpr float kDegreesPerTurn = 360.0f;
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const btVector3& v) { return Finite(v.x()) && Finite(v.y()) && Finite(v.z()); }
+
+float Clamp(float v, float limit) { return std::clamp(v, -limit, limit); }
+
+}  // namespace
+
+// Velocities of the body as the rows change them during the solve.
+struct WheelSolver::Motion {
+    btVector3 linear;
+    btVector3 angular;
+    bool movable;
+
+    btVector3 At(const btVector3& rel) const { return linear + angular.cross(rel); }
+    void Push(const btRigidBody& body, const btVector3& rel, const btVector3& impulse) {
+        if (!movable) return;
+        linear += impulse * body.getInvMass();
+        angular += body.getInvInertiaTensorWorld() * rel.cross(impulse);
+    }
+};
+
+struct WheelSolver::Contact {
+    WheelCollider* wheel = nullptr;
+    float radius = 0.0f;
+    float inertia = 1.0f;
+    float omega = 0.0f;
+    float brakeLimit = 0.0f;
+    float brakeImpulse = 0.0f;
+    bool grounded = false;
+    float load = 0.0f;
+    btVector3 rel{0, 0, 0};
+    btVector3 point{0, 0, 0};
+    btVector3 forward{0, 0, 1};
+    btVector3 side{1, 0, 0};
+    btVector3 groundVelocity{0, 0, 0};
+    btRigidBody* ground = nullptr;
+    WheelFrictionCurve forwardCurve;
+    WheelFrictionCurve sideCurve;
+    float forwardScale = 0.0f, sideScale = 0.0f;
+    float forwardHold = 0.0f, sideHold = 0.0f;
+    float forwardDen = 0.0f, sideDen = 0.0f;
+    float forwardImpulse = 0.0f, sideImpulse = 0.0f;
+    float forwardSlip = 0.0f, sideSlip = 0.0f;
+    float dt = 0.0f;
+};
+
+void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, float dt) {
+    if (proxy.wheels.empty() || !proxy.body || !(dt > 0.0f)) return;
+    btRigidBody& body = *proxy.body;
+    std::vector<Contact> contacts(proxy.wheels.size());
+    std::size_t count = 0;
+    for (WheelCollider* wheel : proxy.wheels)
+        if (Prepare(*wheel, body, world, dt, contacts[count])) ++count;
+    contacts.resize(count);
+
+    // What the body's velocity will be after this step's forces so far (gravity, suspension, the game's).
+    Motion motion{body.getLinearVelocity(), body.getAngularVelocity(), body.getInvMass() > 0.0f};
+    if (motion.movable) {
+        motion.linear += (body.getTotalForce() * body.getInvMass() + body.getGravity()) * dt;
+        motion.angular += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+    }
+    for (Contact& c : contacts) InitRows(c, body, motion, dt);
+    for (int i = 0; i < kIterations; ++i)
+        for (Contact& c : contacts) {
+            SolveBrake(c);
+            if (!c.grounded) continue;
+            SolveForward(c, body, motion);
+            SolveSideways(c, body, motion);
+        }
+    for (Contact& c : contacts) {
+        SolveBrake(c);
+        Finish(c, body, dt);
+    }
+}
+
+bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
+    w.grounded_ = false;
+    const JointSpring& spring = w.suspensionSpring;
+    if (!(w.radius > 0.0f) || !Finite(w.radius)) {
+        w.WarnOnce(WheelCollider::kBadRadius, "radius must be a number above 0; the wheel stays inert");
+        return false;
+    }
+    if (!(w.mass > 0.0f) || !Finite(w.mass)) {
+        w.WarnOnce(WheelCollider::kBadMass, "mass must be a number above 0; the wheel stays inert");
+        return false;
+    }
+    if (!(w.suspensionDistance > 0.0f) || !Finite(w.suspensionDistance) || !Finite(spring.spring) ||
+        !Finite(spring.damper) || !Finite(spring.targetPosition) || !Finite(w.forceAppPointDistance) ||
+        !detail::IsFinite(w.center)) {
+        w.WarnOnce(WheelCollider::kBadSuspension, "the suspension needs a distance above 0 and finite settings; "
+                                                  "the wheel stays inert");
+        return false;
+    }
+    float motor = w.motorTorque, brake = w.brakeTorque, steer = w.steerAngle;
+    if (!Finite(motor) || !Finite(brake)) {
+        w.WarnOnce(WheelCollider::kBadTorque, "a torque is not a number; it is taken as 0");
+        motor = Finite(motor) ? motor : 0.0f;
+        brake = Finite(brake) ? brake : 0.0f;
+    }
+    if (!Finite(steer)) {
+        w.WarnOnce(WheelCollider::kBadSteer, "the steer angle is not a number; it is taken as 0");
+        steer = 0.0f;
+    }
+    c.forwardCurve = w.forwardFriction;
+    c.sideCurve = w.sidewaysFriction;
+    if (!c.forwardCurve.IsFinite() || !c.sideCurve.IsFinite()) {
+        w.WarnOnce(WheelCollider::kBadCurve, "a friction curve holds a value that is not a number; it gives no grip");
+        if (!c.forwardCurve.IsFinite()) c.forwardCurve = WheelFrictionCurve{0, 0, 0, 0, 0};
+        if (!c.sideCurve.IsFinite()) c.sideCurve = WheelFrictionCurve{0, 0, 0, 0, 0};
+    }
+
+    const Transform* t = w.transform();
+    const float scale = std::fabs(t->lossyScale().y);
+    const float radius = w.radius * scale;
+    const float travel = w.suspensionDistance * scale;
+    const btVector3 origin = detail::ToBt(t->TransformPoint(w.center));
+    const btVector3 up = detail::ToBt(t->up());
+    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(steer, t->up()) * t->forward());
+    if (!(radius > 0.0f) || !Finite(origin) || !Finite(up)) return false;
+
+    c.wheel = &w;
+    c.dt = dt;
+    c.radius = radius;
+    c.inertia = w.mass;
+    c.omega = w.angularVelocity_ + motor * dt / w.mass;
+    c.brakeLimit = std::max(brake, 0.0f) * dt;
+    w.extension_ = travel;
+
+    detail::RayQuery query{origin, origin - up * (travel + radius), world.layerMask(w.gameObject()->layer), &body};
+    detail::RayContact hit;
+    if (!detail::CastRay(world.world(), query, hit)) return true;
+
+    const float length = hit.fraction * (travel + radius) - radius;  // suspension extension
+    w.extension_ = std::clamp(length, 0.0f, travel);
+    c.point = hit.point;
+    const btVector3 apply = hit.point + up * (w.forceAppPointDistance * scale);
+    c.rel = apply - body.getCenterOfMassPosition();
+    if (const detail::BodyProxy* other = detail::BodyOf(hit.object); other && other->body) {
+        const btRigidBody& ground = *other->body;
+        c.groundVelocity = ground.getVelocityInLocalPoint(hit.point - ground.getCenterOfMassPosition());
+        if (ground.getInvMass() > 0.0f) c.ground = other->body.get();
+    }
+
+    const bool movable = body.getInvMass() > 0.0f;
+    const float normalSpeed = (body.getVelocityInLocalPoint(c.rel) - c.groundVelocity).dot(up);
+    float damping = -spring.damper * normalSpeed;
+    if (movable) {
+        // Never more than stops the suspension's motion within the step.
+        const float den = body.computeImpulseDenominator(apply, up);
+        if (den > kTiny) damping = Clamp(damping, std::fabs(normalSpeed) / (den * dt));
+    }
+    const float load = std::max(spring.spring * (spring.targetPosition * travel - length) + damping, 0.0f);
+    c.load = Finite(load) ? load : 0.0f;
+    if (movable) body.applyForce(up * c.load, c.rel);
+    if (c.ground) {
+        c.ground->applyForce(-up * c.load, hit.point - c.ground->getCenterOfMassPosition());
+        c.ground->activate();
+    }
+
+    btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
+    c.grounded = forward.length2() > kTiny;
+    c.forward = c.grounded ? forward.normalized() : heading;
+    c.side = hit.normal.cross(c.forward);
+
+    w.grounded_ = true;
+    w.hit_.point = detail::FromBt(hit.point);
+    w.hit_.normal = detail::FromBt(hit.normal);
+    w.hit_.forwardDir = detail::FromBt(c.forward);
+    w.hit_.sidewaysDir = detail::FromBt(c.side);
+    w.hit_.force = c.load;
+    w.hit_.forwardSlip = 0.0f;
+    w.hit_.sidewaysSlip = 0.0f;
+    w.hit_.collider = hit.collider->owner;
+    return true;
+}
+
+void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float dt) {
+    if (!c.grounded) return;
+    const btVector3 v = motion.At(c.rel) - c.groundVelocity;
+    const float forwardSpeed = v.dot(c.forward);
+    const float sideSpeed = v.dot(c.side);
+    const float slip = c.omega * c.radius - forwardSpeed;
+    const float motionSpeed = std::max({std::fabs(forwardSpeed), std::fabs(sideSpeed), std::fabs(slip)});
+    const float hold = std::clamp(1.0f - motionSpeed / kHoldSpeed, 0.0f, 1.0f);
+
+    const float loadImpulse = c.load / kLoadUnit * dt;
+    c.forwardScale = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse;
+    c.sideScale = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse;
+    c.forwardHold = hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f;
+    c.sideHold = hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f;
+
+    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
+    const float wheelDen = c.radius * c.radius / c.inertia;
+    c.forwardDen = (motion.movable ? body.computeImpulseDenominator(apply, c.forward) : 0.0f) + wheelDen;
+    c.sideDen = motion.movable ? body.computeImpulseDenominator(apply, c.side) : 0.0f;
+}
+
+void WheelSolver::SolveBrake(Contact& c) {
+    if (!(c.brakeLimit > 0.0f)) return;
+    const float next = Clamp(c.brakeImpulse - c.omega * c.inertia, c.brakeLimit);
+    c.omega += (next - c.brakeImpulse) / c.inertia;
+    c.brakeImpulse = next;
+}
+
+void WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.forwardDen > kTiny)) return;
+    const float slip = c.omega * c.radius - (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
+    const float freeSlip = slip + c.forwardImpulse * c.forwardDen;
+    const float height = std::max(c.forwardCurve.Evaluate(freeSlip, c.dt, Axis::Forward), c.forwardHold);
+    const float next = Clamp(freeSlip / c.forwardDen, c.forwardScale * height);
+    const float delta = next - c.forwardImpulse;
+    motion.Push(body, c.rel, c.forward * delta);
+    c.omega -= delta * c.radius / c.inertia;
+    c.forwardImpulse = next;
+    c.forwardSlip = freeSlip;
+}
+
+void WheelSolver::SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.sideDen > kTiny)) return;
+    const float speed = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
+    const float freeSlip = speed - c.sideImpulse * c.sideDen;
+    const float height = std::max(c.sideCurve.Evaluate(freeSlip, c.dt, Axis::Sideways), c.sideHold);
+    const float next = Clamp(-freeSlip / c.sideDen, c.sideScale * height);
+    motion.Push(body, c.rel, c.side * (next - c.sideImpulse));
+    c.sideImpulse = next;
+    c.sideSlip = freeSlip;
+}
+
+void WheelSolver::Finish(Contact& c, btRigidBody& body, float dt) {
+    WheelCollider& w = *c.wheel;
+    if (c.grounded && body.getInvMass() > 0.0f) {
+        const btVector3 force = (c.forward * c.forwardImpulse + c.side * c.sideImpulse) / dt;
+        if (Finite(force)) {
+            body.applyForce(force, c.rel);
+            if (c.ground) c.ground->applyForce(-force, c.point - c.ground->getCenterOfMassPosition());
+        }
+    }
+    if (!Finite(c.omega)) c.omega = 0.0f;
+    w.angularVelocity_ = c.omega;
+    w.spinAngle_ = std::fmod(w.spinAngle_ + c.omega * dt * Mathf::Rad2Deg, kDegreesPerTurn);
+    if (w.grounded_) {
+        w.hit_.forwardSlip = c.forwardSlip;
+        w.hit_.sidewaysSlip = c.sideSlip;
+    }
+}
+
+}  // namespace engine

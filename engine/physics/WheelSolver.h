@@ -1,0 +1,37 @@
+#pragma once
+// The wheel model, run for each rigid body before the Bullet step; only for the physics module's sources.
+
+class btRigidBody;
+
+namespace engine {
+
+class WheelCollider;
+
+namespace detail {
+class BulletWorld;
+struct BodyProxy;
+}  // namespace detail
+
+// Casts each wheel's ray, pushes the body with the suspension, and then solves the tyre and brake impulses of
+// all the body's wheels together against the velocity the body will have after this step's other forces. Each
+// tyre impulse is bounded by its friction curve and never does more than cancel its slip; at walking pace the
+// bound rises to the curve's grip-point force, so a braked or slowly rolling wheel holds the body still.
+class WheelSolver {
+public:
+    static void Update(detail::BodyProxy& body, detail::BulletWorld& world, float dt);
+
+private:
+    struct Contact;
+    struct Motion;
+
+    // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
+    static bool Prepare(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt,
+                        Contact& contact);
+    static void InitRows(Contact& contact, const btRigidBody& body, const Motion& motion, float dt);
+    static void SolveBrake(Contact& contact);
+    static void SolveForward(Contact& contact, const btRigidBody& body, Motion& motion);
+    static void SolveSideways(Contact& contact, const btRigidBody& body, Motion& motion);
+    static void Finish(Contact& contact, btRigidBody& body, float dt);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/AnimationState.h"
+
+#include "engine/ui/AnimationClip.h"
+
+namespace engine {
+
+float AnimationState::length() const { return clip ? clip->length() : 0.0f; }
+
+float AnimationState::normalizedTime() const {
+    const float clipLength = length();
+    return clipLength > 0.0f ? time / clipLength : 0.0f;
+}
+
+}  // namespace engine

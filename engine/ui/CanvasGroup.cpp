@@ -1,0 +1,24 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+CanvasGroup::Effect CanvasGroup::Inherited(const GameObject& object) {
+    Effect effect;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            effect.alpha *= Mathf::Clamp01(group->alpha);
+            effect.interactable = effect.interactable && group->interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return effect;
+}
+
+}  // namespace engine

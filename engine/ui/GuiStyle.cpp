@@ -1,0 +1,10 @@
+#include "engine/ui/GuiStyle.h"
+
+namespace engine {
+
+const GuiStyle& GuiStyle::none() {
+    static const GuiStyle style("none");
+    return style;
+}
+
+}  // namespace engine

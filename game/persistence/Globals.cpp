@@ -1,0 +1,27 @@
+#include "game/persistence/Globals.h"
+
+namespace game {
+
+void Globals::Reset() {
+    totalCoins = 0;
+    availableCars = {};
+    levelStars = globals_initial::LevelStars();
+    levelBestTimes = {};
+    selectedCar = 0;
+    coinMultiplier = 0;
+    levelToggleTriggers.clear();
+    selectedLevelIndex = 0;
+    selectedLevel = 0;
+    selectedSpawnPoint = 0;
+    selectedSpwanLevel = 0;
+    timeTo1Stars = timeTo2Stars = timeTo3Stars = 0;
+    sceneToLoad.clear();
+    openedMainMenu = false;
+    inGameAdCounter = 0;
+    leaderBoardID_Android = globals_initial::kLeaderboardId;
+    sensitivity = 0;
+    controlMode = ControlMode::TILT;
+    appRated = false;
+}
+
+}  // namespace game

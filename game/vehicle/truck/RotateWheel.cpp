@@ -1,0 +1,9 @@
+#include "game/vehicle/truck/RotateWheel.h"
+
+namespace game {
+
+void RotateWheel::Update() {
+    if (followTran) transform()->SetLocalEulerAngles(followTran->localEulerAngles());
+}
+
+}  // namespace game

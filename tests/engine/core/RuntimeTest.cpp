@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::GameObject;
+using engine::SceneManager;
+using Calls = std::vector<std::string>;
+
+class RuntimeTest : public CoreFixture {};
+
+// Places every hook and callback of one frame.
+class FrameProbe : public engine::Behaviour {
+public:
+    engine::Routine Waits() {
+        for (;;) {
+            co_await engine::Wait::NextFrame();
+            Note("routine");
+            co_await engine::Wait::EndOfFrame();
+            Note("endOfFrameRoutine");
+        }
+    }
+    static void Note(const char* what) {
+        if (CallLog::current) CallLog::current->Add("frame", what);
+    }
+
+protected:
+    void Start() override { StartRoutine(Waits()); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnGUI() override { Note("OnGUI"); }
+};
+
+TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
+    game.RegisterScene("s", [] { GameObject::Create("p")->AddComponent<FrameProbe>(); });
+    game.RegisterScene("t", [] {});
+    game.LoadScene("s");
+    auto& hooks = game.runtime().hooks;
+    hooks.fixedStep.Add([](float) { FrameProbe::Note("fixedStep"); });
+    hooks.beforeUpdate.Add([] { FrameProbe::Note("beforeUpdate"); });
+    hooks.afterLateUpdate.Add([] { FrameProbe::Note("afterLateUpdate"); });
+    hooks.beforeGui.Add([] { FrameProbe::Note("beforeGui"); });
+    hooks.gui.Add([] { FrameProbe::Note("gui"); });
+    hooks.endOfFrame.Add([] { FrameProbe::Note("endOfFrame"); });
+    hooks.sceneUnloading.Add([](engine::Scene& scene) { FrameProbe::Note(scene.name().c_str()); });
+    game.Step();
+    log.Take();
+    game.dt = 0.02f;
+    SceneManager::LoadScene("t");
+    game.Step();
+    EXPECT_EQ(log.Take(), (Calls{"frame:FixedUpdate", "frame:fixedStep", "frame:beforeUpdate", "frame:Update",
+                                 "frame:routine", "frame:LateUpdate", "frame:afterLateUpdate", "frame:beforeGui",
+                                 "frame:OnGUI", "frame:gui", "frame:endOfFrameRoutine", "frame:endOfFrame",
+                                 "frame:s"}));
+}
+
+TEST_F(RuntimeTest, HooksRunByOrderAndMayBeRemovedWhileRunning) {
+    auto& hooks = game.runtime().hooks.beforeUpdate;
+    std::vector<int> ran;
+    int second = 0;
+    hooks.Add([&] { ran.push_back(1); });
+    second = hooks.Add([&] {
+        ran.push_back(2);
+        hooks.Remove(second);
+        hooks.Add([&] { ran.push_back(4); }, -5);
+    });
+    hooks.Add([&] { ran.push_back(3); }, -1);
+    game.Step(2);
+    EXPECT_EQ(ran, (std::vector<int>{3, 1, 2, 4, 3, 1}));
+}
+
+struct Counter {
+    static inline int alive = 0;
+    static inline std::vector<std::string>* order = nullptr;
+    std::string name;
+    explicit Counter(std::string n = "counter") : name(std::move(n)) { ++alive; }
+    ~Counter() {
+        --alive;
+        if (order) order->push_back(name);
+    }
+};
+struct First : Counter {
+    First() : Counter("first") {}
+};
+struct Second : Counter {
+    explicit Second(engine::Runtime& runtime) : Counter("second"), owner(&runtime) { runtime.Service<First>(); }
+    engine::Runtime* owner;
+};
+
+TEST_F(RuntimeTest, ServicesAreMadeOnFirstUseAndDieWithTheirRuntimeInReverseOrder) {
+    std::vector<std::string> order;
+    Counter::order = &order;
+    engine::Runtime& runtime = game.runtime();
+    EXPECT_EQ(runtime.FindService<First>(), nullptr);
+    Second& second = runtime.Service<Second>();
+    EXPECT_EQ(second.owner, &runtime);
+    EXPECT_EQ(&runtime.Service<Second>(), &second);
+    EXPECT_NE(runtime.FindService<First>(), nullptr);
+    EXPECT_EQ(Counter::alive, 2);
+
+    game.Restart(false);
+    EXPECT_EQ(Counter::alive, 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(game.runtime().FindService<Second>(), nullptr);
+    Counter::order = nullptr;
+}
+
+TEST_F(RuntimeTest, SceneLoadsHappenAtTheEndOfTheFrame) {
+    std::vector<std::string> loaded;
+    game.RegisterScene("menu", [] { GameObject::Create("menuObject")->AddComponent<Recorder>(); });
+    game.RegisterScene("level", [] { GameObject::Create("levelObject"); });
+    game.LoadScene("menu");
+    SceneManager::sceneLoaded().Subscribe(nullptr, "note", [&](const std::string& name) { loaded.push_back(name); });
+    GameObject::Find("menuObject")->GetComponent<Recorder>()->onUpdate = [](Recorder&) {
+        SceneManager::LoadScene("level");
+    };
+    log.Take();
+    game.Step();
+    EXPECT_EQ(log.Take(), (Calls{"menuObject:Start", "menuObject:Update", "menuObject:LateUpdate",
+                                 "menuObject:OnDisable", "menuObject:OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "level");
+    EXPECT_TRUE(SceneManager::GetActiveScene().isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
+    EXPECT_EQ(loaded, Calls{"level"});
+    EXPECT_TRUE(game.logs().Contains("Loaded scene 'level'", engine::LogLevel::Info));
+}
+
+TEST_F(RuntimeTest, UnknownScenesLogAnErrorAndChangeNothing) {
+    game.RegisterScene("menu", [] { GameObject::Create("m"); });
+    game.LoadScene("menu");
+    for (const char* name : {"Menu", "", "nowhere"}) {
+        SceneManager::LoadScene(name);
+        EXPECT_TRUE(game.logs().Contains("'" + std::string(name) + "' couldn't be loaded", engine::LogLevel::Error));
+    }
+    SceneManager::LoadScene(7);
+    EXPECT_FALSE(game.LoadScene("nowhere"));
+    game.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
+    EXPECT_NE(GameObject::Find("m"), nullptr);
+    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 5u);
+}
+
+TEST_F(RuntimeTest, TheSceneListLoadsByIndex) {
+    game.RegisterScene("boot", [] {});
+    game.RegisterScene("menu", [] {});
+    SceneManager::SetSceneList({"boot", "menu"});
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(SceneManager::GetSceneNameByIndex(1), "menu");
+    EXPECT_EQ(SceneManager::GetSceneNameByIndex(2), "");
+    EXPECT_EQ(SceneManager::GetBuildIndex("boot"), 0);
+    EXPECT_EQ(SceneManager::GetBuildIndex("x"), -1);
+    SceneManager::LoadScene(1);
+    game.Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
+}
+
+TEST_F(RuntimeTest, TextAssetsAndTemplatesComeByPath) {
+    engine::Resources::RegisterText("promo/list", "a;b");
+    const engine::TextAsset* text = engine::Resources::LoadText("promo/list");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "a;b");
+    EXPECT_EQ(text->name(), "list");
+    EXPECT_EQ(engine::Resources::LoadText("promo/none"), nullptr);
+    EXPECT_TRUE(game.logs().Contains("promo/none", engine::LogLevel::Error));
+    EXPECT_FALSE(engine::Resources::Load("cars/car9"));
+}
+
+TEST_F(RuntimeTest, ApplicationSettingsAndUrlOpener) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    engine::Application::OpenURL("https://example.org/app");
+    EXPECT_EQ(opened, Calls{"https://example.org/app"});
+
+    EXPECT_EQ(engine::Application::targetFrameRate(), -1);
+    engine::Application::SetTargetFrameRate(30);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(engine::Application::persistentDataPath(), game.prefsDir().string());
+
+    const std::pair<engine::RuntimePlatform, bool> platforms[] = {{engine::RuntimePlatform::LinuxPlayer, false},
+                                                                  {engine::RuntimePlatform::Android, true},
+                                                                  {engine::RuntimePlatform::IPhonePlayer, true},
+                                                                  {engine::RuntimePlatform::WindowsPlayer, false}};
+    for (const auto& [platform, mobile] : platforms) {
+        engine::Application::SetPlatform(platform);
+        EXPECT_EQ(engine::Application::platform(), platform);
+        EXPECT_EQ(engine::Application::isMobilePlatform(), mobile);
+    }
+}
+
+}  // namespace
+}  // namespace engine_test

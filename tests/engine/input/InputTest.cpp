@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+class InputTest : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        game.dt = 0.1f;  // the keyboard axes move 0.3 a frame
+        game.RegisterScene("s", [] {});
+        game.LoadScene("s");
+    }
+};
+
+struct AxisCase {
+    const char* name;
+    std::vector<std::pair<KeyCode, bool>> keys;  // applied before the frames
+    int frames;
+    float expected;
+    float expectedRaw;
+};
+
+class KeyboardAxisTest : public InputTest, public ::testing::WithParamInterface<AxisCase> {};
+
+// Each case starts from a value of +0.6 (two frames of Right held).
+TEST_P(KeyboardAxisTest, SmoothsTowardTheHeldDirection) {
+    const AxisCase& c = GetParam();
+    game.Press(KeyCode::RightArrow);
+    game.Step(2);
+    ASSERT_NEAR(Input::GetAxis("Horizontal"), 0.6f, 1e-5f);
+    for (const auto& [key, pressed] : c.keys) Input::SetKey(key, pressed);
+    game.Step(c.frames);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), c.expected, 1e-5f);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), c.expectedRaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyboardAxisTest,
+    ::testing::Values(AxisCase{"keepHolding", {}, 1, 0.9f, 1.0f}, AxisCase{"reachesOne", {}, 5, 1.0f, 1.0f},
+                      AxisCase{"gravityBack", {{KeyCode::RightArrow, false}}, 1, 0.3f, 0.0f},
+                      AxisCase{"gravityStopsAtZero", {{KeyCode::RightArrow, false}}, 3, 0.0f, 0.0f},
+                      AxisCase{"snapsOnReversal",
+                               {{KeyCode::RightArrow, false}, {KeyCode::A, true}}, 1, -0.3f, -1.0f},
+                      AxisCase{"bothCancel", {{KeyCode::LeftArrow, true}}, 1, 0.3f, 0.0f},
+                      AxisCase{"alternateKey", {{KeyCode::RightArrow, false}, {KeyCode::D, true}}, 1, 0.9f, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputTest, KeyEdgesLastOneFrameAndATapBetweenFramesShowsBoth) {
+    game.Press(KeyCode::Space);
+    game.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_TRUE(Input::GetButtonDown("Jump"));
+    EXPECT_TRUE(Input::anyKey());
+    game.Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    game.Release(KeyCode::Space);
+    game.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    game.Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+
+    game.Press(KeyCode::Escape);
+    game.Release(KeyCode::Escape);
+    game.Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetButtonUp("Cancel"));
+}
+
+TEST_F(InputTest, InjectedAxesHoldUntilCleared) {
+    game.HoldAxis("Vertical", 0.25f);
+    game.Step();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.25f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.25f);
+    game.ReleaseAxis("Vertical");
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.0f);
+}
+
+TEST_F(InputTest, MouseButtonsPositionScrollAndMovement) {
+    Input::SetMousePosition({100, 50});
+    Input::SetMouseButton(0, true);
+    Input::SetScroll({0, 2});
+    Input::SetMouseDelta({4, -3});
+    game.Step();
+    EXPECT_EQ(Input::mousePosition(), engine::Vector3(100, 50, 0));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    EXPECT_EQ(Input::mouseScrollDelta(), engine::Vector2(0, 2));
+    EXPECT_NEAR(Input::GetAxis("Mouse ScrollWheel"), 0.2f, 1e-6f);
+    EXPECT_NEAR(Input::GetAxis("Mouse X"), 0.4f, 1e-6f);
+    EXPECT_NEAR(Input::GetAxisRaw("Mouse Y"), -0.3f, 1e-6f);
+    game.Step();  // movement and scroll are per frame
+    EXPECT_EQ(Input::mouseScrollDelta(), engine::Vector2(0, 0));
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_FALSE(Input::GetMouseButton(7));
+}
+
+TEST_F(InputTest, TouchesAreReadAsInjected) {
+    Input::SetTouches({{3, {10, 20}, {1, 0}, engine::TouchPhase::Moved, 1}});
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
+    EXPECT_TRUE(game.logs().Contains("GetTouch", engine::LogLevel::Warning));
+}
+
+TEST_F(InputTest, UnknownAxesReadZeroAndWarnOnce) {
+    EXPECT_EQ(Input::GetAxis("Throttle"), 0.0f);
+    EXPECT_FALSE(Input::GetButton("Throttle"));
+    EXPECT_EQ(game.logs().Count(engine::LogLevel::Warning), 1u);
+
+    engine::InputAxis throttle;
+    throttle.name = "Throttle";
+    throttle.positive = KeyCode::T;
+    Input::DefineAxis(throttle);
+    game.Press(KeyCode::T);
+    game.Step();
+    EXPECT_NEAR(Input::GetAxis("Throttle"), 0.3f, 1e-5f);
+}
+
+TEST_F(InputTest, ARestartStartsWithNothingHeld) {
+    game.Press(KeyCode::W);
+    game.Step();
+    game.Restart(false);
+    game.Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine_test

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AndroidBridge.h"
+#include "tests/engine/platform/PlatformFixture.h"
+
+namespace engine {
+namespace {
+
+using engine_test::PlatformFixture;
+using engine_test::PlatformStandIns;
+
+class AndroidTest : public PlatformFixture {};
+
+TEST_F(AndroidTest, TheGameRunsAsAnAndroidAppWithAnActivity) {
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+    EXPECT_TRUE(Application::isMobilePlatform());
+    const auto activity = Platform::android().currentActivity();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->GetPackageName(), "com.offroad.trucks");
+    PlatformStandIns::android().settings.packageName = "com.example.other";
+    EXPECT_EQ(activity->GetPackageName(), "com.example.other");
+}
+
+TEST_F(AndroidTest, ToastsMadeOnTheUiThreadQueueUpOneAfterAnother) {
+    const auto activity = Platform::android().currentActivity();
+    Calls calls;
+    calls.calling = true;
+    activity->RunOnUiThread([&] {
+        calls.Hit();
+        activity->MakeToast("Not enough coins!", true);
+        activity->MakeToast("Sorry,video is not ready ,please wait !", false);
+    });
+    calls.calling = false;
+    EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
+    game.dt = 0.5f;
+    game.Step();
+    EXPECT_FALSE(calls.insideCall);
+    EXPECT_EQ(PlatformStandIns::toastTexts(),
+              (std::vector<std::string>{"Not enough coins!", "Sorry,video is not ready ,please wait !"}));
+    EXPECT_FLOAT_EQ(Platform::toasts().current()->duration, ToastQueue::kLongSeconds);
+    game.Step(7);  // the long toast's 3.5 s
+    ASSERT_EQ(PlatformStandIns::toastTexts().size(), 1u);
+    EXPECT_FLOAT_EQ(Platform::toasts().current()->remaining, ToastQueue::kShortSeconds);
+    game.Step(4);
+    EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
+}
+
+TEST_F(AndroidTest, ToastsOffTheUiThreadAreRefused) {
+    LogCapture logs;
+    Platform::android().currentActivity()->MakeToast("hello", true);
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
+    game.Step();
+    EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
+}
+
+TEST_F(AndroidTest, AnActivityKeptPastTheRuntimeDoesNothing) {
+    auto activity = Platform::android().currentActivity();
+    game.Restart();
+    bool ran = false;
+    activity->RunOnUiThread([&] { ran = true; });
+    game.Step(2);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(activity->GetPackageName(), "");
+}
+
+class DesktopPlatformTest : public PlatformFixture {
+protected:
+    DesktopPlatformTest() : PlatformFixture({.presentAsAndroid = false}) {}
+};
+
+TEST_F(DesktopPlatformTest, OffAndroidThereIsNoActivity) {
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(Platform::android().currentActivity(), nullptr);
+}
+
+TEST(PlatformDefaultsTest, FirstUseAloneMakesTheGameAnAndroidApp) {
+    engine_test::TestRuntime game;
+    EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
+    Platform::Current();
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/GeometryUtility.h"
+#include "engine/render/Mesh.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+using engine_test::RenderFixture;
+
+class VisibilityTest : public RenderFixture {
+protected:
+    void SetUp() override { camera = MakeCamera("cam", {0, 0, -10}); }
+    Camera* camera = nullptr;
+};
+
+TEST_F(VisibilityTest, CallbacksFireOnceOnEachChange) {
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    EXPECT_FALSE(box->isVisible()) << "nothing is tested before the frame's pass";
+    game.Step(3);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameVisible, 1);
+
+    box->transform()->SetPosition({0, 0, -20});  // behind the camera
+    game.Step(3);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameInvisible, 1);
+
+    box->transform()->SetPosition({0, 0, 5});
+    game.Step();
+    EXPECT_EQ(Probe(box).becameVisible, 2);
+}
+
+// Where the box sits relative to a camera at (0, 0, -10) looking along +Z with a 60° view, 800 × 600.
+TEST_F(VisibilityTest, FrustumDecidesByTheWorldBounds) {
+    struct Case {
+        const char* what;
+        Vector3 position;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"straight ahead", {0, 0, 0}, true},
+        {"just past the near plane", {0, 0, -9.5f}, true},
+        {"beyond the far plane", {0, 0, 1000}, false},
+        {"reaching back inside the far plane", {0, 0, 990.2f}, true},
+        {"far to the right", {30, 0, 0}, false},
+        {"overlapping the left edge", {-8.0f, 0, 0}, true},
+        {"above the top", {0, 7.5f, 0}, false},
+        {"behind", {0, 0, -12}, false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* box = MakeBox(c.what, c.position);
+        game.Step();
+        EXPECT_EQ(box->isVisible(), c.visible) << c.what;
+        Object::DestroyImmediate(box->gameObject());
+    }
+}
+
+TEST_F(VisibilityTest, BoundsFollowRotationAndScale) {
+    MeshRenderer* box = MakeBox("stretched", {0, 0, 0});
+    box->transform()->SetLocalScale({1, 1, 40});
+    box->transform()->SetEulerAngles({0, 90, 0});
+    const Bounds b = box->bounds();
+    EXPECT_NEAR(b.size().x, 40, 1e-3f);
+    EXPECT_NEAR(b.size().z, 1, 1e-3f);
+    // Off to the right, but long enough to reach into the view.
+    box->transform()->SetPosition({25, 0, 0});
+    game.Step();
+    EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(VisibilityTest, CullingMaskAndDisabledCamerasHideTheBox) {
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    box->gameObject()->layer = 8;
+    camera->cullingMask = ~(1 << 8);
+    game.Step();
+    EXPECT_FALSE(box->isVisible());
+
+    Camera* second = MakeCamera("second", {0, 0, -5});
+    game.Step();
+    EXPECT_TRUE(box->isVisible()) << "one camera that sees it is enough";
+
+    second->SetEnabled(false);
+    game.Step();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameInvisible, 1);
+}
+
+TEST_F(VisibilityTest, DisablingAVisibleRendererTellsItsObject) {
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    game.Step();
+    ASSERT_TRUE(box->isVisible());
+    box->SetEnabled(false);
+    game.Step();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameInvisible, 1);
+    box->SetEnabled(true);
+    game.Step();
+    EXPECT_EQ(Probe(box).becameVisible, 2);
+}
+
+TEST_F(VisibilityTest, DeactivatedObjectTurnsInvisibleWithoutCallingItsBehaviours) {
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    game.Step();
+    box->gameObject()->SetActive(false);
+    game.Step();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameInvisible, 0);
+}
+
+TEST_F(VisibilityTest, NothingToDrawIsNeverVisible) {
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    box->GetComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>());
+    auto* bare = GameObject::Create("bare")->AddComponent<MeshRenderer>();
+    game.Step();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(bare->isVisible());
+}
+
+TEST_F(VisibilityTest, CallbackMayDestroyAnotherRenderer) {
+    // The first box's callback removes the second while the pass still has it listed.
+    struct Destroyer : Behaviour {
+        Ref<GameObject> victim;
+        void OnBecameVisible() override { Object::DestroyImmediate(victim.get()); }
+    };
+    MeshRenderer* first = MakeBox("first", {0, 0, 0});
+    MeshRenderer* second = MakeBox("second", {1, 0, 0});
+    first->gameObject()->AddComponent<Destroyer>()->victim = second->gameObject();
+    game.Step(2);
+    EXPECT_TRUE(first->isVisible());
+}
+
+TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
+    // An axis-aligned "frustum": the unit cube around the origin, planes facing inward.
+    const GeometryUtility::Frustum cube = {Plane(Vector3::right, Vector3(-1, 0, 0)),
+                                           Plane(Vector3::left, Vector3(1, 0, 0)),
+                                           Plane(Vector3::up, Vector3(0, -1, 0)),
+                                           Plane(Vector3::down, Vector3(0, 1, 0)),
+                                           Plane(Vector3::forward, Vector3(0, 0, -1)),
+                                           Plane(Vector3::back, Vector3(0, 0, 1))};
+    EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3::one)));
+    EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds({1.4f, 0, 0}, Vector3::one)));
+    EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds({1.6f, 0, 0}, Vector3::one)));
+    EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3(10, 10, 10))));
+}
+
+}  // namespace
+}  // namespace engine

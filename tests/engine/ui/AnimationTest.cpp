@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Time.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine_test {
+namespace {
+
+using engine::AnimatedProperty;
+using engine::Animation;
+using engine::AnimationClip;
+using engine::AnimationCurve;
+using engine::WrapMode;
+
+constexpr float kDt = 0.1f;
+
+class AnimationTest : public UiFixture {
+protected:
+    AnimationTest() {
+        game.dt = kDt;
+        canvas = MakeCanvas();
+        panel = MakeImage(canvas->transform(), "Panel");
+        title = MakeImage(panel->transform(), "Title");
+        group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+        animation = panel->gameObject()->AddComponent<Animation>();
+    }
+
+    // Slides the panel's x from 0 to 100 and fades its title out, over one second.
+    static std::shared_ptr<AnimationClip> SlideClip(WrapMode wrap = WrapMode::Default) {
+        auto clip = std::make_shared<AnimationClip>("slide");
+        clip->wrapMode = wrap;
+        clip->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 100));
+        clip->SetCurve("Title", AnimatedProperty::ColorA, AnimationCurve::Linear(0, 1, 1, 0));
+        clip->SetCurve("", AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0, 0, 0.5f, 1));
+        return clip;
+    }
+
+    float x() const { return panel->transform()->localPosition().x; }
+
+    engine::Canvas* canvas = nullptr;
+    engine::Image* panel = nullptr;
+    engine::Image* title = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    Animation* animation = nullptr;
+};
+
+TEST_F(AnimationTest, APlayedClipWritesItsCurvesInGameTime) {
+    animation->AddClip(SlideClip(), "open");
+    EXPECT_FLOAT_EQ(animation->GetClip("open")->length(), 1.0f);
+    ASSERT_TRUE(animation->Play("open"));
+    panel->transform()->SetLocalPosition({-50, 7, 0});
+
+    game.Step();  // the first frame shows the first key
+    EXPECT_FLOAT_EQ(x(), 0.0f);
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 7.0f);  // untouched by the clip
+    game.Step(3);
+    EXPECT_NEAR(x(), 30.0f, 1e-3f);
+    EXPECT_NEAR(title->color.a, 0.7f, 1e-4f);
+    EXPECT_NEAR(group->alpha, 0.6f, 1e-4f);
+
+    engine::Time::SetTimeScale(0.0f);
+    game.Step(5);
+    EXPECT_NEAR(x(), 30.0f, 1e-3f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+struct WrapCase {
+    const char* name;
+    WrapMode wrap;
+    float xAfter13Frames;  // 1.3 s into a one-second clip
+    bool stillPlaying;
+};
+
+class AnimationWrapTest : public AnimationTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(AnimationWrapTest, TheWrapModeDecidesTheEnd) {
+    const WrapCase c = GetParam();
+    animation->AddClip(SlideClip(c.wrap), "slide");
+    animation->Play("slide");
+    game.Step(14);  // the first frame is the start
+    EXPECT_NEAR(x(), c.xAfter13Frames, 1e-2f);
+    EXPECT_EQ(animation->IsPlaying("slide"), c.stillPlaying);
+    EXPECT_EQ(animation->isPlaying(), c.stillPlaying);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wraps, AnimationWrapTest,
+                         ::testing::Values(WrapCase{"Once", WrapMode::Once, 100, false},
+                                           WrapCase{"DefaultIsOnce", WrapMode::Default, 100, false},
+                                           WrapCase{"Loop", WrapMode::Loop, 30, true},
+                                           WrapCase{"PingPong", WrapMode::PingPong, 70, true},
+                                           WrapCase{"ClampForever", WrapMode::ClampForever, 100, true}),
+                         [](const ::testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+
+TEST_F(AnimationTest, PlayingAClipStopsTheOthersOnItsLayer) {
+    auto close = std::make_shared<AnimationClip>("close");
+    close->SetCurve("", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0, 1, 0.5f, 0));
+    animation->AddClip(SlideClip(), "open");
+    animation->AddClip(close, "close");
+    animation->AddClip(SlideClip(WrapMode::Loop), "loop");
+    animation->GetState("loop")->layer = 1;
+    animation->Play("loop");
+    animation->Play("open");
+    game.Step(3);
+
+    animation->Play("close");
+    EXPECT_FALSE(animation->IsPlaying("open"));
+    EXPECT_TRUE(animation->IsPlaying("close"));
+    EXPECT_TRUE(animation->IsPlaying("loop"));
+    game.Step(7);
+    EXPECT_FALSE(animation->IsPlaying("close"));
+    EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.0f);
+
+    animation->Stop();
+    EXPECT_FALSE(animation->isPlaying());
+}
+
+TEST_F(AnimationTest, BadNamesAndPathsAreReportedNotFatal) {
+    EXPECT_FALSE(animation->Play("missing"));
+    EXPECT_TRUE(game.logs().Contains("no clip named \"missing\""));
+
+    auto clip = std::make_shared<AnimationClip>("broken");
+    clip->SetCurve("Nowhere/Child", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 10));
+    clip->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 10));
+    animation->AddClip(clip, "broken");
+    EXPECT_TRUE(animation->Play("broken"));
+    EXPECT_TRUE(game.logs().Contains("nothing at \"Nowhere/Child\""));
+    game.Step(11);
+    EXPECT_FLOAT_EQ(x(), 10.0f);
+
+    animation->AddClip(std::shared_ptr<const AnimationClip>(), "null");
+    EXPECT_EQ(animation->GetState("null"), nullptr);
+}
+
+TEST_F(AnimationTest, ClipsSwitchObjectsOnAndOff) {
+    auto blink = std::make_shared<AnimationClip>("blink");
+    blink->SetCurve("Title", AnimatedProperty::Active, AnimationCurve(std::vector<engine::Keyframe>{
+                                                           {0.0f, 0.0f, 0.0f, engine::Mathf::Infinity},
+                                                           {0.5f, 1.0f, engine::Mathf::Infinity, 0.0f}}));
+    animation->AddClip(blink, "blink");
+    animation->Play("blink");
+    game.Step();
+    EXPECT_FALSE(title->gameObject()->activeSelf());
+    game.Step(5);
+    EXPECT_TRUE(title->gameObject()->activeSelf());
+}
+
+TEST_F(AnimationTest, DeactivationStopsPlaying) {
+    animation->AddClip(SlideClip(WrapMode::Loop), "loop");
+    animation->Play("loop");
+    game.Step(2);
+    panel->gameObject()->SetActive(false);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_FALSE(animation->Play("loop"));  // not on an inactive object
+
+    panel->gameObject()->SetActive(true);
+    EXPECT_TRUE(animation->Play("loop"));
+}
+
+TEST_F(AnimationTest, TheDefaultClipPlaysAutomatically) {
+    engine::GameObject* object = engine::GameObject::Create("auto");
+    object->SetActive(false);
+    auto* automatic = object->AddComponent<Animation>();
+    automatic->clip = SlideClip();
+    object->SetActive(true);
+    EXPECT_TRUE(automatic->IsPlaying("slide"));
+}
+
+}  // namespace
+}  // namespace engine_test

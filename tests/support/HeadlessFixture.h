@@ -1,0 +1,18 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "tests/support/TestRuntime.h"
+
+namespace engine_test {
+
+// A fresh headless engine per test, seeded random source included.
+class HeadlessFixture : public ::testing::Test {
+protected:
+    static constexpr int kSeed = 12345;
+
+    HeadlessFixture() { game.Seed(kSeed); }
+
+    TestRuntime game;
+};
+
+}  // namespace engine_test
