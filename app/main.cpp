@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         if (runtime.LoadSceneNow(start)) {
 #if TRUCKS_WINDOW
             if (windowed)
-                status = engine::window::Run(runtime, {.screenshotPath = line.screenshot, .screenshotAfter = line.after});
+                status = engine::window::Run(
+                    runtime, {.window = {}, .screenshotPath = line.screenshot, .screenshotAfter = line.after});
 #endif
             if (!windowed) engine::HeadlessLoop::Run(runtime, line.seconds);
             engine::Application::Quit();

@@ -4,12 +4,14 @@
 #include "content/MenuPlaceholderScene.h"
 #include "content/StartupScene.h"
 #include "content/TovraSdkObject.h"
+#include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
 std::vector<std::string> RegisterFrontEndA() {
     RegisterMoreGamesTemplate();
+    RegisterTrucks();
     engine::SceneManager::Register(kStartupScene, BuildStartupScene);
     engine::SceneManager::Register(kMenuScene, BuildMenuPlaceholderScene);
     engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);

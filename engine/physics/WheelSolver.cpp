@@ -21,7 +21,10 @@ using Axis = WheelFrictionCurve::Axis;
 
 constexpr float kLoadUnit = 9.81f;  // the tyre force is H × stiffness × load / 9.81
 constexpr int kIterations = 10;
-constexpr float kHoldSpeed = 0.2f;  // m/s of contact motion below which the tyre grips with its grip-point force
+// Below kHoldSpeed of contact motion the tyre may give its grip-point force whatever the slip (static friction);
+// the share fades out toward kReleaseSpeed, above which only the curve acts.
+constexpr float kHoldSpeed = 0.25f;
+constexpr float kReleaseSpeed = 0.5f;
 constexpr float kTiny = 1e-9f;
 constexpr float kDegreesPerTurn = 360.0f;
 
@@ -63,12 +66,11 @@ struct WheelSolver::Contact {
     btRigidBody* ground = nullptr;
     WheelFrictionCurve forwardCurve;
     WheelFrictionCurve sideCurve;
-    float forwardScale = 0.0f, sideScale = 0.0f;
-    float forwardHold = 0.0f, sideHold = 0.0f;
+    // Largest tyre impulses of this step, from the curves at the starting slips.
+    float forwardLimit = 0.0f, sideLimit = 0.0f;
     float forwardDen = 0.0f, sideDen = 0.0f;
     float forwardImpulse = 0.0f, sideImpulse = 0.0f;
     float forwardSlip = 0.0f, sideSlip = 0.0f;
-    float dt = 0.0f;
 };
 
 void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, float dt) {
@@ -146,7 +148,6 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
     if (!(radius > 0.0f) || !Finite(origin) || !Finite(up)) return false;
 
     c.wheel = &w;
-    c.dt = dt;
     c.radius = radius;
     c.inertia = w.mass;
     c.omega = w.angularVelocity_ + motor * dt / w.mass;
@@ -203,18 +204,23 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
 
 void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float dt) {
     if (!c.grounded) return;
+    // The slips this step starts from, with motor and brake already acting on the wheel.
+    const float braked = c.omega - std::clamp(c.omega, -c.brakeLimit / c.inertia, c.brakeLimit / c.inertia);
     const btVector3 v = motion.At(c.rel) - c.groundVelocity;
     const float forwardSpeed = v.dot(c.forward);
     const float sideSpeed = v.dot(c.side);
-    const float slip = c.omega * c.radius - forwardSpeed;
-    const float motionSpeed = std::max({std::fabs(forwardSpeed), std::fabs(sideSpeed), std::fabs(slip)});
-    const float hold = std::clamp(1.0f - motionSpeed / kHoldSpeed, 0.0f, 1.0f);
+    c.forwardSlip = braked * c.radius - forwardSpeed;
+    c.sideSlip = sideSpeed;
 
+    const float speed = std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed);
+    const float hold = std::clamp((kReleaseSpeed - speed) / (kReleaseSpeed - kHoldSpeed), 0.0f, 1.0f);
     const float loadImpulse = c.load / kLoadUnit * dt;
-    c.forwardScale = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse;
-    c.sideScale = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse;
-    c.forwardHold = hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f;
-    c.sideHold = hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f;
+    const float forwardHeight = std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
+                                         hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f);
+    const float sideHeight = std::max(c.sideCurve.Evaluate(c.sideSlip, dt, Axis::Sideways),
+                                      hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f);
+    c.forwardLimit = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse * forwardHeight;
+    c.sideLimit = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse * sideHeight;
 
     const btVector3 apply = c.rel + body.getCenterOfMassPosition();
     const float wheelDen = c.radius * c.radius / c.inertia;
@@ -232,25 +238,19 @@ void WheelSolver::SolveBrake(Contact& c) {
 void WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
     if (!(c.forwardDen > kTiny)) return;
     const float slip = c.omega * c.radius - (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
-    const float freeSlip = slip + c.forwardImpulse * c.forwardDen;
-    const float height = std::max(c.forwardCurve.Evaluate(freeSlip, c.dt, Axis::Forward), c.forwardHold);
-    const float next = Clamp(freeSlip / c.forwardDen, c.forwardScale * height);
+    const float next = Clamp(c.forwardImpulse + slip / c.forwardDen, c.forwardLimit);
     const float delta = next - c.forwardImpulse;
     motion.Push(body, c.rel, c.forward * delta);
     c.omega -= delta * c.radius / c.inertia;
     c.forwardImpulse = next;
-    c.forwardSlip = freeSlip;
 }
 
 void WheelSolver::SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
     if (!(c.sideDen > kTiny)) return;
-    const float speed = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
-    const float freeSlip = speed - c.sideImpulse * c.sideDen;
-    const float height = std::max(c.sideCurve.Evaluate(freeSlip, c.dt, Axis::Sideways), c.sideHold);
-    const float next = Clamp(-freeSlip / c.sideDen, c.sideScale * height);
+    const float slip = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
+    const float next = Clamp(c.sideImpulse - slip / c.sideDen, c.sideLimit);
     motion.Push(body, c.rel, c.side * (next - c.sideImpulse));
     c.sideImpulse = next;
-    c.sideSlip = freeSlip;
 }
 
 void WheelSolver::Finish(Contact& c, btRigidBody& body, float dt) {

@@ -27,10 +27,6 @@ struct TovraSdk::State {
     std::shared_ptr<engine::RewardBasedVideoAd> videoAd;
     std::shared_ptr<engine::BannerView> bannerView;
     Action admobVideoComplete;
-    Action _handleFinished;
-    Action _handleSkipped;
-    Action _handleFailed;
-    Action _onContinue;
     Clock::time_point nextWatchDateTime;
     engine::Event<> VideoComplete;
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
@@ -209,43 +205,37 @@ bool TovraSdk::IsReady(const std::string&) { return engine::Platform::videoAds()
 
 void TovraSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action handleSkipped, Action handleFailed,
                       Action onContinue) {
-    State& s = state();
-    s._handleFinished = std::move(handleFinished);
-    s._handleSkipped = std::move(handleSkipped);
-    s._handleFailed = std::move(handleFailed);
-    s._onContinue = std::move(onContinue);
     engine::VideoAdClient& client = engine::Platform::videoAds();
     if (!client.IsReady()) {
         engine::Log::Warning("Unable to show ad. The ad placement zone " +
                              (zoneID.empty() ? std::string(kDefaultZoneName) : zoneID) + " is not ready.");
         return;
     }
+    // The actions travel with their own request, so a result never runs another caller's actions.
+    auto request = std::make_shared<VideoRequest>(
+        VideoRequest{std::move(handleFinished), std::move(handleSkipped), std::move(handleFailed), std::move(onContinue)});
     engine::Log::Info("Showing ad now...");
-    client.Show(zoneID, engine::ShowOptions{&HandleShowResult});
+    client.Show(zoneID, engine::ShowOptions{[request](engine::ShowResult result) { HandleShowResult(result, *request); }});
 }
 
-void TovraSdk::HandleShowResult(engine::ShowResult result) {
-    State& s = state();
-    // The actions belong to the request that ended; taking them means a late or repeated result runs nothing.
-    const Action finished = std::exchange(s._handleFinished, nullptr);
-    const Action skipped = std::exchange(s._handleSkipped, nullptr);
-    const Action failed = std::exchange(s._handleFailed, nullptr);
-    const Action onContinue = std::exchange(s._onContinue, nullptr);
+void TovraSdk::HandleShowResult(engine::ShowResult result, VideoRequest& request) {
+    // Taken out, so a repeated result runs nothing.
+    VideoRequest actions = std::exchange(request, VideoRequest{});
     switch (result) {
         case engine::ShowResult::Failed:
             engine::Log::Error("The ad failed to be shown.");
-            Run(failed);
+            Run(actions.handleFailed);
             break;
         case engine::ShowResult::Skipped:
             engine::Log::Warning("The ad was skipped before reaching the end.");
-            Run(skipped);
+            Run(actions.handleSkipped);
             break;
         case engine::ShowResult::Finished:
             engine::Log::Info("The ad was successfully shown.");
-            Run(finished);
+            Run(actions.handleFinished);
             break;
     }
-    Run(onContinue);
+    Run(actions.onContinue);
 }
 
 bool TovraSdk::isShowing() { return engine::Platform::videoAds().isShowing(); }

@@ -89,6 +89,13 @@ protected:
 
 private:
     struct State;
+    // The result actions of one video-ad request.
+    struct VideoRequest {
+        Action handleFinished;
+        Action handleSkipped;
+        Action handleFailed;
+        Action onContinue;
+    };
     static State& state();
 
     void CreateInterstitialAd();
@@ -99,7 +106,7 @@ private:
     static void LoadAdmobVideoAd();
     static void PlayAdmobVideoAd();
     static void OnRewardedVideoComplete(const engine::Reward& reward);
-    static void HandleShowResult(engine::ShowResult result);
+    static void HandleShowResult(engine::ShowResult result, VideoRequest& request);
     void InitMoreGame();
 
     static inline engine::Ref<TovraSdk> _instance;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/backend/sdl_gl/GlApi.h"
 
 namespace engine::window {
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
+constexpr const char* kNoDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)";
 
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
@@ -27,9 +31,24 @@ bool HasGl33() {
     return major > kGlMajor || (major == kGlMajor && minor >= kGlMinor);
 }
 
+// Only the drivers of the displays that are named: SDL would otherwise fall back to ones that show nothing.
+// SDL_VIDEODRIVER, when set, still wins.
+std::string DisplayDrivers() {
+    std::string drivers;
+    if (std::getenv("DISPLAY")) drivers = "x11";
+    if (std::getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    const std::string drivers = DisplayDrivers();
+    if (drivers.empty() && !std::getenv("SDL_VIDEODRIVER")) {
+        error = kNoDisplay;
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return nullptr;

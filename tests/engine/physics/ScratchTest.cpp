@@ -9,27 +9,19 @@
 
 namespace engine_test {
 using Scratch = PhysicsFixture;
-TEST_F(Scratch, Settle) {
-    PhysicsScene::Ground({0, -0.5f, 0}, {400, 1, 400});
-    PhysicsTestVehicle::Settings st;
-    auto car = PhysicsTestVehicle::Build({0, 1.2f, 0}, engine::Quaternion::identity, st);
-    for (int i = 0; i < 300; ++i) {
-        Steps(1);
-        if (i % 25 == 0 || i == 299) {
-            engine::WheelHit h; float load = 0;
-            for (auto& w : car.wheels) if (w->GetGroundHit(h)) load += h.force;
-            printf("t=%.2f y=%.4f vy=%.4f load=%.1f rpm=%.2f\n", i*0.02, car.body->position().y, car.body->velocity().y, load, car.wheels[0]->rpm());
-        }
-    }
-    for (int i = 0; i < 10; ++i) { Steps(1);
-        engine::WheelHit h; printf("y=%.5f vy=%.5f w=(%.4f %.4f %.4f) |", car.body->position().y, car.body->velocity().y, car.body->angularVelocity().x, car.body->angularVelocity().y, car.body->angularVelocity().z);
-        for (auto& w : car.wheels) { w->GetGroundHit(h); engine::Vector3 p; engine::Quaternion q; w->GetWorldPose(p,q); printf(" F=%.0f py=%.4f", h.force, p.y); } printf("\n"); }
-    printf("rest height %.4f\n", PhysicsTestVehicle::RestHeight({}));
-    car.SetMotorTorque(300);
-    for (int i = 0; i < 150; ++i) { Steps(1); if (i%25==0) { engine::WheelHit h; car.wheels[2]->GetGroundHit(h); printf("v=%.3f rpm=%.1f surf=%.3f fslip=%.3f\n", car.forwardSpeed(), car.wheels[2]->rpm(), car.wheels[2]->rpm()*2*3.14159f/60*0.35f, h.forwardSlip);} }
-    car.SetMotorTorque(0);
-    for (int i = 0; i < 100; ++i) { Steps(1); if (i%25==0) { engine::WheelHit h; car.wheels[2]->GetGroundHit(h); printf("coast v=%.3f surf=%.3f fslip=%.3f\n", car.forwardSpeed(), car.wheels[2]->rpm()*2*3.14159f/60*0.35f, h.forwardSlip);} }
-    car.SetBrakeTorque(3000);
-    for (int i = 0; i < 150; ++i) { Steps(1); if (i%10==0) { printf("brake v=%.3f rpm=%.3f z=%.3f\n", car.forwardSpeed(), car.wheels[2]->rpm(), car.body->position().z);} }
+using engine::Vector3; using engine::Quaternion;
+TEST_F(Scratch, Slope) {
+  for (float heading : {0.0f, 90.0f, 180.0f}) {
+    Fresh();
+    const Quaternion slope = Quaternion::Euler(-10.0f, 0.0f, 0.0f);
+    const Vector3 normal = slope * Vector3::up;
+    PhysicsScene::Ground(-normal * 0.5f, {60, 1, 60}, slope);
+    auto car = PhysicsTestVehicle::Build(normal * (PhysicsTestVehicle::RestHeight({}) + 0.02f), slope * Quaternion::Euler(0, heading, 0));
+    car.SetBrakeTorque(5000.0f);
+    for (int i = 0; i < 600; ++i) { Steps(1); if (i % 50 == 0) {
+      engine::WheelHit h; car.wheels[0]->GetGroundHit(h);
+      auto v = car.body->velocity(); auto p = car.body->position();
+      printf("h=%.0f t=%.2f p=(%.3f %.3f %.3f) v=(%.4f %.4f %.4f) rpm=%.4f fs=%.4f ss=%.4f F=%.0f\n", heading, i*0.02, p.x,p.y,p.z, v.x,v.y,v.z, car.wheels[0]->rpm(), h.forwardSlip, h.sidewaysSlip, h.force);}}
+  }
 }
 }

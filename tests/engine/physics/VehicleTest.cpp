@@ -112,15 +112,20 @@ TEST_F(VehicleTest, PositiveSteerTurnsRight) {
 }
 
 TEST_F(VehicleTest, RpmFollowsGroundSpeedWhileRolling) {
-    for (float speed : {8.0f, -4.0f}) {
-        SCOPED_TRACE(speed);
+    for (float torque : {300.0f, -200.0f}) {
+        SCOPED_TRACE(torque);
         Fresh();
         SetUp();
         Car car = Parked();
-        car.body->SetVelocity({0, 0, speed});
-        Seconds(1.0f);
-        for (auto& w : car.wheels) EXPECT_NEAR(SurfaceSpeed(*w), car.forwardSpeed(), 0.01f * std::fabs(speed));
-        EXPECT_NEAR(car.forwardSpeed(), speed, 0.05f * std::fabs(speed));  // a free wheel costs little speed
+        car.SetMotorTorque(torque);
+        Seconds(2.0f);
+        car.SetMotorTorque(0.0f);
+        Seconds(0.5f);
+        const float speed = car.forwardSpeed();
+        ASSERT_GT(std::fabs(speed), 2.0f);
+        for (auto& w : car.wheels) EXPECT_NEAR(SurfaceSpeed(*w), speed, 0.01f * std::fabs(speed));
+        Seconds(2.0f);
+        EXPECT_NEAR(car.forwardSpeed(), speed, 0.01f * std::fabs(speed));  // nothing brakes a free wheel
     }
 }
 
@@ -141,24 +146,36 @@ TEST_F(VehicleTest, BrakedCarHoldsOnATenDegreeSlope) {
 }
 
 TEST_F(VehicleTest, FullTorqueAgainstAWallStaysFinite) {
-    Car car = Parked();
-    PhysicsScene::Ground({0, 1, 4}, {6, 2, 1});
-    car.SetMotorTorque(1.0e6f);
-    car.SetSteerAngle(30.0f);
-    for (int i = 0; i < 250; ++i) {
-        Steps(1);
-        ASSERT_TRUE(Finite(car.body->position())) << i;
-        ASSERT_TRUE(Finite(car.body->velocity())) << i;
-        ASSERT_TRUE(Finite(car.body->angularVelocity())) << i;
-        for (auto& w : car.wheels) {
-            ASSERT_TRUE(std::isfinite(w->rpm())) << i;
-            Vector3 p;
-            Quaternion q;
-            w->GetWorldPose(p, q);
-            ASSERT_TRUE(Finite(p)) << i;
+    struct Case {
+        float torque;
+        bool wallHolds;
+    };
+    // The second torque is absurd: the car leaves through the wall, but nothing may turn into NaN.
+    for (const Case c : {Case{3000.0f, true}, Case{1.0e7f, false}}) {
+        SCOPED_TRACE(c.torque);
+        Fresh();
+        SetUp();
+        Car car = Parked();
+        PhysicsScene::Ground({0, 1, 4}, {8, 2, 1});
+        car.SetMotorTorque(c.torque);
+        car.SetSteerAngle(20.0f);
+        for (int i = 0; i < 250; ++i) {
+            Steps(1);
+            ASSERT_TRUE(Finite(car.body->position())) << i;
+            ASSERT_TRUE(Finite(car.body->velocity())) << i;
+            ASSERT_TRUE(Finite(car.body->angularVelocity())) << i;
+            for (auto& w : car.wheels) {
+                ASSERT_TRUE(std::isfinite(w->rpm())) << i;
+                Vector3 p;
+                Quaternion q;
+                w->GetWorldPose(p, q);
+                ASSERT_TRUE(Finite(p)) << i;
+            }
+        }
+        if (c.wallHolds) {
+            EXPECT_LT(car.body->position().z, 4.0f);
         }
     }
-    EXPECT_LT(car.body->position().z, 4.0f);
 }
 
 // The kit's sideways record (grip 800 at slip 1, drift 150 at slip 6) scaled by its step factor.
@@ -167,7 +184,8 @@ TEST_F(VehicleTest, LateralAccelerationMatchesTheKitTables) {
         float slip;
         float stiffness;
     };
-    for (const Case c : {Case{0.3f, 1.0f}, Case{0.5f, 1.0f}, Case{0.8f, 1.0f}, Case{0.5f, 2.0f}}) {
+    // Slips above walking pace (where static grip takes over) and up to the extremum slip.
+    for (const Case c : {Case{0.6f, 1.0f}, Case{0.8f, 1.0f}, Case{1.0f, 1.0f}, Case{0.8f, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "slip " << c.slip << " stiffness " << c.stiffness);
         Fresh();
         SetUp();

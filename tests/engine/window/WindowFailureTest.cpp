@@ -40,13 +40,15 @@ private:
 using WindowFailureTest = WindowFixture;
 
 TEST_F(WindowFailureTest, WithoutADisplayTheRunSaysSoInOneLineAndFails) {
-    const ScopedEnv noDisplay("DISPLAY", nullptr);
-    const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
-    const ScopedEnv defaultDriver("SDL_VIDEODRIVER", nullptr);
-    game.logs().Clear();
-    EXPECT_NE(engine::window::Run(game.runtime(), {}), 0);
-    EXPECT_EQ(game.logs().Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(game.logs().Contains("Cannot open the game window", LogLevel::Error));
+    for (const char* display : {static_cast<const char*>(nullptr), ":4711"}) {
+        const ScopedEnv noDisplay("DISPLAY", display);
+        const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+        const ScopedEnv defaultDriver("SDL_VIDEODRIVER", nullptr);
+        game.logs().Clear();
+        EXPECT_NE(engine::window::Run(game.runtime(), Options()), 0) << (display ? display : "unset");
+        EXPECT_EQ(game.logs().Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(game.logs().Contains("Cannot open the game window: no display", LogLevel::Error));
+    }
 }
 
 TEST_F(WindowFailureTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {

@@ -123,6 +123,16 @@ TEST_F(TovraSdkTest, AVideoRequestWhileTheClientIsNotReadyOnlyWarns) {
     EXPECT_EQ(VideoAds().shownCount(), 0);
 }
 
+TEST_F(TovraSdkTest, ARequestMadeWhileAVideoShowsDoesNotTakeItsResult) {
+    Start();
+    int first = 0, second = 0;
+    TovraSdk::ShowAd("", [&] { ++first; });
+    TovraSdk::ShowAd("", [&] { ++second; });  // the client is busy: not ready
+    Settle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
 TEST_F(TovraSdkTest, TheNetworkVideoStandsInAndTheToastSaysWhenNothingIsReady) {
     Start();
     OnlyTheNetworkVideo();
