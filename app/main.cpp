@@ -11,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #if TRUCKS_WINDOW
 #include "engine/backend/sdl_gl/WindowApp.h"
 #endif
@@ -27,15 +28,22 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         engine::Runtime runtime({.dataDir = engine::Prefs::Directory().string()});
-        const std::vector<std::string> scenes = app::RegisterScenes();
-        engine::SceneManager::SetSceneList(scenes);
-        const std::string start = line.scene.empty() ? scenes.front() : line.scene;
 #if TRUCKS_WINDOW
         const bool windowed = !line.headless;
 #else
         const bool windowed = false;
         if (!line.headless) engine::Log::Warning("This build has no window; running headless");
 #endif
+        // With a window the player closes ads and store links really open; headless runs only record them.
+        engine::PlatformSettings platform;
+        if (windowed) {
+            platform.launchUrls = true;
+            platform.adHoldFrames = -1;
+        }
+        engine::Platform::Install(runtime, platform);
+        const std::vector<std::string> scenes = app::RegisterScenes();
+        engine::SceneManager::SetSceneList(scenes);
+        const std::string start = line.scene.empty() ? scenes.front() : line.scene;
         if (runtime.LoadSceneNow(start)) {
 #if TRUCKS_WINDOW
             if (windowed)

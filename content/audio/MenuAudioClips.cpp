@@ -54,7 +54,8 @@ std::shared_ptr<engine::AudioClip> CoinLoop() {
 }
 
 std::shared_ptr<engine::AudioClip> CoinCollect() {
-    Samples chime = Synth::Concat(Note(987.8f, 0.08f, Waveform::Sine, 0.7f), Note(1318.5f, 0.25f, Waveform::Sine, 0.7f));
+    Samples chime =
+        Synth::Concat(Note(987.8f, 0.08f, Waveform::Sine, 0.7f), Note(1318.5f, 0.25f, Waveform::Sine, 0.7f));
     return Clip("coin_collect", std::move(chime));
 }
 

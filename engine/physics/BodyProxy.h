@@ -32,6 +32,8 @@ struct BodyProxy {
     std::vector<ColliderProxy*> solids;
     std::vector<ColliderProxy*> triggers;
     std::vector<WheelCollider*> wheels;
+    // Every collider attached, shapeless ones and wheels included.
+    std::vector<ColliderProxy*> attached;
     std::uint64_t stamp = 0;
     bool needsRebuild = true;
     Vector3 velocityBeforeStep = Vector3::zero;

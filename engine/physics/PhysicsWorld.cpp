@@ -207,6 +207,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* body) {
         RemoveFromWorld(*old);
         std::erase(old->solids, &c);
         std::erase(old->triggers, &c);
+        std::erase(old->attached, &c);
         if (c.owner->isWheel()) std::erase(old->wheels, static_cast<WheelCollider*>(c.owner));
         old->needsRebuild = true;
     }
@@ -306,8 +307,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     b.solids.clear();
     b.triggers.clear();
     b.wheels.clear();
+    b.attached.clear();
     for (ColliderProxy* c : colliders) {
         if (c->body != &b) continue;
+        b.attached.push_back(c);
         if (c->owner->isWheel()) b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
         else if (c->owner->isTrigger()) b.triggers.push_back(c);
         else b.solids.push_back(c);
@@ -449,8 +452,7 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& c) {
 
 void PhysicsWorld::Impl::RefreshStamps(BodyProxy& b) {
     b.stamp = b.owner->transform()->changeStamp();
-    for (ColliderProxy* c : colliders)
-        if (c->body == &b) c->stamp = c->owner->transform()->changeStamp();
+    for (ColliderProxy* c : b.attached) c->stamp = c->owner->transform()->changeStamp();
 }
 
 // ---- stepping ----

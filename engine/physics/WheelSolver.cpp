@@ -21,6 +21,7 @@ using Axis = WheelFrictionCurve::Axis;
 
 constexpr float kLoadUnit = 9.81f;  // the tyre force is H × stiffness × load / 9.81
 constexpr int kIterations = 10;
+constexpr float kSettled = 1e-4f;  // N·s of impulse change in a sweep at which the solve has converged
 // Below kHoldSpeed of contact motion the tyre may give its grip-point force whatever the slip (static friction);
 // the share fades out toward kReleaseSpeed, above which only the curve acts.
 constexpr float kHoldSpeed = 0.25f;
@@ -89,13 +90,16 @@ void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, f
         motion.angular += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
     }
     for (Contact& c : contacts) InitRows(c, body, motion, dt);
-    for (int i = 0; i < kIterations; ++i)
+    for (int i = 0; i < kIterations; ++i) {
+        float change = 0.0f;
         for (Contact& c : contacts) {
-            SolveBrake(c);
+            change += SolveBrake(c);
             if (!c.grounded) continue;
-            SolveForward(c, body, motion);
-            SolveSideways(c, body, motion);
+            change += SolveForward(c, body, motion);
+            change += SolveSideways(c, body, motion);
         }
+        if (change < kSettled) break;
+    }
     for (Contact& c : contacts) {
         SolveBrake(c);
         Finish(c, body, dt);
@@ -150,7 +154,7 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
     c.wheel = &w;
     c.radius = radius;
     c.inertia = w.mass;
-    c.omega = w.angularVelocity_ + motor * dt / w.mass;
+    c.omega = w.angularVelocity_ + motor * dt / (w.mass * 1.01f);
     c.brakeLimit = std::max(brake, 0.0f) * dt;
     w.extension_ = travel;
 
@@ -228,29 +232,34 @@ void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& mo
     c.sideDen = motion.movable ? body.computeImpulseDenominator(apply, c.side) : 0.0f;
 }
 
-void WheelSolver::SolveBrake(Contact& c) {
-    if (!(c.brakeLimit > 0.0f)) return;
+float WheelSolver::SolveBrake(Contact& c) {
+    if (!(c.brakeLimit > 0.0f)) return 0.0f;
     const float next = Clamp(c.brakeImpulse - c.omega * c.inertia, c.brakeLimit);
-    c.omega += (next - c.brakeImpulse) / c.inertia;
+    const float delta = next - c.brakeImpulse;
+    c.omega += delta / c.inertia;
     c.brakeImpulse = next;
+    return std::fabs(delta);
 }
 
-void WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
-    if (!(c.forwardDen > kTiny)) return;
+float WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.forwardDen > kTiny)) return 0.0f;
     const float slip = c.omega * c.radius - (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
     const float next = Clamp(c.forwardImpulse + slip / c.forwardDen, c.forwardLimit);
     const float delta = next - c.forwardImpulse;
     motion.Push(body, c.rel, c.forward * delta);
     c.omega -= delta * c.radius / c.inertia;
     c.forwardImpulse = next;
+    return std::fabs(delta);
 }
 
-void WheelSolver::SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
-    if (!(c.sideDen > kTiny)) return;
+float WheelSolver::SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.sideDen > kTiny)) return 0.0f;
     const float slip = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
     const float next = Clamp(c.sideImpulse - slip / c.sideDen, c.sideLimit);
-    motion.Push(body, c.rel, c.side * (next - c.sideImpulse));
+    const float delta = next - c.sideImpulse;
+    motion.Push(body, c.rel, c.side * delta);
     c.sideImpulse = next;
+    return std::fabs(delta);
 }
 
 void WheelSolver::Finish(Contact& c, btRigidBody& body, float dt) {

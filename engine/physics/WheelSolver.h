@@ -29,9 +29,10 @@ private:
     static bool Prepare(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt,
                         Contact& contact);
     static void InitRows(Contact& contact, const btRigidBody& body, const Motion& motion, float dt);
-    static void SolveBrake(Contact& contact);
-    static void SolveForward(Contact& contact, const btRigidBody& body, Motion& motion);
-    static void SolveSideways(Contact& contact, const btRigidBody& body, Motion& motion);
+    // Each returns how much its impulse changed.
+    static float SolveBrake(Contact& contact);
+    static float SolveForward(Contact& contact, const btRigidBody& body, Motion& motion);
+    static float SolveSideways(Contact& contact, const btRigidBody& body, Motion& motion);
     static void Finish(Contact& contact, btRigidBody& body, float dt);
 };
 

@@ -125,7 +125,8 @@ private:
 
     bool LevelIndexValid() const;
     void KeepBestTime();
-    void JudgeStars();
+    void JudgeStars(bool store);
+    void StoreStars();
     void ShowStars();
     void ReportToGameServices();
     engine::Routine StopGame();

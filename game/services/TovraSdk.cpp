@@ -1,6 +1,7 @@
 #include "game/services/TovraSdk.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -212,10 +213,12 @@ void TovraSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action h
         return;
     }
     // The actions travel with their own request, so a result never runs another caller's actions.
-    auto request = std::make_shared<VideoRequest>(
-        VideoRequest{std::move(handleFinished), std::move(handleSkipped), std::move(handleFailed), std::move(onContinue)});
+    auto request = std::make_shared<VideoRequest>(VideoRequest{std::move(handleFinished), std::move(handleSkipped),
+                                                               std::move(handleFailed), std::move(onContinue)});
     engine::Log::Info("Showing ad now...");
-    client.Show(zoneID, engine::ShowOptions{[request](engine::ShowResult result) { HandleShowResult(result, *request); }});
+    client.Show(zoneID, engine::ShowOptions{[request](engine::ShowResult result) {
+                    HandleShowResult(result, *request);
+                }});
 }
 
 void TovraSdk::HandleShowResult(engine::ShowResult result, VideoRequest& request) {
@@ -268,7 +271,8 @@ bool TovraSdk::IsCoolingDownOver() {
 
 std::string TovraSdk::GetCoolingDownTime() {
     State& s = state();
-    const long long left = std::chrono::duration_cast<std::chrono::milliseconds>(s.nextWatchDateTime - s.now()).count();
+    const long long left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(s.nextWatchDateTime - s.now()).count();
     constexpr long long kSecond = 1000;
     constexpr long long kMinute = 60 * kSecond;
     // Components of the span as a managed runtime gives them: truncated toward zero, hours dropped.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cmath>
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -10,18 +11,13 @@
 namespace engine_test {
 using Scratch = PhysicsFixture;
 using engine::Vector3; using engine::Quaternion;
-TEST_F(Scratch, Slope) {
-  for (float heading : {0.0f, 90.0f, 180.0f}) {
-    Fresh();
-    const Quaternion slope = Quaternion::Euler(-10.0f, 0.0f, 0.0f);
-    const Vector3 normal = slope * Vector3::up;
-    PhysicsScene::Ground(-normal * 0.5f, {60, 1, 60}, slope);
-    auto car = PhysicsTestVehicle::Build(normal * (PhysicsTestVehicle::RestHeight({}) + 0.02f), slope * Quaternion::Euler(0, heading, 0));
-    car.SetBrakeTorque(5000.0f);
-    for (int i = 0; i < 600; ++i) { Steps(1); if (i % 50 == 0) {
-      engine::WheelHit h; car.wheels[0]->GetGroundHit(h);
-      auto v = car.body->velocity(); auto p = car.body->position();
-      printf("h=%.0f t=%.2f p=(%.3f %.3f %.3f) v=(%.4f %.4f %.4f) rpm=%.4f fs=%.4f ss=%.4f F=%.0f\n", heading, i*0.02, p.x,p.y,p.z, v.x,v.y,v.z, car.wheels[0]->rpm(), h.forwardSlip, h.sidewaysSlip, h.force);}}
-  }
+float Hill(float x, float z) { return 0.5f + 0.08f * std::sin(x * 25.0f) * std::cos(z * 19.0f); }
+TEST_F(Scratch, Bench) {
+    PhysicsScene::Terrain({-200,0,-200}, {400,20,400}, 129, Hill);
+    Vector3 p{0,0,0}; p.y = 20*Hill(0.5f,0.5f) + PhysicsTestVehicle::RestHeight({}) + 0.3f;
+    auto car = PhysicsTestVehicle::Build(p);
+    car.SetMotorTorque(150); car.SetSteerAngle(20);
+    for (int i = 0; i < 300; ++i) { world().Step(0.02f); if (i%30==0) { engine::WheelHit h; bool g = car.wheels[0]->GetGroundHit(h);
+      auto q = car.body->position(); printf("p=(%.2f %.2f %.2f) v=%.3f g=%d F=%.0f up=%.3f\n", q.x,q.y,q.z, car.forwardSpeed(), g, h.force, car.root->transform()->up().y);} }
 }
 }

@@ -184,8 +184,9 @@ TEST_F(VehicleTest, LateralAccelerationMatchesTheKitTables) {
         float slip;
         float stiffness;
     };
-    // Slips above walking pace (where static grip takes over) and up to the extremum slip.
-    for (const Case c : {Case{0.6f, 1.0f}, Case{0.8f, 1.0f}, Case{1.0f, 1.0f}, Case{0.8f, 2.0f}}) {
+    // Slips above walking pace (where static grip takes over) and up to the extremum slip. A much stiffer tyre
+    // would cancel the slip within the step, rolling the body, before the curve's force is reached.
+    for (const Case c : {Case{0.6f, 1.0f}, Case{0.8f, 1.0f}, Case{1.0f, 1.0f}, Case{0.6f, 1.5f}}) {
         SCOPED_TRACE(testing::Message() << "slip " << c.slip << " stiffness " << c.stiffness);
         Fresh();
         SetUp();
@@ -194,9 +195,13 @@ TEST_F(VehicleTest, LateralAccelerationMatchesTheKitTables) {
         s.sidewaysFriction = {1.0f, 800.0f * stepFactor, 6.0f, 150.0f * stepFactor, c.stiffness};
         Car car = Parked(s);
         const Vector3 right = car.root->transform()->right();
+        const Vector3 settled = car.body->position();
         float sum = 0.0f;
         constexpr int kSamples = 10;
         for (int i = 0; i < kSamples; ++i) {
+            // Held in its settled pose, so that the body's roll does not change the slip.
+            car.body->SetPosition(settled);
+            car.body->SetRotation(Quaternion::identity);
             car.body->SetVelocity(right * c.slip);
             car.body->SetAngularVelocity(Vector3::zero);
             Steps(1);

@@ -72,6 +72,23 @@ TEST_F(CameraTest, ViewportPointsAtADepthReadBack) {
     }
 }
 
+// The renderer draws with the matrices; picking and visibility use the point maths. They must agree.
+TEST_F(CameraTest, MatricesPlacePointsWhereTheViewportMathsDoes) {
+    for (const bool ortho : {false, true}) {
+        Camera* camera = MakeCamera("cam", {2, 1, -6}, {15, -25, 0});
+        camera->orthographic = ortho;
+        const Matrix4x4 clip = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        for (const Vector3 point : {Vector3(0, 0, 4), Vector3(-3, 2, 9), Vector3(1, -1, 2)}) {
+            const Vector3 ndc = clip.MultiplyPoint(point);
+            const Vector3 viewport = camera->WorldToViewportPoint(point);
+            EXPECT_NEAR((ndc.x + 1) * 0.5f, viewport.x, 1e-4f) << (ortho ? "ortho" : "perspective");
+            EXPECT_NEAR((ndc.y + 1) * 0.5f, viewport.y, 1e-4f) << (ortho ? "ortho" : "perspective");
+        }
+        ExpectNear(camera->cameraToWorldMatrix().MultiplyPoint3x4(Vector3::zero), {2, 1, -6}, 1e-5f);
+        Object::DestroyImmediate(camera->gameObject());
+    }
+}
+
 TEST_F(CameraTest, OrthographicViewKeepsSizeWithDistance) {
     Camera* camera = MakeCamera("cam", {0, 0, -10});
     camera->orthographic = true;

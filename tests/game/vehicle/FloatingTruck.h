@@ -12,6 +12,20 @@
 
 namespace game_test {
 
+// One physics step, outside any frame, that leaves each wheel spinning at its rpm with no torque on it; the
+// wheels must be off the ground.
+inline void SpinWheels(const std::array<engine::Ref<engine::WheelCollider>, 4>& wheels, const std::array<float, 4>& rpm) {
+    const float dt = engine::Time::fixedDeltaTime();
+    for (std::size_t i = 0; i < rpm.size(); ++i) {
+        engine::WheelCollider& w = *wheels[i];
+        const float omegaChange = (rpm[i] - w.rpm()) * 2.0f * engine::Mathf::PI / 60.0f;
+        w.motorTorque = omegaChange * w.mass / dt;
+        w.brakeTorque = 0.0f;
+    }
+    engine::PhysicsWorld::Current()->Step(dt);
+    for (const auto& w : wheels) w->motorTorque = 0.0f;
+}
+
 // A truck rig hanging in the air without gravity: its wheels touch nothing, so the body's velocity and each
 // wheel's spin stay as the test sets them and the controller's outputs can be read off the wheel colliders.
 struct FloatingTruck {
@@ -39,18 +53,9 @@ struct FloatingTruck {
 
     engine::WheelCollider& wheel(int i) const { return *car.wheels[static_cast<std::size_t>(i)]; }
 
-    // One physics step, outside any frame, that leaves each wheel spinning at its rpm with no torque on it.
-    void SpinWheels(const std::array<float, 4>& rpm) const {
-        const float dt = engine::Time::fixedDeltaTime();
-        for (std::size_t i = 0; i < rpm.size(); ++i) {
-            engine::WheelCollider& w = *car.wheels[i];
-            const float omegaChange = (rpm[i] - w.rpm()) * 2.0f * engine::Mathf::PI / 60.0f;
-            w.motorTorque = omegaChange * w.mass / dt;
-            w.brakeTorque = 0.0f;
-        }
-        engine::PhysicsWorld::Current()->Step(dt);
-        for (auto& w : car.wheels) w->motorTorque = 0.0f;
-    }
+    void SpinWheels(const std::array<float, 4>& rpm) const;
 };
+
+inline void FloatingTruck::SpinWheels(const std::array<float, 4>& rpm) const { game_test::SpinWheels(car.wheels, rpm); }
 
 }  // namespace game_test

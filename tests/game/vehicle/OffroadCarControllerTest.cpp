@@ -70,7 +70,7 @@ TEST_F(OffroadCarControllerTest, OnlyTheSteeredWheelsTurnAndTheHandBrakeRequestR
 
 // One pedal brakes and reverses: full brake while a wheel turns faster than 20 rpm against the throttle.
 TEST_F(OffroadCarControllerTest, EachWheelBrakesWhenTheThrottleOpposesItsRolling) {
-    const std::array<float, 4> rpm = {100.0f, 15.0f, -15.0f, -100.0f};
+    const std::array<float, 4> rpm = {100.0f, 19.5f, -20.5f, -100.0f};
     struct Case {
         const char* what;
         float throttle;
@@ -78,8 +78,8 @@ TEST_F(OffroadCarControllerTest, EachWheelBrakesWhenTheThrottleOpposesItsRolling
         std::array<bool, 4> braked;
     };
     const Case cases[] = {
-        {"forward throttle", 1.0f, false, {false, false, false, true}},
-        {"part forward throttle", 0.3f, false, {false, false, false, true}},
+        {"forward throttle", 1.0f, false, {false, false, true, true}},
+        {"part forward throttle", 0.3f, false, {false, false, true, true}},
         {"reverse throttle", -1.0f, false, {true, false, false, false}},
         {"no throttle", 0.0f, false, {false, false, false, false}},
         {"no throttle with space", 0.0f, true, {true, true, true, true}},

@@ -1,0 +1,105 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+class InputSystem;
+class OffroadCarController;
+}  // namespace game
+
+namespace engine_test {
+
+// Drives the scene's truck along a route of waypoints with nothing but what a player has: the "Vertical" and
+// "Horizontal" axes held through engine::Input (for an InputSystem in Keyboard mode), or the on-screen button
+// handlers of the scene's InputSystem (in Mobile mode). It reads the truck's pose and speed as a player sees
+// them on screen. Call Step() once before each frame:
+//
+//     TruckDriver driver(route);
+//     while (!driver.finished() && !driver.flipped() && frames++ < limit) { driver.Step(); game.Step(); }
+//
+// Only the horizontal position of a waypoint counts. A waypoint is reached within `reachRadius`, or passed
+// when the truck is beyond it along the next leg and near that leg; the route is finished when its last
+// waypoint is reached. A truck that stands still against the throttle backs off with the wheels turned the
+// other way and tries again.
+class TruckDriver {
+public:
+    enum class Controls { Axes, Buttons };
+
+    struct Settings {
+        Controls controls = Controls::Axes;
+        float reachRadius = 6.0f;
+        // Metres per second on a straight, and into a turn of 90 degrees or more.
+        float cruiseSpeed = 14.0f;
+        float cornerSpeed = 5.0f;
+        // Heading error, degrees, that gives full steering lock.
+        float fullLockError = 25.0f;
+        // Stuck: slower than stuckSpeed for stuckSeconds while trying to move; then reverse for reverseSeconds.
+        float stuckSpeed = 0.6f;
+        float stuckSeconds = 2.5f;
+        float reverseSeconds = 1.5f;
+    };
+
+    explicit TruckDriver(std::vector<engine::Vector3> waypoints);
+    TruckDriver(std::vector<engine::Vector3> waypoints, Settings settings);
+    // Lets go of every input.
+    ~TruckDriver();
+    TruckDriver(const TruckDriver&) = delete;
+    TruckDriver& operator=(const TruckDriver&) = delete;
+
+    // Looks at the truck and sets the inputs for the coming frame. Does nothing without a truck.
+    void Step();
+    // Lets go of the pedals and the steering.
+    void Release();
+
+    bool finished() const { return next_ >= waypoints_.size(); }
+    // On its side or roof for over two seconds: a player would restart.
+    bool flipped() const { return upsideDownSeconds_ > kFlippedSeconds; }
+    // Index of the waypoint being driven to (the waypoint count once finished).
+    int nextWaypoint() const { return static_cast<int>(next_); }
+    // Times it had to back off.
+    int recoveries() const { return recoveries_; }
+    // Horizontal path length covered since the first Step, metres.
+    float distanceDriven() const { return distance_; }
+    engine::GameObject* truck() const;
+
+private:
+    static constexpr float kFlippedSeconds = 2.0f;
+
+    enum class Pedal { None, Throttle, Brake };
+    struct Command {
+        Pedal pedal = Pedal::None;
+        float steer = 0.0f;  // −1 full left … +1 full right
+    };
+
+    bool FindTruck();
+    void AdvanceWaypoints(const engine::Vector3& position);
+    Command Decide(float dt);
+    float WantedSpeed(const engine::Vector3& position) const;
+    float HeadingErrorTo(const engine::Vector3& point) const;
+    void Apply(const Command& command);
+    void ApplyAxes(const Command& command);
+    void ApplyButtons(const Command& command);
+
+    std::vector<engine::Vector3> waypoints_;
+    Settings settings_;
+    std::size_t next_ = 0;
+    engine::Ref<game::OffroadCarController> controller_;
+    engine::Ref<game::InputSystem> input_;
+    float lastTime_ = -1.0f;
+    float stuckFor_ = 0.0f;
+    float reverseFor_ = 0.0f;
+    float reverseSteer_ = 0.0f;
+    float upsideDownSeconds_ = 0.0f;
+    int recoveries_ = 0;
+    float distance_ = 0.0f;
+    bool hasLastPosition_ = false;
+    engine::Vector3 lastPosition_;
+    // What the on-screen buttons are doing now.
+    Pedal pressedPedal_ = Pedal::None;
+    int pressedSteer_ = 0;  // −1 left, 0 none, +1 right
+};
+
+}  // namespace engine_test
