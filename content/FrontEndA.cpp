@@ -4,6 +4,7 @@
 #include "content/MenuPlaceholderScene.h"
 #include "content/StartupScene.h"
 #include "content/TovraSdkObject.h"
+#include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
 
@@ -15,6 +16,7 @@ std::vector<std::string> RegisterFrontEndA() {
     engine::SceneManager::Register(kStartupScene, BuildStartupScene);
     engine::SceneManager::Register(kMenuScene, BuildMenuPlaceholderScene);
     engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
+    RegisterTracks();
     std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};
     engine::SceneManager::SetSceneList(scenes);
     return scenes;

@@ -8,7 +8,6 @@
 
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/MeshAssembly.h"
-#include "content/trucks/TruckCollector.h"
 #include "content/trucks/TruckSounds.h"
 #include "content/trucks/TruckSpecs.h"
 #include "engine/audio/AudioSource.h"
@@ -22,6 +21,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/CoinCollector.h"
+#include "game/level/Item.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/RotateWheel.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
@@ -59,6 +60,7 @@ constexpr float kHoodLength = 0.95f;
 constexpr float kHoodHeight = 0.45f;
 constexpr float kWheelArchGap = 0.12f;
 constexpr float kPanel = 0.06f;  // thickness of walls, glass and fenders
+constexpr float kTriggerClearance = 0.35f;
 // The wheel mesh is made at this radius and unit width; the rig's scale sizes it.
 constexpr float kWheelMeshRadius = game::SuspensionOffroadCar::kColliderRadiusPerSize;
 
@@ -310,10 +312,13 @@ void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, con
 }
 
 void AddBodyColliders(GameObject& root, const TruckSpec& s, const Layout& l) {
-    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()});
+    // A finish trigger knows the truck by the tag of the collider that enters it.
+    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()})
+        ->gameObject()->tag = "Player";
     const float cabLength = l.front - l.cabBack;
     AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
-           {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength});
+           {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength})
+        ->gameObject()->tag = "Player";
 }
 
 void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
@@ -321,15 +326,18 @@ void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
     const Vector3 center{0, l.deck + size.y * 0.5f + 0.01f, (l.cabBack + l.rear) * 0.5f};
     engine::BoxCollider* crate = AddBox(root, "Cargo", center, size);
     crate->gameObject()->tag = "Item";
+    crate->gameObject()->AddComponent<game::Item>();
     AddMesh(*crate->gameObject(), CrateMesh(size), {m.crate});
 }
 
 void AddPickupTrigger(GameObject& root, const TruckSpec& s, const Layout& l) {
-    const float height = l.deck + s.cabHeight + 0.4f;
-    engine::BoxCollider* trigger = AddBox(root, "CoinCollector", {0, height * 0.5f, 0},
+    // Clear of the ground, which a trigger would otherwise test against on every step.
+    const float top = l.deck + s.cabHeight + 0.4f;
+    const float height = top - kTriggerClearance;
+    engine::BoxCollider* trigger = AddBox(root, "CoinCollector", {0, kTriggerClearance + height * 0.5f, 0},
                                           {l.bodyWidth + s.wheelWidth + 0.3f, height, l.length() + 0.4f});
     trigger->SetIsTrigger(true);
-    AttachTruckCollector(*trigger->gameObject());
+    trigger->gameObject()->AddComponent<game::CoinCollector>();
 }
 
 void AddAudio(GameObject& root) {

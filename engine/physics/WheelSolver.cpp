@@ -107,6 +107,7 @@ void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, f
 }
 
 bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
+    c = Contact{};
     w.grounded_ = false;
     const JointSpring& spring = w.suspensionSpring;
     if (!(w.radius > 0.0f) || !Finite(w.radius)) {
@@ -154,7 +155,7 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
     c.wheel = &w;
     c.radius = radius;
     c.inertia = w.mass;
-    c.omega = w.angularVelocity_ + motor * dt / (w.mass * 1.01f);
+    c.omega = w.angularVelocity_ + motor * dt / w.mass;
     c.brakeLimit = std::max(brake, 0.0f) * dt;
     w.extension_ = travel;
 

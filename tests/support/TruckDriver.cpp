@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -19,12 +20,15 @@ using engine::Vector3;
 
 constexpr float kSpeedMargin = 2.0f;       // coast this far above the wanted speed before braking
 constexpr float kBrakeOnlyAbove = 2.0f;    // below this forward speed the brake pedal would reverse
-constexpr float kPassedLegFactor = 3.0f;   // a waypoint is passed when this many reach radii from the next leg
+constexpr float kGateHalfWidth = 3.0f;     // in reach radii: passing a waypoint this near counts
 constexpr float kUprightCosine = 0.3f;
 constexpr float kSharpTurn = 90.0f;
 constexpr float kAimedError = 45.0f;       // heading error above which the truck slows to corner speed
 constexpr float kBrakingDecel = 5.0f;      // m/s² the driver counts on when slowing for a turn
 constexpr float kButtonDeadband = 3.0f;    // degrees of heading error left alone with on-screen buttons
+// A waypoint this far behind and this near lies inside the turning circle: back round instead.
+constexpr float kBehindError = 100.0f;
+constexpr float kBehindDistance = 15.0f;
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -60,6 +64,7 @@ void TruckDriver::Step() {
     const engine::Transform& t = *controller_->transform();
     const Vector3 position = t.position();
     if (hasLastPosition_) distance_ += Flat(position - lastPosition_).magnitude();
+    if (!hasLastPosition_) start_ = position;
     lastPosition_ = position;
     hasLastPosition_ = true;
     upsideDownSeconds_ = Vector3::Dot(t.up(), Vector3::up) < kUprightCosine ? upsideDownSeconds_ + dt : 0.0f;
@@ -73,16 +78,16 @@ void TruckDriver::Step() {
 }
 
 void TruckDriver::AdvanceWaypoints(const Vector3& position) {
+    const Vector3 here = Flat(position);
     while (next_ < waypoints_.size()) {
         const Vector3 target = Flat(waypoints_[next_]);
-        const Vector3 here = Flat(position);
-        bool done = (here - target).magnitude() < settings_.reachRadius;
-        if (!done && next_ + 1 < waypoints_.size()) {
-            const Vector3 leg = Flat(waypoints_[next_ + 1]) - target;
-            const float along = Vector3::Dot(here - target, leg.normalized());
-            const float across = (here - target - leg.normalized() * along).magnitude();
-            done = along > 0.0f && along < leg.magnitude() && across < kPassedLegFactor * settings_.reachRadius;
-        }
+        const Vector3 from = next_ == 0 ? Flat(start_) : Flat(waypoints_[next_ - 1]);
+        const Vector3 incoming = (target - from).normalized();
+        const float beyond = Vector3::Dot(here - target, incoming);
+        const float aside = (here - target - incoming * beyond).magnitude();
+        // Reached, or driven past it through a gate across the way in.
+        const bool done = (here - target).magnitude() < settings_.reachRadius ||
+                          (beyond > 0.0f && aside < kGateHalfWidth * settings_.reachRadius);
         if (!done) return;
         ++next_;
     }
@@ -128,7 +133,9 @@ TruckDriver::Command TruckDriver::Decide(float dt) {
         command.pedal = Pedal::Brake;
 
     stuckFor_ = command.pedal == Pedal::Throttle && forwardSpeed < settings_.stuckSpeed ? stuckFor_ + dt : 0.0f;
-    if (stuckFor_ > settings_.stuckSeconds) {
+    const bool behind = std::fabs(error) > kBehindError &&
+                        Flat(waypoints_[next_] - t.position()).magnitude() < kBehindDistance;
+    if (stuckFor_ > settings_.stuckSeconds || behind) {
         stuckFor_ = 0.0f;
         reverseFor_ = settings_.reverseSeconds;
         reverseSteer_ = error > 0.0f ? -1.0f : 1.0f;

@@ -21,8 +21,8 @@ namespace engine_test {
 //     while (!driver.finished() && !driver.flipped() && frames++ < limit) { driver.Step(); game.Step(); }
 //
 // Only the horizontal position of a waypoint counts. A waypoint is reached within `reachRadius`, or passed
-// when the truck is beyond it along the next leg and near that leg; the route is finished when its last
-// waypoint is reached. A truck that stands still against the throttle backs off with the wheels turned the
+// when the truck crosses the line through it across the way in (from the previous waypoint, or from where the
+// truck started) within three reach radii of it; the route is finished when its last waypoint is reached. A truck that stands still against the throttle backs off with the wheels turned the
 // other way and tries again.
 class TruckDriver {
 public:
@@ -97,6 +97,7 @@ private:
     float distance_ = 0.0f;
     bool hasLastPosition_ = false;
     engine::Vector3 lastPosition_;
+    engine::Vector3 start_;
     // What the on-screen buttons are doing now.
     Pedal pressedPedal_ = Pedal::None;
     int pressedSteer_ = 0;  // −1 left, 0 none, +1 right

@@ -18,7 +18,9 @@ std::vector<Vertex> Interleave(const MeshArrays& arrays) {
         const Vector3& p = arrays.positions[i];
         const Vector3 n = i < arrays.normals.size() ? arrays.normals[i] : Vector3::up;
         const Vector2 uv = i < arrays.uvs.size() ? arrays.uvs[i] : Vector2::zero;
-        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y},
+        vertices[i] = {{p.x, p.y, p.z},
+                       {n.x, n.y, n.z},
+                       {uv.x, uv.y},
                        i < arrays.colors.size() ? arrays.colors[i] : Color32(255, 255, 255, 255)};
     }
     return vertices;

@@ -15,8 +15,15 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
+    struct Sampling {
+        bool smooth = true;
+        bool repeat = true;
+        // Smaller copies for distant, minified use.
+        bool mipmaps = false;
+    };
+
     // Pixels fewer than width × height leave the texture as it was.
-    void Upload(int width, int height, std::span<const Color32> pixels, bool smooth = true, bool repeat = true);
+    void Upload(int width, int height, std::span<const Color32> pixels, Sampling sampling);
     void Bind(GLenum unit) const;
     GLuint id() const { return texture_; }
     int width() const { return width_; }

@@ -1,8 +1,8 @@
 #include "engine/backend/sdl_gl/GuiRenderer.h"
 
 #include <algorithm>
-#include <array>
 
+#include "engine/backend/sdl_gl/RichText.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
 
 namespace engine::window {
@@ -19,12 +19,10 @@ const Color kButtonPressed{0.2f, 0.2f, 0.2f, 0.95f};
 const Color kEdge{0.55f, 0.55f, 0.55f, 0.9f};
 const Rect kFullTexture(0, 0, 1, 1);
 
-constexpr std::array<std::string_view, 8> kTags = {"<b>", "</b>", "<i>", "</i>", "<color=", "</color>",
-                                                   "<size=", "</size>"};
-
 bool HasDefaultLook(const GuiRecord& record) {
     const std::string& name = record.style.name;
-    return (record.type == GuiCallType::Box && name == "box") || (record.type == GuiCallType::Button && name == "button") ||
+    return (record.type == GuiCallType::Box && name == "box") ||
+           (record.type == GuiCallType::Button && name == "button") ||
            (record.type == GuiCallType::Toggle && name == "toggle");
 }
 
@@ -33,33 +31,18 @@ Color Faded(Color c, bool enabled) {
     return c;
 }
 
-Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0.0f), std::max(r.height - 2 * by, 0.0f)}; }
+Rect Inset(const Rect& r, float by) {
+    return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0.0f), std::max(r.height - 2 * by, 0.0f)};
+}
 
 }  // namespace
-
-std::string GuiRenderer::PlainText(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        bool skipped = false;
-        for (std::string_view tag : kTags) {
-            if (text.substr(at, tag.size()) != tag) continue;
-            const size_t close = tag.back() == '>' ? at + tag.size() - 1 : text.find('>', at);
-            if (close == std::string_view::npos) break;
-            at = close + 1;
-            skipped = true;
-            break;
-        }
-        if (!skipped) plain += text[at++];
-    }
-    return plain;
-}
 
 void GuiRenderer::Draw(Painter& painter, const std::vector<GuiRecord>& records, float screenHeight,
                        const Vector2& mouse, bool mouseDown) {
     order_.clear();
     for (const GuiRecord& record : records) order_.push_back(&record);
-    std::stable_sort(order_.begin(), order_.end(), [](const GuiRecord* a, const GuiRecord* b) { return a->depth > b->depth; });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const GuiRecord* a, const GuiRecord* b) { return a->depth > b->depth; });
     for (const GuiRecord* record : order_) {
         const Rect& r = record->rect;
         const Rect screenRect(r.x, screenHeight - r.y - r.height, r.width, r.height);
@@ -84,9 +67,12 @@ void GuiRenderer::DrawRecord(Painter& painter, const GuiRecord& record, const Re
     if (record.type == GuiCallType::Toggle) {
         const Rect box(rect.x, rect.y + (rect.height - kToggleBox) * 0.5f, kToggleBox, kToggleBox);
         if (HasDefaultLook(record)) {
-            painter.Fill(Painter::QuadOf(box), Faded(kButtonFill * record.backgroundColor * record.color, record.enabled));
+            painter.Fill(Painter::QuadOf(box),
+                         Faded(kButtonFill * record.backgroundColor * record.color, record.enabled));
             painter.Outline(box, Faded(kEdge, record.enabled), 1.0f);
-            if (record.value) painter.Fill(Painter::QuadOf(Inset(box, 3.0f)), Faded(Color::white * record.contentColor, record.enabled));
+            if (record.value)
+                painter.Fill(Painter::QuadOf(Inset(box, 3.0f)),
+                             Faded(Color::white * record.contentColor, record.enabled));
         }
         textRect.x = box.xMax() + kPadding;
         textRect.width = std::max(rect.xMax() - textRect.x, 0.0f);
@@ -97,7 +83,7 @@ void GuiRenderer::DrawRecord(Painter& painter, const GuiRecord& record, const Re
     text.color = Faded(state.textColor * record.contentColor * record.color, record.enabled);
     text.alignment = style.alignment;
     text.wrap = style.wordWrap;
-    painter.Text(textRect, style.richText ? PlainText(record.text) : record.text, text);
+    painter.Text(textRect, style.richText ? RichText::Plain(record.text) : record.text, text);
 }
 
 void GuiRenderer::DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state,
@@ -108,7 +94,10 @@ void GuiRenderer::DrawBackground(Painter& painter, const GuiRecord& record, cons
         return;
     }
     if (!HasDefaultLook(record) || record.type == GuiCallType::Toggle) return;
-    const Color fill = record.type == GuiCallType::Box ? kBoxFill : pressed ? kButtonPressed : hover ? kButtonHover : kButtonFill;
+    const Color fill = record.type == GuiCallType::Box ? kBoxFill
+                       : pressed                       ? kButtonPressed
+                       : hover                         ? kButtonHover
+                                                       : kButtonFill;
     painter.RoundedRect(rect, 3.0f, fill * tint);
     if (record.type == GuiCallType::Button) painter.Outline(rect, kEdge * tint, 1.0f);
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/backend/sdl_gl/Painter.h"
@@ -22,9 +20,6 @@ public:
     // `mouse` in screen pixels, y up.
     void Draw(Painter& painter, const std::vector<GuiRecord>& records, float screenHeight, const Vector2& mouse,
               bool mouseDown);
-
-    // The text without rich-text tags (<b>, <i>, <color=…>, <size=…> and their ends).
-    static std::string PlainText(std::string_view text);
 
 private:
     void DrawRecord(Painter& painter, const GuiRecord& record, const Rect& screenRect, bool hover, bool pressed);

@@ -23,22 +23,43 @@ int MouseIndex(int sdlButton) {
 
 const std::unordered_map<SDL_Keycode, KeyCode>& KeyTable() {
     static const std::unordered_map<SDL_Keycode, KeyCode> table = [] {
-        std::unordered_map<SDL_Keycode, KeyCode> t = {
-            {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab}, {SDLK_RETURN, KeyCode::Return},
-            {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_SPACE, KeyCode::Space},
-            {SDLK_DELETE, KeyCode::Delete}, {SDLK_UP, KeyCode::UpArrow}, {SDLK_DOWN, KeyCode::DownArrow},
-            {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_INSERT, KeyCode::Insert},
-            {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End}, {SDLK_PAGEUP, KeyCode::PageUp},
-            {SDLK_PAGEDOWN, KeyCode::PageDown}, {SDLK_LSHIFT, KeyCode::LeftShift},
-            {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl},
-            {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LALT, KeyCode::LeftAlt}, {SDLK_RALT, KeyCode::RightAlt},
-            {SDLK_COMMA, KeyCode::Comma}, {SDLK_PERIOD, KeyCode::Period}, {SDLK_MINUS, KeyCode::Minus},
-            {SDLK_EQUALS, KeyCode::Equals}, {SDLK_SLASH, KeyCode::Slash}, {SDLK_BACKSLASH, KeyCode::Backslash},
-            {SDLK_SEMICOLON, KeyCode::Semicolon}, {SDLK_QUOTE, KeyCode::Quote},
-            {SDLK_LEFTBRACKET, KeyCode::LeftBracket}, {SDLK_RIGHTBRACKET, KeyCode::RightBracket},
-            {SDLK_BACKQUOTE, KeyCode::BackQuote}, {SDLK_KP_PLUS, KeyCode::KeypadPlus},
-            {SDLK_KP_MINUS, KeyCode::KeypadMinus}, {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-            {SDLK_KP_0, KeyCode::Keypad0}};
+        std::unordered_map<SDL_Keycode, KeyCode> t = {{SDLK_BACKSPACE, KeyCode::Backspace},
+                                                      {SDLK_TAB, KeyCode::Tab},
+                                                      {SDLK_RETURN, KeyCode::Return},
+                                                      {SDLK_ESCAPE, KeyCode::Escape},
+                                                      {SDLK_AC_BACK, KeyCode::Escape},
+                                                      {SDLK_SPACE, KeyCode::Space},
+                                                      {SDLK_DELETE, KeyCode::Delete},
+                                                      {SDLK_UP, KeyCode::UpArrow},
+                                                      {SDLK_DOWN, KeyCode::DownArrow},
+                                                      {SDLK_RIGHT, KeyCode::RightArrow},
+                                                      {SDLK_LEFT, KeyCode::LeftArrow},
+                                                      {SDLK_INSERT, KeyCode::Insert},
+                                                      {SDLK_HOME, KeyCode::Home},
+                                                      {SDLK_END, KeyCode::End},
+                                                      {SDLK_PAGEUP, KeyCode::PageUp},
+                                                      {SDLK_PAGEDOWN, KeyCode::PageDown},
+                                                      {SDLK_LSHIFT, KeyCode::LeftShift},
+                                                      {SDLK_RSHIFT, KeyCode::RightShift},
+                                                      {SDLK_LCTRL, KeyCode::LeftControl},
+                                                      {SDLK_RCTRL, KeyCode::RightControl},
+                                                      {SDLK_LALT, KeyCode::LeftAlt},
+                                                      {SDLK_RALT, KeyCode::RightAlt},
+                                                      {SDLK_COMMA, KeyCode::Comma},
+                                                      {SDLK_PERIOD, KeyCode::Period},
+                                                      {SDLK_MINUS, KeyCode::Minus},
+                                                      {SDLK_EQUALS, KeyCode::Equals},
+                                                      {SDLK_SLASH, KeyCode::Slash},
+                                                      {SDLK_BACKSLASH, KeyCode::Backslash},
+                                                      {SDLK_SEMICOLON, KeyCode::Semicolon},
+                                                      {SDLK_QUOTE, KeyCode::Quote},
+                                                      {SDLK_LEFTBRACKET, KeyCode::LeftBracket},
+                                                      {SDLK_RIGHTBRACKET, KeyCode::RightBracket},
+                                                      {SDLK_BACKQUOTE, KeyCode::BackQuote},
+                                                      {SDLK_KP_PLUS, KeyCode::KeypadPlus},
+                                                      {SDLK_KP_MINUS, KeyCode::KeypadMinus},
+                                                      {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+                                                      {SDLK_KP_0, KeyCode::Keypad0}};
         constexpr SDL_Keycode kKeypad[] = {SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4, SDLK_KP_5,
                                            SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};
         for (int i = 0; i < 9; ++i) t[kKeypad[i]] = static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + i);
@@ -117,8 +138,6 @@ void InputBridge::Publish() {
     Input::SetTouches(std::move(touches));
 }
 
-Vector2 InputBridge::ToEngine(int x, int y) const {
-    return {static_cast<float>(x), static_cast<float>(height_ - y)};
-}
+Vector2 InputBridge::ToEngine(int x, int y) const { return {static_cast<float>(x), static_cast<float>(height_ - y)}; }
 
 }  // namespace engine::window

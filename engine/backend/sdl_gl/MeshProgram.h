@@ -35,8 +35,8 @@ public:
 
 private:
     ShaderProgram program_;
-    GLint viewProjection_, model_, normalMatrix_, eye_, uvTransform_, color_, lit_, towardLight_, lightColor_,
-        ambient_, fogMode_, fogColor_, fogParams_, texture_;
+    GLint viewProjection_, model_, normalMatrix_, eye_, uvTransform_, color_, lit_, towardLight_, lightColor_, ambient_,
+        fogMode_, fogColor_, fogParams_, texture_;
 };
 
 }  // namespace engine::window

@@ -15,9 +15,7 @@ ImU32 Packed(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r,
 
 ImTextureID TextureId(GLuint texture) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)); }
 
-Vector2 UvAt(const Rect& uv, const Vector2& unit) {
-    return {uv.x + unit.x * uv.width, uv.y + unit.y * uv.height};
-}
+Vector2 UvAt(const Rect& uv, const Vector2& unit) { return {uv.x + unit.x * uv.width, uv.y + unit.y * uv.height}; }
 
 struct Line {
     const char* begin;
@@ -118,8 +116,8 @@ void Painter::Image(const Quad& quad, GLuint texture, const Rect& uv, const Colo
 }
 
 void Painter::ImagePart(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color) {
-    const Vector2 units[4] = {{part.xMin(), part.yMin()}, {part.xMin(), part.yMax()}, {part.xMax(), part.yMax()},
-                              {part.xMax(), part.yMin()}};
+    const Vector2 units[4] = {
+        {part.xMin(), part.yMin()}, {part.xMin(), part.yMax()}, {part.xMax(), part.yMax()}, {part.xMax(), part.yMin()}};
     ImVec2 points[4];
     ImVec2 uvs[4];
     for (int i = 0; i < 4; ++i) {
@@ -128,8 +126,8 @@ void Painter::ImagePart(const Quad& quad, const Rect& part, GLuint texture, cons
         points[i] = ImVec2(p.x, p.y);
         uvs[i] = ImVec2(t.x, t.y);
     }
-    list_.AddImageQuad(TextureId(texture), points[0], points[1], points[2], points[3], uvs[0], uvs[1], uvs[2],
-                       uvs[3], Packed(color));
+    list_.AddImageQuad(TextureId(texture), points[0], points[1], points[2], points[3], uvs[0], uvs[1], uvs[2], uvs[3],
+                       Packed(color));
 }
 
 void Painter::Fan(const Quad& quad, std::span<const Vector2> unitPoints, GLuint texture, const Rect& uv,
@@ -187,7 +185,8 @@ void Painter::Text(const Rect& rect, std::string_view text, const TextStyle& sty
     for (size_t i = 0; i < shown; ++i) {
         const Line& line = lines[i];
         const float width = font.CalcTextSizeA(size, FLT_MAX, 0.0f, line.begin, line.end).x;
-        const Vector2 at = ToLayer(Vector2(AlignX(style.alignment, rect, width), top - lineHeight * static_cast<float>(i)));
+        const Vector2 at =
+            ToLayer(Vector2(AlignX(style.alignment, rect, width), top - lineHeight * static_cast<float>(i)));
         list_.AddText(&font, size * scale_.y, ImVec2(at.x, at.y), packed, line.begin, line.end);
     }
 }

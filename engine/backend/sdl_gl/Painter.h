@@ -48,8 +48,7 @@ public:
     // A part of the quad given in unit coordinates, textured with the matching part of `uv`.
     void ImagePart(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color);
     // A convex fan (first point its centre or any corner) in unit coordinates, textured the same way.
-    void Fan(const Quad& quad, std::span<const Vector2> unitPoints, GLuint texture, const Rect& uv,
-             const Color& color);
+    void Fan(const Quad& quad, std::span<const Vector2> unitPoints, GLuint texture, const Rect& uv, const Color& color);
     void RoundedRect(const Rect& screenRect, float radius, const Color& color);
     void Outline(const Rect& screenRect, const Color& color, float thickness);
     void Circle(const Vector2& centre, float radius, const Color& color);

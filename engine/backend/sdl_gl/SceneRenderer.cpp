@@ -129,11 +129,8 @@ void SceneRenderer::Clear(Camera& camera, RenderWorld& world) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             return;
         }
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            return;
-        case CameraClearFlags::Nothing:
-            return;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
+        case CameraClearFlags::Nothing: return;
     }
 }
 
@@ -157,9 +154,9 @@ void SceneRenderer::DrawMeshes(Camera& camera, RenderWorld& world, std::vector<B
         const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
         const auto& materials = meshRenderer->sharedMaterials();
         for (int sub = 0; sub < gpu.subMeshCount(); ++sub) {
-            const Material* material = materials.empty()
-                                           ? &kDefaultMaterial
-                                           : materials[std::min<size_t>(static_cast<size_t>(sub), materials.size() - 1)].get();
+            const Material* material =
+                materials.empty() ? &kDefaultMaterial
+                                  : materials[std::min<size_t>(static_cast<size_t>(sub), materials.size() - 1)].get();
             if (!material) material = &kDefaultMaterial;
             if (material->transparent) {
                 blended.push_back({&gpu, sub, material, model, (bounds.center - eye).sqrMagnitude()});

@@ -11,7 +11,7 @@ constexpr std::uint64_t kTargetVersion = 0;
 
 TextureStore::TextureStore() {
     const Color32 pixel(255, 255, 255, 255);
-    white_.Upload(1, 1, std::span<const Color32>(&pixel, 1));
+    white_.Upload(1, 1, std::span<const Color32>(&pixel, 1), {});
 }
 
 GLuint TextureStore::TextureFor(const std::shared_ptr<Texture>& texture) {
@@ -23,8 +23,10 @@ GLuint TextureStore::TextureFor(const std::shared_ptr<Texture>& texture) {
     auto image = std::dynamic_pointer_cast<Texture2D>(texture);
     if (!image || image->width() <= 0 || image->height() <= 0) return white();
     GpuTexture& uploaded = textures_.Get(image, image->version(), [&](GpuTexture& gpu) {
-        gpu.Upload(image->width(), image->height(), image->GetPixels32(), image->filterMode != FilterMode::Point,
-                   image->wrapMode == TextureWrapMode::Repeat);
+        gpu.Upload(image->width(), image->height(), image->GetPixels32(),
+                   {.smooth = image->filterMode != FilterMode::Point,
+                    .repeat = image->wrapMode == TextureWrapMode::Repeat,
+                    .mipmaps = image->mipmaps || image->filterMode == FilterMode::Trilinear});
     });
     return uploaded.id();
 }

@@ -28,8 +28,7 @@ Sweep RadialSweep(Image::FillMethod method, int origin) {
             constexpr Vector2 edges[] = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
             return {edges[static_cast<int>(k)], 180.0f + 90.0f * k, 180.0f};
         }
-        default:
-            return {{0.5f, 0.5f}, 270.0f + 90.0f * k, 360.0f};
+        default: return {{0.5f, 0.5f}, 270.0f + 90.0f * k, 360.0f};
     }
 }
 

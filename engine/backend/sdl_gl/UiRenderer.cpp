@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl_gl/RichText.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
 #include "engine/backend/sdl_gl/UiGeometry.h"
 #include "engine/render/Texture2D.h"
@@ -34,7 +35,8 @@ Rect SpriteUv(const Sprite& sprite) {
 
 Vector2 SpritePixels(const Sprite& sprite) {
     if (sprite.textureRect.width > 0.0f && sprite.textureRect.height > 0.0f) return sprite.textureRect.size();
-    if (sprite.texture) return {static_cast<float>(sprite.texture->width()), static_cast<float>(sprite.texture->height())};
+    if (sprite.texture)
+        return {static_cast<float>(sprite.texture->width()), static_cast<float>(sprite.texture->height())};
     return sprite.size;
 }
 
@@ -178,8 +180,10 @@ void UiRenderer::DrawFilled(Painter& painter, const Image& image, const Sprite* 
     std::vector<Vector2> fan =
         UiGeometry::RadialFill(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
     // A round sprite fills as a pie of itself, not of its square.
-    if (!textured && sprite && sprite->shape == SpriteShape::Ellipse && image.fillMethod == Image::FillMethod::Radial360)
-        for (size_t i = 1; i < fan.size(); ++i) fan[i] = Vector2(0.5f, 0.5f) + (fan[i] - Vector2(0.5f, 0.5f)).normalized() * 0.5f;
+    if (!textured && sprite && sprite->shape == SpriteShape::Ellipse &&
+        image.fillMethod == Image::FillMethod::Radial360)
+        for (size_t i = 1; i < fan.size(); ++i)
+            fan[i] = Vector2(0.5f, 0.5f) + (fan[i] - Vector2(0.5f, 0.5f)).normalized() * 0.5f;
     painter.Fan(quad, fan, texture, uv, color);
 }
 
@@ -197,7 +201,7 @@ void UiRenderer::DrawText(Painter& painter, const Text& text, const UiDrawItem& 
     style.wrap = text.horizontalOverflow == Text::HorizontalOverflow::Wrap;
     style.truncate = text.verticalOverflow == Text::VerticalOverflow::Truncate;
     style.lineSpacing = text.lineSpacing;
-    painter.Text(Bounds(item.corners), text.text, style);
+    painter.Text(Bounds(item.corners), RichText::Plain(text.text), style);
 }
 
 }  // namespace engine::window

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 3;
-constexpr const char* kNoDisplay = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)";
+constexpr const char* kNoDisplay =
+    "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)";
 
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
@@ -56,16 +57,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     std::unique_ptr<Window> window(new Window());
     RequestContext();
     window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.width, settings.height,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window->window_) {
         error = std::string("cannot open an OpenGL window (") + SDL_GetError() + ")";
         return nullptr;
     }
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_ || !HasGl33()) {
-        error = std::string("OpenGL 3.3 is not available (") + (window->context_ ? "older driver" : SDL_GetError()) +
-                ")";
+        error =
+            std::string("OpenGL 3.3 is not available (") + (window->context_ ? "older driver" : SDL_GetError()) + ")";
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);

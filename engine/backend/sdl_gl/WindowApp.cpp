@@ -7,6 +7,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/backend/sdl_gl/AudioDevice.h"
+#include "engine/backend/sdl_gl/FlareRenderer.h"
 #include "engine/backend/sdl_gl/GlApi.h"
 #include "engine/backend/sdl_gl/GuiRenderer.h"
 #include "engine/backend/sdl_gl/ImGuiLayer.h"
@@ -171,10 +172,12 @@ void WindowApp::Draw() {
     glViewport(0, 0, w, h);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (RenderWorld* world = RenderWorld::Find()) scene_->Draw(*world, w, h);
+    RenderWorld* world = RenderWorld::Find();
+    if (world) scene_->Draw(*world, w, h);
 
     layer_->BeginFrame();
     Painter painter(*layer_, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (world) FlareRenderer::Draw(painter, *world, static_cast<float>(Screen::height()));
     ui_->Draw(painter, UiDrawList::Collect());
     const Vector3 mouse = Input::mousePosition();
     gui_->Draw(painter, Gui::records(), static_cast<float>(Screen::height()), {mouse.x, mouse.y},

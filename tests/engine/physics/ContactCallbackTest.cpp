@@ -110,7 +110,12 @@ TEST_F(ContactCallbackTest, ReactivatedBodyEntersAgain) {
     Steps(3);
     ball->gameObject()->SetActive(true);
     Steps(3);
-    EXPECT_EQ(Transitions(*zone), (std::vector<std::string>{"TriggerEnter:Ball", "TriggerEnter:Ball"}));
+    // Also when it leaves and comes back between two steps.
+    ball->gameObject()->SetActive(false);
+    ball->gameObject()->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Transitions(*zone),
+              (std::vector<std::string>{"TriggerEnter:Ball", "TriggerEnter:Ball", "TriggerEnter:Ball"}));
 }
 
 TEST_F(ContactCallbackTest, HandlerMayDestroyTheOtherObjectMidDispatch) {

@@ -178,23 +178,33 @@ TEST_F(VehicleTest, FullTorqueAgainstAWallStaysFinite) {
     }
 }
 
-// The kit's sideways record (grip 800 at slip 1, drift 150 at slip 6) scaled by its step factor.
-TEST_F(VehicleTest, LateralAccelerationMatchesTheKitTables) {
+// A kit car's curve record (grip 800 at slip 1, drift 150 at slip 6) scaled by the kit's step factor, the car
+// held at a constant slip: sideways by sliding it across, forward by sliding it with locked wheels.
+TEST_F(VehicleTest, AccelerationAtAHeldSlipMatchesTheKitTables) {
     struct Case {
+        bool sideways;
         float slip;
         float stiffness;
+        float table;  // the kit table's response for 800
     };
     // Slips above walking pace (where static grip takes over) and up to the extremum slip. A much stiffer tyre
     // would cancel the slip within the step, rolling the body, before the curve's force is reached.
-    for (const Case c : {Case{0.6f, 1.0f}, Case{0.8f, 1.0f}, Case{1.0f, 1.0f}, Case{0.6f, 1.5f}}) {
-        SCOPED_TRACE(testing::Message() << "slip " << c.slip << " stiffness " << c.stiffness);
+    const Case cases[] = {
+        {true, 0.6f, 1.0f, 7.348f}, {true, 0.8f, 1.0f, 7.348f},  {true, 1.0f, 1.0f, 7.348f},
+        {true, 0.6f, 1.5f, 7.348f}, {false, 0.8f, 1.0f, 8.062f}, {false, 1.0f, 1.0f, 8.062f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.sideways ? "sideways" : "forward") << " slip " << c.slip << " stiffness "
+                                        << c.stiffness);
         Fresh();
         SetUp();
         Car::Settings s;
         const float stepFactor = 2500.0f * kStep * kStep;
-        s.sidewaysFriction = {1.0f, 800.0f * stepFactor, 6.0f, 150.0f * stepFactor, c.stiffness};
+        const engine::WheelFrictionCurve kit{1.0f, 800.0f * stepFactor, 6.0f, 150.0f * stepFactor, c.stiffness};
+        (c.sideways ? s.sidewaysFriction : s.forwardFriction) = kit;
         Car car = Parked(s);
-        const Vector3 right = car.root->transform()->right();
+        if (!c.sideways) car.SetBrakeTorque(1.0e6f);
+        const Vector3 along = c.sideways ? car.root->transform()->right() : car.root->transform()->forward();
         const Vector3 settled = car.body->position();
         float sum = 0.0f;
         constexpr int kSamples = 10;
@@ -202,18 +212,18 @@ TEST_F(VehicleTest, LateralAccelerationMatchesTheKitTables) {
             // Held in its settled pose, so that the body's roll does not change the slip.
             car.body->SetPosition(settled);
             car.body->SetRotation(Quaternion::identity);
-            car.body->SetVelocity(right * c.slip);
+            car.body->SetVelocity(along * c.slip);
             car.body->SetAngularVelocity(Vector3::zero);
             Steps(1);
-            sum += -Vector3::Dot(car.body->velocity() - right * c.slip, right) / kStep;
+            sum += -Vector3::Dot(car.body->velocity() - along * c.slip, along) / kStep;
             engine::WheelHit hit;
             ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
-            EXPECT_NEAR(hit.sidewaysSlip, c.slip, 1e-3f);
+            EXPECT_NEAR(c.sideways ? hit.sidewaysSlip : -hit.forwardSlip, c.slip, 1e-3f);
         }
         const float measured = sum / kSamples;
+        const float expected = c.table * c.slip * c.stiffness;
         EXPECT_NEAR(measured, 8.06f * c.slip * c.stiffness, 0.1f * 8.06f * c.slip * c.stiffness);
-        // Closer still to the kit's sideways table, whose entry for 800 is 7.348.
-        EXPECT_NEAR(measured, 7.348f * c.slip * c.stiffness, 0.02f * 7.348f * c.slip * c.stiffness);
+        EXPECT_NEAR(measured, expected, 0.02f * expected);
     }
 }
 

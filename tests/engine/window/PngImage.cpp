@@ -31,7 +31,8 @@ engine::Color32 PngImage::At(int x, int y) const {
 int PngImage::DistinctColors() const {
     std::unordered_set<std::uint32_t> seen;
     for (size_t i = 0; i + 2 < rgb.size(); i += 3)
-        seen.insert(static_cast<std::uint32_t>(rgb[i]) << 16 | static_cast<std::uint32_t>(rgb[i + 1]) << 8 | rgb[i + 2]);
+        seen.insert(static_cast<std::uint32_t>(rgb[i]) << 16 | static_cast<std::uint32_t>(rgb[i + 1]) << 8 |
+                    rgb[i + 2]);
     return static_cast<int>(seen.size());
 }
 

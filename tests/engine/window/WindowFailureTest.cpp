@@ -51,6 +51,15 @@ TEST_F(WindowFailureTest, WithoutADisplayTheRunSaysSoInOneLineAndFails) {
     }
 }
 
+TEST_F(WindowFailureTest, WithoutOpenGl33TheRunSaysSoInOneLineAndFails) {
+    // Mesa then offers at most OpenGL 3.0.
+    const ScopedEnv oldDriver("MESA_GL_VERSION_OVERRIDE", "3.0");
+    game.logs().Clear();
+    EXPECT_NE(engine::window::Run(game.runtime(), Options()), 0);
+    EXPECT_EQ(game.logs().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(game.logs().Contains("OpenGL 3.3 is not available", LogLevel::Error));
+}
+
 TEST_F(WindowFailureTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
     const std::filesystem::path target = game.prefsDir() / "missing-folder" / "shot.png";
     engine::window::WindowOptions options = Options();

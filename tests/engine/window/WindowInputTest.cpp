@@ -42,10 +42,10 @@ struct KeyCase {
 };
 
 TEST_F(WindowInputTest, KeysReachTheEngineAndDriveItsAxes) {
-    for (const KeyCase& c : {KeyCase{SDLK_ESCAPE, KeyCode::Escape}, KeyCase{SDLK_LEFT, KeyCode::LeftArrow},
-                             KeyCase{SDLK_SPACE, KeyCode::Space}, KeyCase{SDLK_w, KeyCode::W},
-                             KeyCase{SDLK_3, KeyCode::Alpha3}, KeyCase{SDLK_F5, KeyCode::F5},
-                             KeyCase{SDLK_KP_7, KeyCode::Keypad7}}) {
+    for (const KeyCase& c :
+         {KeyCase{SDLK_ESCAPE, KeyCode::Escape}, KeyCase{SDLK_LEFT, KeyCode::LeftArrow},
+          KeyCase{SDLK_SPACE, KeyCode::Space}, KeyCase{SDLK_w, KeyCode::W}, KeyCase{SDLK_3, KeyCode::Alpha3},
+          KeyCase{SDLK_F5, KeyCode::F5}, KeyCase{SDLK_KP_7, KeyCode::Keypad7}}) {
         PushKey(c.sdl, true);
         Step();
         EXPECT_TRUE(Input::GetKey(c.key)) << SDL_GetKeyName(c.sdl);

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/sdl_gl/GuiRenderer.h"
 #include "engine/backend/sdl_gl/InputBridge.h"
 #include "engine/backend/sdl_gl/ResourceCache.h"
+#include "engine/backend/sdl_gl/RichText.h"
 #include "engine/backend/sdl_gl/UiGeometry.h"
 #include "engine/input/Input.h"
 #include "tests/support/TestRuntime.h"
@@ -110,11 +110,10 @@ TEST(ResourceCacheTest, RebuildsOnANewVersionOrANewSourceAtTheSameAddressAndDrop
     EXPECT_EQ(cache.size(), 0u);
 }
 
-TEST(GuiTextTest, RichTextTagsAreLeftOutOfTheDrawnText) {
-    using engine::window::GuiRenderer;
-    EXPECT_EQ(GuiRenderer::PlainText("<b>Speed</b>: <color=#ff0000>42</color> <size=20>km/h</size>"),
-              "Speed: 42 km/h");
-    EXPECT_EQ(GuiRenderer::PlainText("a < b and <color=red unclosed"), "a < b and <color=red unclosed");
+TEST(RichTextTest, TagsAreLeftOutOfTheDrawnText) {
+    using engine::window::RichText;
+    EXPECT_EQ(RichText::Plain("<b>Speed</b>: <color=#ff0000>42</color> <size=20>km/h</size>"), "Speed: 42 km/h");
+    EXPECT_EQ(RichText::Plain("a < b and <color=red unclosed"), "a < b and <color=red unclosed");
 }
 
 struct TouchStep {

@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "content/FrontEndA.h"
+#include "content/levels/LevelTable.h"
+#include "content/tracks/TrackScenes.h"
+#include "engine/core/Time.h"
+#include "game/level/GameHandler.h"
+#include "game/persistence/Globals.h"
+#include "game/persistence/SaveManager.h"
+#include "tests/support/TestRuntime.h"
+#include "tests/support/TruckDriver.h"
+
+// A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
+// track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter
+// "realtime_factor" is simulated game time over wall time. The track's first frame (the terrain collider with
+// its edge data is built in it) is set-up, timed apart in BM_LevelLoad.
+
+namespace {
+
+using game::GameHandler;
+using game::Globals;
+
+constexpr float kFrameDt = 1.0f / 30.0f;
+constexpr int kMaxFrames = 20000;
+// The last level: the longest route on the hilliest track.
+constexpr int kBenchLevel = content::kLevelCount - 1;
+
+void SelectLevel(int index) {
+    Globals::Reset();
+    Globals::levelToggleTriggers = content::LevelRecords();
+    const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
+    Globals::selectedLevelIndex = index;
+    Globals::selectedLevel = record.trackNo;
+    Globals::selectedSpawnPoint = record.spawnPoint;
+    Globals::timeTo1Stars = record.timeTo1Stars;
+    Globals::timeTo2Stars = record.timeTo2Stars;
+    Globals::timeTo3Stars = record.timeTo3Stars;
+    Globals::coinMultiplier = 1;
+}
+
+void LoadTrack(engine_test::TestRuntime& game, int index) {
+    SelectLevel(index);
+    game::SaveManager::LoadLevelStars();
+    game.LoadScene(content::TrackSceneName(Globals::selectedLevel));
+    game.Step();
+}
+
+void BM_LevelRun(benchmark::State& state) {
+    engine_test::TestRuntime game;
+    game.AddSetup([] { content::RegisterFrontEndA(); });
+    game.dt = kFrameDt;
+    double simulated = 0.0;
+    double wall = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadTrack(game, kBenchLevel);
+        engine_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (GameHandler::gameState != GameHandler::GameState::GAME_OVER && frames++ < kMaxFrames) {
+            driver.Step();
+            game.Step();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * kFrameDt;
+        state.PauseTiming();
+        driver.Release();
+        engine::Time::SetTimeScale(1.0f);
+        state.ResumeTiming();
+    }
+    state.counters["realtime_factor"] = simulated / wall;
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LevelLoad(benchmark::State& state) {
+    engine_test::TestRuntime game;
+    game.AddSetup([] { content::RegisterFrontEndA(); });
+    game.dt = kFrameDt;
+    for (auto _ : state) LoadTrack(game, kBenchLevel);
+}
+BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/math/Color.h"
+
+// The menu's colours and type sizes.
+namespace content::style {
+
+inline constexpr engine::Color kShade{0.02f, 0.03f, 0.02f, 0.72f};
+inline constexpr engine::Color kBackdrop{0.10f, 0.13f, 0.10f, 1.0f};
+inline constexpr engine::Color kBar{0.05f, 0.06f, 0.05f, 0.78f};
+inline constexpr engine::Color kBox{0.13f, 0.15f, 0.13f, 0.97f};
+inline constexpr engine::Color kCard{0.20f, 0.23f, 0.19f, 1.0f};
+inline constexpr engine::Color kCardEdge{1.0f, 0.62f, 0.10f, 1.0f};
+
+inline constexpr engine::Color kPrimary{0.95f, 0.55f, 0.08f, 1.0f};
+inline constexpr engine::Color kSecondary{0.22f, 0.42f, 0.62f, 1.0f};
+inline constexpr engine::Color kPositive{0.20f, 0.62f, 0.25f, 1.0f};
+inline constexpr engine::Color kNegative{0.72f, 0.20f, 0.16f, 1.0f};
+inline constexpr engine::Color kNeutral{0.32f, 0.35f, 0.32f, 1.0f};
+
+inline constexpr engine::Color kText{0.96f, 0.95f, 0.90f, 1.0f};
+inline constexpr engine::Color kDimText{0.72f, 0.74f, 0.68f, 1.0f};
+inline constexpr engine::Color kGold{1.0f, 0.80f, 0.15f, 1.0f};
+inline constexpr engine::Color kStarOff{0.30f, 0.30f, 0.30f, 1.0f};
+inline constexpr engine::Color kLock{0.0f, 0.0f, 0.0f, 0.62f};
+
+inline constexpr engine::Color kSwitchTrack{0.30f, 0.32f, 0.30f, 1.0f};
+inline constexpr engine::Color kSwitchOn{0.20f, 0.62f, 0.25f, 1.0f};
+inline constexpr engine::Color kSwitchKnob{0.96f, 0.96f, 0.94f, 1.0f};
+inline constexpr engine::Color kSliderTrack{0.30f, 0.32f, 0.30f, 1.0f};
+inline constexpr engine::Color kSliderFill{0.95f, 0.55f, 0.08f, 1.0f};
+
+inline constexpr int kTitleSize = 54;
+inline constexpr int kHeadingSize = 38;
+inline constexpr int kBodySize = 28;
+inline constexpr int kSmallSize = 22;
+
+}  // namespace content::style

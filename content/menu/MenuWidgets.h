@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace game {
+class UiPanel;
+}
+
+// Builders for the menu scene's widgets. Positions and sizes are canvas units of a 720-unit-high canvas.
+namespace content::menu_widgets {
+
+// Where a widget hangs in its parent: an anchor point (fractions of the parent) that is also its pivot.
+struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100.0f, 100.0f};
+};
+
+inline constexpr engine::Vector2 kCenter{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+inline constexpr engine::Vector2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vector2 kRight{1.0f, 0.5f};
+inline constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
+inline constexpr engine::Vector2 kBottomRight{1.0f, 0.0f};
+
+std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape);
+
+// A bare rectangle at `place`.
+engine::GameObject* Rect(engine::GameObject& parent, const std::string& name, const Place& place);
+// A rectangle that fills its parent, inset by `inset` on every side.
+engine::GameObject* Fill(engine::GameObject& parent, const std::string& name, float inset = 0.0f);
+engine::Image* Picture(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
+                       engine::SpriteShape shape = engine::SpriteShape::Rectangle);
+// Text that takes no pointer hits.
+engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
+                    int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = engine::Color::white);
+// A rounded button with a caption ("Text").
+engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                       const Place& place, engine::Color color, std::function<void()> onClick, int fontSize = 30);
+// A switch: a track, and a knob ("Knob") that a ToggleSlider slides.
+engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, const Place& place, bool isOn);
+// A horizontal slider from 0 to 1 with a fill and a round handle.
+engine::Slider* ValueSlider(engine::GameObject& parent, const std::string& name, const Place& place, float value);
+
+// A panel of the panel stack: a full-screen rectangle (dimmed when `shade` has alpha) holding the "Window" that
+// its animator fades and scales in and out. Children go under the returned window.
+struct PanelParts {
+    game::UiPanel* panel;
+    engine::GameObject* window;
+};
+PanelParts Panel(engine::GameObject& parent, const std::string& name, engine::Color shade, bool additive);
+
+}  // namespace content::menu_widgets

@@ -1,0 +1,308 @@
+#include "content/tracks/TrackHud.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameHandler.h"
+#include "game/vehicle/truck/InputSystem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float kReferenceHeight = 720.0f;
+
+const Vector2 kCenter{0.5f, 0.5f};
+const Vector2 kTopLeft{0.0f, 1.0f};
+const Vector2 kTop{0.5f, 1.0f};
+const Vector2 kTopRight{1.0f, 1.0f};
+const Vector2 kBottomLeft{0.0f, 0.0f};
+const Vector2 kBottomRight{1.0f, 0.0f};
+
+const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+const Color kPanel{0.12f, 0.14f, 0.12f, 0.95f};
+const Color kButton{0.18f, 0.45f, 0.75f, 1.0f};
+const Color kGas{0.2f, 0.65f, 0.25f, 0.85f};
+const Color kBrake{0.75f, 0.2f, 0.15f, 0.85f};
+const Color kSteer{0.2f, 0.2f, 0.22f, 0.7f};
+const Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
+const Color kGrey{0.35f, 0.35f, 0.35f, 1.0f};
+const Color kFuel{1.0f, 0.55f, 0.1f, 1.0f};
+const Color kWarning{0.95f, 0.1f, 0.05f, 1.0f};
+const Color kText = Color::white;
+
+// Where a widget sits: its anchor (and pivot) on the parent and its offset from there.
+struct Place {
+    Vector2 anchor;
+    Vector2 position;
+    Vector2 size;
+};
+
+engine::RectTransform* Rect(GameObject& object) { return static_cast<engine::RectTransform*>(object.transform()); }
+
+GameObject* Node(GameObject& parent, const std::string& name, const Place& place) {
+    GameObject* object = GameObject::Create(name);
+    engine::RectTransform* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetParent(parent.transform(), false);
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.anchor);
+    rect->SetSizeDelta(place.size);
+    rect->SetAnchoredPosition(place.position);
+    return object;
+}
+
+GameObject* Stretched(GameObject& parent, const std::string& name) {
+    GameObject* object = Node(parent, name, {kCenter, {0.0f, 0.0f}, {0.0f, 0.0f}});
+    Rect(*object)->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    Rect(*object)->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+engine::Image* AddImage(GameObject& object, const Color& color, std::shared_ptr<engine::Sprite> sprite = nullptr,
+                        bool raycastTarget = false) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+engine::Text* Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                    const Place& place, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                    const Color& color = kText) {
+    GameObject* object = Node(parent, name, place);
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    label->raycastTarget = false;
+    label->horizontalOverflow = engine::Text::HorizontalOverflow::Overflow;
+    return label;
+}
+
+engine::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& caption,
+                           const Place& place, std::function<void()> onClick, const Color& color = kButton) {
+    GameObject* object = Node(parent, name, place);
+    AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::RoundedRectangle), true);
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    Label(*object, "Text", caption, 30, {kCenter, {0.0f, 0.0f}, place.size});
+    return button;
+}
+
+// A driving button: held down it drives, let go it stops.
+void HoldButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
+                const Color& color, game::InputSystem& input, std::function<void(game::InputSystem&)> onDown,
+                std::function<void(game::InputSystem&)> onUp) {
+    GameObject* object = Node(parent, name, place);
+    AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::Ellipse), true);
+    auto* trigger = object->AddComponent<engine::EventTrigger>();
+    game::InputSystem* target = &input;
+    trigger->AddListener(engine::EventTriggerType::PointerDown, [target, onDown](engine::PointerEventData&) { onDown(*target); },
+                         target);
+    trigger->AddListener(engine::EventTriggerType::PointerUp, [target, onUp](engine::PointerEventData&) { onUp(*target); },
+                         target);
+    Label(*object, "Text", caption, 28, {kCenter, {0.0f, 0.0f}, place.size});
+}
+
+// A five-pointed star, white on transparent, for the finish menu's stars.
+std::shared_ptr<engine::Sprite> StarSprite() {
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        constexpr int kSize = 64;
+        constexpr int kPoints = 10;
+        auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+        std::array<Vector2, kPoints> corners;
+        for (int i = 0; i < kPoints; ++i) {
+            const float radius = (i % 2 == 0 ? 0.5f : 0.21f) * kSize;
+            const float angle = engine::Mathf::PI * 0.5f + engine::Mathf::PI * 2.0f * static_cast<float>(i) / kPoints;
+            corners[static_cast<std::size_t>(i)] = {kSize * 0.5f + radius * std::cos(angle),
+                                                    kSize * 0.5f + radius * std::sin(angle)};
+        }
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                bool inside = false;
+                for (int i = 0, j = kPoints - 1; i < kPoints; j = i++) {
+                    const Vector2& a = corners[static_cast<std::size_t>(i)];
+                    const Vector2& b = corners[static_cast<std::size_t>(j)];
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                }
+                texture->SetPixel(x, y, inside ? Color::white : Color::clear);
+            }
+        texture->Apply();
+        return engine::Sprite::Create("Star", texture);
+    }();
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> Shape(const std::string& name, engine::SpriteShape shape) {
+    return engine::Sprite::Create(name, Color::white, shape);
+}
+
+void BuildFuelGauge(GameObject& hud) {
+    GameObject* gauge = Node(hud, "FuelGauge", {kTopLeft, {24.0f, -24.0f}, {420.0f, 64.0f}});
+    AddImage(*Node(*gauge, "FuelIcon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 56.0f}}), kFuel,
+             Shape("FuelIcon", engine::SpriteShape::RoundedRectangle));
+    GameObject* bar = Node(*gauge, "FuelSlider", {{0.0f, 0.5f}, {60.0f, 0.0f}, {250.0f, 28.0f}});
+    AddImage(*bar, {0.1f, 0.1f, 0.1f, 0.8f});
+    GameObject* fill = Stretched(*bar, "Fill");
+    AddImage(*fill, kFuel);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    slider->transition = engine::Selectable::Transition::None;
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(100.0f);
+    slider->fillRect = Rect(*fill);
+    slider->SetValue(100.0f);
+    Label(*gauge, "FuelText", "100", 32, {{0.0f, 0.5f}, {320.0f, 0.0f}, {80.0f, 50.0f}}, engine::TextAnchor::MiddleLeft);
+    AddImage(*Node(*gauge, "LowFuelIndicator", {{0.0f, 0.5f}, {8.0f, -48.0f}, {28.0f, 28.0f}}), kWarning,
+             Shape("LowFuelIndicator", engine::SpriteShape::Ellipse));
+}
+
+void BuildPickupLabels(GameObject& hud) {
+    GameObject* labels = Node(hud, "PickupLabels", {kTopRight, {-170.0f, -170.0f}, {10.0f, 10.0f}});
+    for (int i = 1; i <= game::GameHandler::kCoinLabelCount; ++i) {
+        engine::Text* text = Label(*labels, "PlusCoinsText" + std::to_string(i), "+25", 34,
+                                   {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, kGold);
+        AddImage(*Node(*text->gameObject(), "PlusCoin" + std::to_string(i), {kCenter, {-95.0f, 0.0f}, {34.0f, 34.0f}}),
+                 kGold, Shape("PlusCoin", engine::SpriteShape::Ellipse));
+    }
+    engine::Text* fuel = Label(*labels, "PlusFuelText", "+18", 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}},
+                               engine::TextAnchor::MiddleLeft, kFuel);
+    AddImage(*Node(*fuel->gameObject(), "PlusFuelImage", {kCenter, {-95.0f, 0.0f}, {30.0f, 38.0f}}), kFuel,
+             Shape("PlusFuel", engine::SpriteShape::RoundedRectangle));
+}
+
+void BuildControls(GameObject& hud) {
+    GameObject* controls = Stretched(hud, "Controls");
+    auto* input = controls->AddComponent<game::InputSystem>();
+    input->controllType = engine::Application::isMobilePlatform() ? game::InputSystem::InputType::Mobile
+                                                                  : game::InputSystem::InputType::Keyboard;
+    const Vector2 steerSize{140.0f, 140.0f};
+    HoldButton(*controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, kSteer, *input,
+               [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); });
+    HoldButton(*controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, kSteer, *input,
+               [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); });
+    HoldButton(*controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, kBrake, *input,
+               [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); });
+    HoldButton(*controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, kGas, *input,
+               [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); });
+}
+
+void BuildHud(GameObject& canvas, game::GameHandler& handler) {
+    GameObject* hud = Stretched(canvas, "Mobile_OSD");
+    BuildFuelGauge(*hud);
+    Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {400.0f, 40.0f}});
+    Label(*hud, "TimerText", "0.0", 40, {kTop, {0.0f, -60.0f}, {300.0f, 50.0f}});
+    AddImage(*Node(*hud, "CoinIcon", {kTopRight, {-300.0f, -30.0f}, {44.0f, 44.0f}}), kGold,
+             Shape("CoinIcon", engine::SpriteShape::Ellipse));
+    Label(*hud, "CurrentCollectedCoinsText", "0", 38, {kTopRight, {-120.0f, -26.0f}, {170.0f, 50.0f}},
+          engine::TextAnchor::MiddleLeft, kGold);
+    game::GameHandler* target = &handler;
+    MakeButton(*hud, "PauseButton", "II", {kTopRight, {-24.0f, -24.0f}, {76.0f, 76.0f}}, [target] { target->pausePressed(); });
+    MakeButton(*hud, "HelpButton", "?", {kTopRight, {-24.0f, -116.0f}, {76.0f, 76.0f}},
+               [target] { target->animateDownLabel(); });
+    Label(*hud, "Label_Tutorial", "Hold GAS to drive, steer with the arrows", 30,
+          {kCenter, {0.0f, 720.0f}, {760.0f, 60.0f}});
+    BuildPickupLabels(*hud);
+    Label(*hud, "CountDownText", "3", 150, {kCenter, {0.0f, 40.0f}, {500.0f, 220.0f}}, engine::TextAnchor::MiddleCenter,
+          kGold);
+    BuildControls(*hud);
+}
+
+GameObject* MenuBox(GameObject& canvas, const std::string& name, Vector2 size) {
+    GameObject* menu = Stretched(canvas, name);
+    AddImage(*menu, kDim, nullptr, true);
+    GameObject* box = Node(*menu, "Box", {kCenter, {0.0f, 0.0f}, size});
+    AddImage(*box, kPanel, Shape(name + "Box", engine::SpriteShape::RoundedRectangle), true);
+    return box;
+}
+
+void BuildPauseMenu(GameObject& canvas, game::GameHandler* handler) {
+    GameObject* box = MenuBox(canvas, "PauseMenu", {520.0f, 440.0f});
+    Label(*box, "Title", "Paused", 52, {kCenter, {0.0f, 150.0f}, {400.0f, 70.0f}});
+    const Vector2 size{320.0f, 76.0f};
+    MakeButton(*box, "ResumeButton", "Resume", {kCenter, {0.0f, 50.0f}, size}, [handler] { handler->resumePressed(); });
+    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -45.0f}, size}, [handler] { handler->restartPressed(); });
+    MakeButton(*box, "HomeButton", "Home", {kCenter, {0.0f, -140.0f}, size}, [handler] { handler->homePressed(); });
+}
+
+void BuildContinuePanel(GameObject& canvas, game::GameHandler* handler) {
+    GameObject* box = MenuBox(canvas, "ContinuePanel", {640.0f, 360.0f});
+    Label(*box, "Title", "Out of fuel!", 52, {kCenter, {0.0f, 110.0f}, {560.0f, 70.0f}});
+    Label(*box, "Question", "Watch a video for half a tank?", 30, {kCenter, {0.0f, 30.0f}, {560.0f, 50.0f}});
+    const Vector2 size{220.0f, 76.0f};
+    MakeButton(*box, "YesButton", "Yes", {kCenter, {-130.0f, -90.0f}, size}, [handler] { handler->continueYesPressed(); },
+               kGas);
+    MakeButton(*box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); },
+               kBrake);
+}
+
+void ResultRow(GameObject& box, const std::string& caption, const std::string& valueName, float y) {
+    Label(box, caption + "Caption", caption, 32, {kCenter, {-120.0f, y}, {300.0f, 44.0f}}, engine::TextAnchor::MiddleRight);
+    Label(box, valueName, "0", 36, {kCenter, {130.0f, y}, {200.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, kGold);
+}
+
+void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
+    GameObject* box = MenuBox(canvas, "FinishMenu", {880.0f, 640.0f});
+    Label(*box, "Finish_type_text", "Completed!", 60, {kCenter, {0.0f, 255.0f}, {700.0f, 80.0f}});
+    for (int i = 0; i < game::GameHandler::kStarCount; ++i) {
+        const Place place{kCenter, {-140.0f + 140.0f * static_cast<float>(i), 160.0f}, {110.0f, 110.0f}};
+        GameObject* empty = Node(*box, "NoStar" + std::to_string(i + 1), place);
+        AddImage(*empty, kGrey, StarSprite());
+        empty->SetActive(false);
+        GameObject* earned = Node(*box, "Star" + std::to_string(i + 1), place);
+        AddImage(*earned, kGold, StarSprite());
+        earned->SetActive(false);
+        handler.noStars[static_cast<std::size_t>(i)] = empty;
+        handler.stars[static_cast<std::size_t>(i)] = earned;
+    }
+    ResultRow(*box, "Coins", "CoinsCollectedTextValue", 70.0f);
+    ResultRow(*box, "Star bonus", "FuelBonusTextValue", 22.0f);
+    ResultRow(*box, "Total", "TotalCoinsTextValue", -26.0f);
+    Label(*box, "CurrentTimeText", "Time: 0.00", 34, {kCenter, {0.0f, -95.0f}, {600.0f, 44.0f}});
+    Label(*box, "BestTimeText", "Best: 0.00", 30, {kCenter, {0.0f, -140.0f}, {600.0f, 40.0f}});
+    game::GameHandler* target = &handler;
+    const Vector2 size{230.0f, 80.0f};
+    MakeButton(*box, "HomeButton", "Home", {kCenter, {-260.0f, -240.0f}, size}, [target] { target->homePressed(); });
+    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -240.0f}, size}, [target] { target->restartPressed(); });
+    MakeButton(*box, "NextButton", "Next", {kCenter, {260.0f, -240.0f}, size}, [target] { target->nextPressed(); }, kGas);
+}
+
+}  // namespace
+
+game::GameHandler* BuildTrackCanvas() {
+    GameObject* canvas = GameObject::Create("Canvas");
+    auto* root = canvas->AddComponent<engine::Canvas>();
+    root->SetReferenceResolution({kReferenceHeight * 16.0f / 9.0f, kReferenceHeight});
+    root->SetMatchWidthOrHeight(1.0f);
+    auto* handler = canvas->AddComponent<game::GameHandler>();
+
+    BuildHud(*canvas, *handler);
+    AddImage(*Stretched(*canvas, "FadeBackground"), Color::black);
+    BuildPauseMenu(*canvas, handler);
+    BuildContinuePanel(*canvas, handler);
+    BuildFinishMenu(*canvas, *handler);
+    return handler;
+}
+
+}  // namespace content

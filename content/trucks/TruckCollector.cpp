@@ -1,7 +1,0 @@
-#include "content/trucks/TruckCollector.h"
-
-namespace content {
-
-void AttachTruckCollector(engine::GameObject&) {}
-
-}  // namespace content

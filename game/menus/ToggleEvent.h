@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/ui/UiEvent.h"
+
+namespace game {
+
+// Raised with the index of the selected toggle.
+using ToggleEvent = engine::UiEvent<int>;
+
+}  // namespace game

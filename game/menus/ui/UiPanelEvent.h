@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/ui/UiEvent.h"
+
+namespace game {
+
+class UiPanel;
+
+// Raised with the panel that opened or closed.
+using UiPanelEvent = engine::UiEvent<UiPanel*>;
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/vehicle/truck/InputSystem.h"
+#include "game/vehicle/truck/OffroadCarController.h"
+#include "game/vehicle/truck/SuspensionOffroadCar.h"
+#include "game/vehicle/truck/TruckAudio.h"
+#include "game/vehicle/truck/TruckColor.h"
+#include "tests/support/HeadlessFixture.h"
+#include "tests/support/PhysicsScene.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
+
+// Heightfield ground, 1000 m square, surface at y = 0 around the origin; with a slope it rises along +z from
+// z = 0 on. The scene's input component reads the keyboard axes.
+class TruckTemplateTest : public engine_test::HeadlessFixture {
+protected:
+    static constexpr float kHeight = 300.0f;
+    static constexpr float kSide = 1000.0f;
+
+    TruckTemplateTest() {
+        game.AddSetup([] { RegisterTrucks(); });
+        game.RegisterScene("ground", [this] {
+            const float rise = std::tan(slopeDegrees * Mathf::Deg2Rad) * kSide / kHeight;
+            engine_test::PhysicsScene::Terrain({-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 129,
+                                               [rise](float, float z) { return 0.5f + Mathf::Max(z - 0.5f, 0.0f) * rise; });
+            GameObject::Create("Input")->AddComponent<game::InputSystem>();
+        });
+    }
+
+    GameObject* Spawn(int index, const Vector3& position = Vector3::zero, float heading = 0.0f) {
+        game.LoadScene("ground");
+        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(index)), position,
+                                                        Quaternion::Euler(0, heading, 0));
+        body = truck->GetComponent<engine::Rigidbody>();
+        return truck;
+    }
+
+    float ForwardSpeed(const GameObject& truck) const {
+        return Vector3::Dot(body->velocity(), truck.transform()->forward());
+    }
+    static bool Upright(const GameObject& truck) { return Vector3::Dot(truck.transform()->up(), Vector3::up) > 0.9f; }
+
+    float slopeDegrees = 0.0f;
+    engine::Rigidbody* body = nullptr;
+};
+
+TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAndLook) {
+    std::set<std::string> paints;
+    for (int i = 0; i < kTruckCount; ++i) {
+        const TruckSpec& spec = kTruckSpecs[static_cast<std::size_t>(i)];
+        GameObject* truck = Spawn(i);
+        SCOPED_TRACE(spec.name);
+        EXPECT_EQ(truck->tag, "Player");
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->mass(), spec.mass);
+        ASSERT_NE(truck->GetComponent<game::TruckAudio>(), nullptr);
+
+        auto* controller = truck->GetComponent<game::OffroadCarController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_EQ(controller->Wheels.size(), 4u);
+        int steered = 0;
+        for (const auto& wheel : controller->Wheels) {
+            ASSERT_TRUE(wheel.wheelCollider);
+            EXPECT_FLOAT_EQ(wheel.wheelCollider->radius, spec.wheelRadius);
+            steered += wheel.Steering;
+        }
+        EXPECT_EQ(steered, 2);
+        EXPECT_TRUE(controller->CenterOfMass);
+
+        auto* rig = truck->GetComponent<game::SuspensionOffroadCar>();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_EQ(rig->Wheels.size(), 2u);
+        for (const auto& wheel : rig->Wheels) {
+            EXPECT_TRUE(wheel.Knuckle && wheel.SteeringJoint1 && wheel.Wheel && wheel.wheelCollider);
+            EXPECT_TRUE(wheel.Wheel->transform()->IsChildOf(wheel.Knuckle->transform()));
+        }
+        EXPECT_EQ(rig->ArkaWheels.size(), 2u);
+
+        engine::Transform* collector = truck->transform()->Find("CoinCollector");
+        ASSERT_NE(collector, nullptr);
+        auto* trigger = collector->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger());
+        engine::Transform* cargo = truck->transform()->Find("Cargo");
+        EXPECT_EQ(cargo != nullptr, spec.carriesLoad);
+        if (cargo) {
+            EXPECT_EQ(cargo->gameObject()->tag, "Item");
+        }
+
+        auto* paint = truck->transform()->Find("Body")->gameObject()->GetComponent<game::TruckColor>();
+        ASSERT_NE(paint, nullptr);
+        game.Step();
+        EXPECT_EQ(paint->paintedMaterial(), 1);  // the paint, not the trim before it
+        const engine::Color c = spec.paint;
+        paints.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
+    }
+    EXPECT_EQ(paints.size(), static_cast<std::size_t>(kTruckCount));
+}
+
+TEST_F(TruckTemplateTest, ATruckRestsOnItsWheelsAtItsOrigin) {
+    for (int i = 0; i < kTruckCount; ++i) {
+        GameObject* truck = Spawn(i);
+        game.StepSeconds(2.0f);
+        EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
+        EXPECT_LT(body->velocity().magnitude(), 0.05f);
+    }
+}
+
+TEST_F(TruckTemplateTest, TheThrottleDrivesForwardAndTheSteeringTurnsEitherWay) {
+    struct Case {
+        float horizontal;
+        float turnSign;
+    };
+    for (int i : {0, kTruckCount - 1}) {
+        for (const Case& c : {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-0.5f, -1.0f}}) {
+            GameObject* truck = Spawn(i);
+            game.HoldAxis("Vertical", 1.0f);
+            game.StepSeconds(3.0f);
+            const Vector3 start = truck->transform()->position();
+            EXPECT_GT(start.z, 5.0f);
+            EXPECT_GT(ForwardSpeed(*truck), 5.0f);
+            game.HoldAxis("Horizontal", c.horizontal);
+            game.StepSeconds(1.5f);
+            const float heading = Mathf::DeltaAngle(0.0f, truck->transform()->eulerAngles().y);
+            if (c.turnSign == 0.0f) {
+                EXPECT_NEAR(heading, 0.0f, 1.0f) << "truck " << i;
+            } else {
+                EXPECT_GT(heading * c.turnSign, 20.0f) << "truck " << i << " horizontal " << c.horizontal;
+            }
+            EXPECT_TRUE(Upright(*truck));
+            game.ReleaseAxis("Horizontal");
+            game.ReleaseAxis("Vertical");
+        }
+    }
+}
+
+TEST_F(TruckTemplateTest, SpaceStopsAndHoldsTheTruckWhileTheBackPedalBrakesAndThenReverses) {
+    GameObject* truck = Spawn(2);
+    game.HoldAxis("Vertical", 1.0f);
+    game.StepSeconds(5.0f);
+    ASSERT_GT(ForwardSpeed(*truck), 10.0f);
+    game.HoldAxis("Vertical", 0.0f);
+    game.Press(engine::KeyCode::Space);
+    EXPECT_TRUE(game.StepUntil([&] { return body->velocity().magnitude() < 0.05f; }, 3 * 60));
+    const Vector3 stopped = truck->transform()->position();
+    game.StepSeconds(3.0f);
+    EXPECT_LT((truck->transform()->position() - stopped).magnitude(), 0.05f);
+    game.Release(engine::KeyCode::Space);
+
+    game.HoldAxis("Vertical", 1.0f);
+    game.StepSeconds(5.0f);
+    game.HoldAxis("Vertical", -1.0f);
+    EXPECT_TRUE(game.StepUntil([&] { return ForwardSpeed(*truck) < 0.5f; }, 3 * 60));
+    game.StepSeconds(3.0f);
+    EXPECT_LT(ForwardSpeed(*truck), -2.0f);
+    EXPECT_TRUE(Upright(*truck));
+}
+
+TEST_F(TruckTemplateTest, TrucksClimbAndCrossAModerateSlopeWithoutTipping) {
+    slopeDegrees = 15.0f;
+    const float rise = std::tan(slopeDegrees * Mathf::Deg2Rad);
+    struct Case {
+        const char* what;
+        Vector3 start;
+        float heading;
+        float steer;
+    };
+    const Case cases[] = {{"climbing", {0, 0, -10}, 0.0f, 0.0f},
+                          {"across", {0, 40 * rise, 40}, 90.0f, 0.0f},
+                          {"turning on it", {0, 40 * rise, 40}, 90.0f, 0.4f}};
+    for (int i = 0; i < kTruckCount; ++i) {
+        for (const Case& c : cases) {
+            GameObject* truck = Spawn(i, c.start, c.heading);
+            game.HoldAxis("Vertical", 1.0f);
+            game.HoldAxis("Horizontal", c.steer);
+            game.StepSeconds(8.0f);
+            EXPECT_GT(ForwardSpeed(*truck), 4.0f) << c.what << ", truck " << i;
+            EXPECT_GT(Vector3::Dot(truck->transform()->up(), Vector3::up), 0.8f) << c.what << ", truck " << i;
+            game.ReleaseAxis("Horizontal");
+        }
+    }
+}
+
+TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
+    float previous = 0.0f;
+    for (int i = 0; i < kTruckCount; ++i) {
+        GameObject* truck = Spawn(i);
+        game.HoldAxis("Vertical", 1.0f);
+        game.StepSeconds(20.0f);
+        const float top = ForwardSpeed(*truck);
+        EXPECT_GT(top, previous + 1.0f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
+        EXPECT_LT(top, kTruckSpecs[static_cast<std::size_t>(i)].maxSpeed);
+        previous = top;
+    }
+}
+
+}  // namespace
+}  // namespace content
