@@ -22,7 +22,7 @@ namespace {
 using game::GameHandler;
 using game::Globals;
 
-constexpr float kFrameDt = 1.0f / 30.0f;
+constexpr float kFrameDt = 0.02f;
 constexpr int kMaxFrames = 20000;
 // The last level: the longest route on the hilliest track.
 constexpr int kBenchLevel = content::kLevelCount - 1;

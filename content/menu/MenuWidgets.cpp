@@ -85,6 +85,22 @@ GameObject* Fill(GameObject& parent, const std::string& name, float inset) {
     return object;
 }
 
+GameObject* Band(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
+                 Vector2 offsetMax) {
+    GameObject* object = GameObject::Create(name);
+    RectTransform* rect = AddRect(parent, *object);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return object;
+}
+
+GameObject* TopBar(GameObject& parent, float height) {
+    GameObject* bar = Band(parent, "TopBar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -height}, Vector2::zero);
+    bar->AddComponent<engine::Image>()->color = style::kBar;
+    return bar;
+}
+
 engine::Image* Picture(GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                        engine::SpriteShape shape) {
     auto* image = Rect(parent, name, place)->AddComponent<engine::Image>();

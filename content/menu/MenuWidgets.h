@@ -48,6 +48,11 @@ std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape);
 engine::GameObject* Rect(engine::GameObject& parent, const std::string& name, const Place& place);
 // A rectangle that fills its parent, inset by `inset` on every side.
 engine::GameObject* Fill(engine::GameObject& parent, const std::string& name, float inset = 0.0f);
+// A rectangle stretched between two anchor points, its corners offset from them.
+engine::GameObject* Band(engine::GameObject& parent, const std::string& name, engine::Vector2 anchorMin,
+                         engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax);
+// A dark strip along the top of its parent.
+engine::GameObject* TopBar(engine::GameObject& parent, float height);
 engine::Image* Picture(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                        engine::SpriteShape shape = engine::SpriteShape::Rectangle);
 // Text that takes no pointer hits.

@@ -54,7 +54,8 @@ float Hills(int trackNo, float x, float z) {
     const float amplitude = kHillsBase + kHillsPerTrack * static_cast<float>(trackNo);
     const float phase = 1.7f * static_cast<float>(trackNo);
     const float rolling = 0.6f * std::sin(x / 97.0f + phase) * std::cos(z / 83.0f - phase) +
-                          0.4f * std::sin((x + z) * 0.7f / 61.0f + 2.0f * phase);
+                          0.4f * std::sin((x + z) * 0.7f / 61.0f + 2.0f * phase) +
+                          0.35f * std::sin(x / 31.0f - phase) * std::sin(z / 37.0f + phase);
     const float bumps = kBumpsAmplitude * std::sin(x / 3.1f) * std::sin(z / 2.7f);
     return kBaseHeight + amplitude * rolling + bumps;
 }

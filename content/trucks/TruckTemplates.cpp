@@ -64,7 +64,7 @@ constexpr float kTriggerClearance = 0.35f;
 // The wheel mesh is made at this radius and unit width; the rig's scale sizes it.
 constexpr float kWheelMeshRadius = game::SuspensionOffroadCar::kColliderRadiusPerSize;
 
-enum BodySlot { kTrim, kPaint, kGlass, kLamp, kBodySlots };
+enum BodySlot { kTrim, kPaint, kGlass, kLamp, kTailLamp, kBodySlots };
 enum WheelSlot { kTyre, kRim, kWheelSlots };
 enum Corner { kFrontLeft, kFrontRight, kRearLeft, kRearRight, kCorners };
 constexpr std::array<const char*, kCorners> kCornerNames = {"FL", "FR", "RL", "RR"};
@@ -151,7 +151,7 @@ void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     body.AddBox(kPaint, {0, wallY, l.rear + kPanel * 0.5f}, {width, s.bedWallHeight, kPanel});
     body.AddBox(kPaint, {0, wallY, bedFront - kPanel * 0.5f}, {width, s.bedWallHeight, kPanel});
     for (float side : {-1.0f, 1.0f})
-        body.AddBox(kLamp, {side * width * 0.38f, l.deck - 0.1f, l.rear - 0.02f}, {0.18f, 0.12f, kPanel});
+        body.AddBox(kTailLamp, {side * width * 0.38f, l.deck - 0.1f, l.rear - 0.02f}, {0.18f, 0.12f, kPanel});
     if (!s.rollBar) return;
     const float barTop = l.deck + s.cabHeight + 0.25f;
     const float barZ = bedFront - 0.25f;
@@ -206,7 +206,7 @@ std::shared_ptr<engine::Mesh> CrateMesh(const Vector3& size) {
 }
 
 struct Materials {
-    std::shared_ptr<engine::Material> trim, paint, glass, lamp, tyre, rim, axle, crate;
+    std::shared_ptr<engine::Material> trim, paint, glass, lamp, tailLamp, tyre, rim, axle, crate;
 };
 
 Materials MakeMaterials(const TruckSpec& s) {
@@ -215,6 +215,7 @@ Materials MakeMaterials(const TruckSpec& s) {
             MakeMaterial(std::string("Truck body paint of the ") + s.name, s.paint),
             MakeMaterial("Truck glass", {0.35f, 0.55f, 0.65f}),
             MakeMaterial("Truck lamp", {1.0f, 0.95f, 0.75f}),
+            MakeMaterial("Truck tail lamp", {0.85f, 0.05f, 0.05f}),
             MakeMaterial("Truck tyre", {0.08f, 0.08f, 0.08f}),
             MakeMaterial("Truck rim", {0.65f, 0.65f, 0.68f}),
             MakeMaterial("Truck axle", {0.25f, 0.25f, 0.27f}),
@@ -267,42 +268,57 @@ GameObject* AddAxle(GameObject& root, const char* name, float z, const Layout& l
     return axle;
 }
 
+game::OffroadWheel AddFrontWheel(GameObject& root, GameObject& holder, int corner, engine::WheelCollider& collider,
+                                 const Layout& l, const Materials& m) {
+    const Vector3 center = l.WheelCenter(corner);
+    GameObject* knuckle = Child(holder, std::string(kCornerNames[corner]) + " Knuckle", center);
+    game::OffroadWheel record = BuildWheel(*knuckle, Vector3::zero, corner, m);
+    record.wheelCollider = &collider;
+    record.Knuckle = knuckle;
+    record.WheelColliderDefPos = collider.transform()->localPosition();
+    AddSuspensionParts(root, record, center, l, m);
+    return record;
+}
+
+// The rear wheels have no knuckle and turn with the front wheel of their side.
+game::OffroadWheel AddRearWheel(GameObject& root, GameObject& holder, int corner, engine::WheelCollider& collider,
+                                engine::Transform* leader, const Layout& l, const Materials& m) {
+    const Vector3 center = l.WheelCenter(corner);
+    game::OffroadWheel record = BuildWheel(holder, center, corner, m);
+    record.wheelCollider = &collider;
+    record.WheelColliderDefPos = collider.transform()->localPosition();
+    AddSuspensionParts(root, record, center, l, m);
+    record.SteeringJoint1->AddComponent<game::RotateWheel>()->followTran = leader;
+    return record;
+}
+
+void AddAxlesAndCenter(GameObject& root, const Layout& l, const Materials& m, game::OtherOffroadElements& parts) {
+    parts.FrontMiddleAxle = AddAxle(root, "FrontAxle", l.halfBase, l, m);
+    parts.RearMiddleAxle = AddAxle(root, "RearAxle", -l.halfBase, l, m);
+    GameObject* center = Child(root, "TransferCase", {0, l.frameBottom - 0.05f, 0});
+    AddMesh(*center, engine::MeshBuilder::Box({0.4f, 0.25f, 0.5f}), {m.axle});
+    parts.CenterMiddle = center;
+    parts.CenterDefPos = center->transform()->localPosition();
+}
+
 void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, const Materials& m,
                       game::OffroadCarController& controller, game::SuspensionOffroadCar& rig) {
     GameObject* colliders = Child(root, "WheelColliders", Vector3::zero);
     GameObject* wheels = Child(root, "Wheels", Vector3::zero);
-    std::array<engine::Ref<engine::Transform>, 2> frontJoints;
     for (int corner = 0; corner < kCorners; ++corner) {
         engine::WheelCollider* collider = AddWheelCollider(*colliders, corner, s, l);
         controller.Wheels.push_back({collider, IsFront(corner), 0.0f});
-        const Vector3 center = l.WheelCenter(corner);
         if (IsFront(corner)) {
-            GameObject* knuckle = Child(*wheels, std::string(kCornerNames[corner]) + " Knuckle", center);
-            game::OffroadWheel record = BuildWheel(*knuckle, Vector3::zero, corner, m);
-            record.wheelCollider = collider;
-            record.Knuckle = knuckle;
-            record.WheelColliderDefPos = collider->transform()->localPosition();
-            AddSuspensionParts(root, record, center, l, m);
-            frontJoints[static_cast<std::size_t>(corner)] = record.SteeringJoint1->transform();
-            rig.Wheels.push_back(record);
+            rig.Wheels.push_back(AddFrontWheel(root, *wheels, corner, *collider, l, m));
         } else {
-            game::OffroadWheel record = BuildWheel(*wheels, center, corner, m);
-            record.wheelCollider = collider;
-            record.WheelColliderDefPos = collider->transform()->localPosition();
-            AddSuspensionParts(root, record, center, l, m);
-            // The rear wheels turn with the front wheel of their side.
-            record.SteeringJoint1->AddComponent<game::RotateWheel>()->followTran =
-                frontJoints[corner == kRearLeft ? kFrontLeft : kFrontRight];
-            rig.ArkaWheels.push_back(record);
+            const game::OffroadWheel& leader = rig.Wheels[corner == kRearLeft ? kFrontLeft : kFrontRight];
+            rig.ArkaWheels.push_back(
+                AddRearWheel(root, *wheels, corner, *collider, leader.SteeringJoint1->transform(), l, m));
         }
     }
-    rig.otherElements.FrontMiddleAxle = AddAxle(root, "FrontAxle", l.halfBase, l, m);
-    rig.otherElements.RearMiddleAxle = AddAxle(root, "RearAxle", -l.halfBase, l, m);
-    GameObject* center = Child(root, "TransferCase", {0, l.frameBottom - 0.05f, 0});
-    AddMesh(*center, engine::MeshBuilder::Box({0.4f, 0.25f, 0.5f}), {m.axle});
-    rig.otherElements.CenterMiddle = center;
-    rig.otherElements.CenterDefPos = center->transform()->localPosition();
+    AddAxlesAndCenter(root, l, m, rig.otherElements);
 
+    // The editor step sizes the wheels and their colliders from these.
     rig.WheelsRadius = s.wheelRadius / game::SuspensionOffroadCar::kColliderRadiusPerSize;
     rig.ArkaWheelsRadius = rig.WheelsRadius;
     rig.WheelsWidth = s.wheelWidth;
@@ -364,7 +380,7 @@ GameObject* Build(int index, const TruckSpec& s) {
     body->SetAngularDrag(kAngularDrag);
 
     GameObject* visual = Child(*root, "Body", Vector3::zero);
-    AddMesh(*visual, BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
+    AddMesh(*visual, BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp, m.tailLamp});
     auto* color = visual->AddComponent<game::TruckColor>();
     color->car_color = s.paint;
     color->car_main_color = m.paint;

@@ -330,9 +330,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
         }
     }
     CreateBody(b, inertia, oldComPose, hadBody);
-    for (ColliderProxy* c : b.triggers) {
-        RebuildStandalone(*c);
-    }
+    for (ColliderProxy* c : b.triggers) RebuildStandalone(*c);
     RefreshStamps(b);
     b.needsRebuild = false;
 }

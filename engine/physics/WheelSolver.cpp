@@ -109,6 +109,51 @@ void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, f
 bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
     c = Contact{};
     w.grounded_ = false;
+    Inputs in;
+    if (!ReadSettings(w, c, in)) return false;
+
+    const Transform* t = w.transform();
+    const float scale = std::fabs(t->lossyScale().y);
+    const btVector3 origin = detail::ToBt(t->TransformPoint(w.center));
+    const btVector3 up = detail::ToBt(t->up());
+    if (!(scale > 0.0f) || !Finite(origin) || !Finite(up)) return false;
+    const float travel = w.suspensionDistance * scale;
+    c.wheel = &w;
+    c.radius = w.radius * scale;
+    c.inertia = w.mass;
+    c.omega = w.angularVelocity_ + in.motor * dt / w.mass;
+    c.brakeLimit = std::max(in.brake, 0.0f) * dt;
+    w.extension_ = travel;
+
+    detail::RayQuery query{origin, origin - up * (travel + c.radius), world.layerMask(w.gameObject()->layer), &body};
+    detail::RayContact hit;
+    if (!detail::CastRay(world.world(), query, hit)) return true;
+
+    const float extension = hit.fraction * (travel + c.radius) - c.radius;
+    w.extension_ = std::clamp(extension, 0.0f, travel);
+    c.point = hit.point;
+    const btVector3 apply = hit.point + up * (w.forceAppPointDistance * scale);
+    c.rel = apply - body.getCenterOfMassPosition();
+    if (const detail::BodyProxy* other = detail::BodyOf(hit.object); other && other->body) {
+        const btRigidBody& ground = *other->body;
+        c.groundVelocity = ground.getVelocityInLocalPoint(hit.point - ground.getCenterOfMassPosition());
+        if (ground.getInvMass() > 0.0f) c.ground = other->body.get();
+    }
+    Suspend(w.suspensionSpring, body, up, travel, extension, dt, c);
+
+    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(in.steer, t->up()) * t->forward());
+    const btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
+    c.grounded = forward.length2() > kTiny;
+    c.forward = c.grounded ? forward.normalized() : heading;
+    c.side = hit.normal.cross(c.forward);
+
+    w.grounded_ = true;
+    w.hit_ = WheelHit{detail::FromBt(hit.point), detail::FromBt(hit.normal), detail::FromBt(c.forward),
+                      detail::FromBt(c.side), c.load, 0.0f, 0.0f, hit.collider->owner};
+    return true;
+}
+
+bool WheelSolver::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
     const JointSpring& spring = w.suspensionSpring;
     if (!(w.radius > 0.0f) || !Finite(w.radius)) {
         w.WarnOnce(WheelCollider::kBadRadius, "radius must be a number above 0; the wheel stays inert");
@@ -121,19 +166,19 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
     if (!(w.suspensionDistance > 0.0f) || !Finite(w.suspensionDistance) || !Finite(spring.spring) ||
         !Finite(spring.damper) || !Finite(spring.targetPosition) || !Finite(w.forceAppPointDistance) ||
         !detail::IsFinite(w.center)) {
-        w.WarnOnce(WheelCollider::kBadSuspension, "the suspension needs a distance above 0 and finite settings; "
-                                                  "the wheel stays inert");
+        w.WarnOnce(WheelCollider::kBadSuspension,
+                   "the suspension needs a distance above 0 and finite settings; the wheel stays inert");
         return false;
     }
-    float motor = w.motorTorque, brake = w.brakeTorque, steer = w.steerAngle;
-    if (!Finite(motor) || !Finite(brake)) {
-        w.WarnOnce(WheelCollider::kBadTorque, "a torque is not a number; it is taken as 0");
-        motor = Finite(motor) ? motor : 0.0f;
-        brake = Finite(brake) ? brake : 0.0f;
+    in = Inputs{w.motorTorque, w.brakeTorque, w.steerAngle};
+    if (!Finite(in.motor) || !Finite(in.brake)) {
+        w.WarnOnce(WheelCollider::kBadTorque, "a torque is not a finite number; it is taken as 0");
+        if (!Finite(in.motor)) in.motor = 0.0f;
+        if (!Finite(in.brake)) in.brake = 0.0f;
     }
-    if (!Finite(steer)) {
-        w.WarnOnce(WheelCollider::kBadSteer, "the steer angle is not a number; it is taken as 0");
-        steer = 0.0f;
+    if (!Finite(in.steer)) {
+        w.WarnOnce(WheelCollider::kBadSteer, "the steer angle is not a finite number; it is taken as 0");
+        in.steer = 0.0f;
     }
     c.forwardCurve = w.forwardFriction;
     c.sideCurve = w.sidewaysFriction;
@@ -142,39 +187,13 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
         if (!c.forwardCurve.IsFinite()) c.forwardCurve = WheelFrictionCurve{0, 0, 0, 0, 0};
         if (!c.sideCurve.IsFinite()) c.sideCurve = WheelFrictionCurve{0, 0, 0, 0, 0};
     }
+    return true;
+}
 
-    const Transform* t = w.transform();
-    const float scale = std::fabs(t->lossyScale().y);
-    const float radius = w.radius * scale;
-    const float travel = w.suspensionDistance * scale;
-    const btVector3 origin = detail::ToBt(t->TransformPoint(w.center));
-    const btVector3 up = detail::ToBt(t->up());
-    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(steer, t->up()) * t->forward());
-    if (!(radius > 0.0f) || !Finite(origin) || !Finite(up)) return false;
-
-    c.wheel = &w;
-    c.radius = radius;
-    c.inertia = w.mass;
-    c.omega = w.angularVelocity_ + motor * dt / w.mass;
-    c.brakeLimit = std::max(brake, 0.0f) * dt;
-    w.extension_ = travel;
-
-    detail::RayQuery query{origin, origin - up * (travel + radius), world.layerMask(w.gameObject()->layer), &body};
-    detail::RayContact hit;
-    if (!detail::CastRay(world.world(), query, hit)) return true;
-
-    const float length = hit.fraction * (travel + radius) - radius;  // suspension extension
-    w.extension_ = std::clamp(length, 0.0f, travel);
-    c.point = hit.point;
-    const btVector3 apply = hit.point + up * (w.forceAppPointDistance * scale);
-    c.rel = apply - body.getCenterOfMassPosition();
-    if (const detail::BodyProxy* other = detail::BodyOf(hit.object); other && other->body) {
-        const btRigidBody& ground = *other->body;
-        c.groundVelocity = ground.getVelocityInLocalPoint(hit.point - ground.getCenterOfMassPosition());
-        if (ground.getInvMass() > 0.0f) c.ground = other->body.get();
-    }
-
+void WheelSolver::Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
+                          float extension, float dt, Contact& c) {
     const bool movable = body.getInvMass() > 0.0f;
+    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
     const float normalSpeed = (body.getVelocityInLocalPoint(c.rel) - c.groundVelocity).dot(up);
     float damping = -spring.damper * normalSpeed;
     if (movable) {
@@ -182,29 +201,13 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
         const float den = body.computeImpulseDenominator(apply, up);
         if (den > kTiny) damping = Clamp(damping, std::fabs(normalSpeed) / (den * dt));
     }
-    const float load = std::max(spring.spring * (spring.targetPosition * travel - length) + damping, 0.0f);
+    const float load = std::max(spring.spring * (spring.targetPosition * travel - extension) + damping, 0.0f);
     c.load = Finite(load) ? load : 0.0f;
     if (movable) body.applyForce(up * c.load, c.rel);
     if (c.ground) {
-        c.ground->applyForce(-up * c.load, hit.point - c.ground->getCenterOfMassPosition());
+        c.ground->applyForce(-up * c.load, c.point - c.ground->getCenterOfMassPosition());
         c.ground->activate();
     }
-
-    btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
-    c.grounded = forward.length2() > kTiny;
-    c.forward = c.grounded ? forward.normalized() : heading;
-    c.side = hit.normal.cross(c.forward);
-
-    w.grounded_ = true;
-    w.hit_.point = detail::FromBt(hit.point);
-    w.hit_.normal = detail::FromBt(hit.normal);
-    w.hit_.forwardDir = detail::FromBt(c.forward);
-    w.hit_.sidewaysDir = detail::FromBt(c.side);
-    w.hit_.force = c.load;
-    w.hit_.forwardSlip = 0.0f;
-    w.hit_.sidewaysSlip = 0.0f;
-    w.hit_.collider = hit.collider->owner;
-    return true;
 }
 
 void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float dt) {

@@ -2,10 +2,12 @@
 // The wheel model, run for each rigid body before the Bullet step; only for the physics module's sources.
 
 class btRigidBody;
+class btVector3;
 
 namespace engine {
 
 class WheelCollider;
+struct JointSpring;
 
 namespace detail {
 class BulletWorld;
@@ -24,10 +26,17 @@ public:
 private:
     struct Contact;
     struct Motion;
+    struct Inputs {
+        float motor, brake, steer;
+    };
 
     // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
     static bool Prepare(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt,
                         Contact& contact);
+    // False (after a warning, once) for settings that leave the wheel inert; bad inputs become 0.
+    static bool ReadSettings(WheelCollider& wheel, Contact& contact, Inputs& inputs);
+    static void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
+                        float extension, float dt, Contact& contact);
     static void InitRows(Contact& contact, const btRigidBody& body, const Motion& motion, float dt);
     // Each returns how much its impulse changed.
     static float SolveBrake(Contact& contact);

@@ -85,16 +85,12 @@ struct CoinAchievement {
 };
 // Highest tier first: only the highest one reached is sent.
 constexpr CoinAchievement kCoinAchievements[] = {
-    {25000, "achievement_collect_25000_coins"},
-    {10000, "achievement_collect_10000_coins"},
-    {5000, "achievement_collect_5000_coins"},
+    {25000, GameHandler::kCoins25000Achievement},
+    {10000, GameHandler::kCoins10000Achievement},
+    {5000, GameHandler::kCoins5000Achievement},
 };
 constexpr int kLevel10 = 10;
 constexpr int kLevel5 = 5;
-constexpr const char* kLevel5Achievement = "achievement_complete_level_5";
-constexpr const char* kLevel10Achievement = "achievement_complete_level_10";
-constexpr const char* kLevel20Achievement = "achievement_complete_level_20";
-constexpr const char* kThreeStarAchievement = "achievement_three_stars";
 
 std::string Decimal(int value) { return Format::ToString(value); }
 

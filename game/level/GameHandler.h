@@ -23,6 +23,13 @@ public:
     enum class GameState { WAITING = 0, PLAYING = 1, CONTINUE = 2, GAME_OVER = 3 };
 
     static constexpr int kStarCount = 3;
+    static constexpr const char* kCoins5000Achievement = "achievement_collect_5000_coins";
+    static constexpr const char* kCoins10000Achievement = "achievement_collect_10000_coins";
+    static constexpr const char* kCoins25000Achievement = "achievement_collect_25000_coins";
+    static constexpr const char* kLevel5Achievement = "achievement_complete_level_5";
+    static constexpr const char* kLevel10Achievement = "achievement_complete_level_10";
+    static constexpr const char* kLevel20Achievement = "achievement_complete_level_20";
+    static constexpr const char* kThreeStarAchievement = "achievement_three_stars";
     static constexpr int kCoinLabelCount = 4;
 
     static inline GameState gameState = GameState::WAITING;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/e2e/LevelRunFixture.h"
 
@@ -13,9 +14,13 @@ class AllLevelsTest : public LevelRunFixture, public ::testing::WithParamInterfa
 TEST_P(AllLevelsTest, TheTestDriverFinishesWithinItsFuelAndEarnsAStar) {
     const int index = GetParam();
     auto t0 = std::chrono::steady_clock::now();
+    if (const char* car = std::getenv("LEVEL_CAR")) Globals::selectedCar = std::atoi(car);
     ASSERT_TRUE(LoadLevel(index));
     auto t1 = std::chrono::steady_clock::now();
-    engine_test::TruckDriver driver(Level(index).Waypoints());
+    engine_test::TruckDriver::Settings settings;
+    if (const char* v = std::getenv("LEVEL_CRUISE")) settings.cruiseSpeed = std::atof(v);
+    if (const char* v = std::getenv("LEVEL_CORNER")) settings.cornerSpeed = std::atof(v);
+    engine_test::TruckDriver driver(Level(index).Waypoints(), settings);
     game.StepUntil(Playing, 400);
     Drive(driver, 150.0f);
     auto t2 = std::chrono::steady_clock::now();

@@ -96,6 +96,32 @@ TEST_F(ColliderTest, ChildCollidersJoinTheBodyAsOneCompound) {
     EXPECT_NEAR(bounds.size().y, 1.0f, 1e-3f);
 }
 
+TEST_F(ColliderTest, CollidersOutliveTheirBodyAndMoveToANewOne) {
+    engine::Rigidbody* first = PhysicsScene::Box({0, 0, 5}, {1, 1, 1});
+    first->SetUseGravity(false);
+    auto* box = first->GetComponent<engine::BoxCollider>();
+    Steps(1);
+    engine::Object::DestroyImmediate(first);
+    Steps(1);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_EQ(hit.collider.get(), box);
+    EXPECT_FALSE(hit.rigidbody);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+
+    engine::GameObject* carrier = engine::GameObject::Create("Carrier");
+    carrier->transform()->SetPosition({0, 0, 5});
+    auto* second = carrier->AddComponent<engine::Rigidbody>();
+    second->SetUseGravity(false);
+    box->transform()->SetParent(carrier->transform());
+    second->SetVelocity({0, 0, 1});
+    Seconds(1.0f);
+    EXPECT_EQ(box->attachedRigidbody(), second);
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_NEAR(hit.distance, 5.5f, 0.01f);  // moved a metre with its new body
+    EXPECT_EQ(hit.rigidbody.get(), second);
+}
+
 TEST_F(ColliderTest, ScaleAndCentreShapeTheCollider) {
     PhysicsScene::Ground({0, -0.5f, 0}, {20, 1, 20});
     engine::Rigidbody* box = PhysicsScene::Box({0, 3, 0}, {1, 1, 1});

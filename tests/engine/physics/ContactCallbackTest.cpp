@@ -196,6 +196,30 @@ TEST_F(ContactCallbackTest, ChildColliderReportsToItsObjectAndToTheBodysObject) 
     EXPECT_NEAR(root->transform()->position().y, 1.5f, 0.02f);
 }
 
+TEST_F(ContactCallbackTest, TriggerOnAMovingBodyTravelsWithIt) {
+    ContactLog* coin = MakeTrigger("Coin");
+    GameObject* truck = GameObject::Create("Truck");
+    truck->transform()->SetPosition({-6, 0, 0});
+    auto* body = truck->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    truck->AddComponent<engine::BoxCollider>();
+    GameObject* collector = GameObject::Create("Collector");
+    collector->transform()->SetParent(truck->transform(), false);
+    collector->transform()->SetLocalPosition({0, 0, 0});
+    auto* sensor = collector->AddComponent<engine::SphereCollider>();
+    sensor->SetRadius(1.5f);
+    sensor->SetIsTrigger(true);
+    ContactLog* onTruck = truck->AddComponent<ContactLog>();
+    body->SetVelocity({6, 0, 0});
+    Seconds(2.0f);
+    EXPECT_EQ(sensor->attachedRigidbody(), body);
+    // The truck's box and its sensor each meet the coin; both reach the truck's object.
+    EXPECT_EQ(onTruck->Count("TriggerEnter:Coin"), 2);
+    EXPECT_EQ(onTruck->Count("TriggerExit:Coin"), 2);
+    EXPECT_EQ(coin->Count("TriggerEnter:Truck") + coin->Count("TriggerEnter:Collector"), 2);
+    EXPECT_NEAR(body->velocity().x, 6.0f, 1e-4f);  // triggers do not push
+}
+
 TEST_F(ContactCallbackTest, StaticCollidersMeetNothing) {
     ContactLog* zone = MakeTrigger();
     PhysicsScene::Ground({0, 0, 0}, {1, 1, 1});
