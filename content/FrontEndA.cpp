@@ -2,6 +2,7 @@
 
 #include "content/LoaderScene.h"
 #include "content/MenuPlaceholderScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
 #include "content/TovraSdkObject.h"
 #include "content/tracks/TrackScenes.h"
@@ -14,7 +15,7 @@ std::vector<std::string> RegisterFrontEndA() {
     RegisterMoreGamesTemplate();
     RegisterTrucks();
     engine::SceneManager::Register(kStartupScene, BuildStartupScene);
-    engine::SceneManager::Register(kMenuScene, BuildMenuPlaceholderScene);
+    RegisterMenu();
     engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
     RegisterTracks();
     std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};

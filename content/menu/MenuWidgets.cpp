@@ -120,13 +120,28 @@ engine::Text* Label(GameObject& parent, const std::string& name, const std::stri
     return label;
 }
 
+engine::Button* FreeButton(const std::string& name, const std::string& caption, Vector2 size, engine::Color color,
+                           int fontSize) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>()->SetSizeDelta(size);
+    auto* face = object->AddComponent<engine::Image>();
+    face->color = color;
+    face->sprite = Shape(engine::SpriteShape::RoundedRectangle);
+    auto* button = object->AddComponent<engine::Button>();
+    engine::Text* text = Label(*object, "Text", caption, {kCenter, {}, size}, fontSize);
+    text->fontStyle = engine::FontStyle::Bold;
+    return button;
+}
+
 engine::Button* Button(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
                        engine::Color color, std::function<void()> onClick, int fontSize) {
-    engine::Image* face = Picture(parent, name, place, color, engine::SpriteShape::RoundedRectangle);
-    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    engine::Button* button = FreeButton(name, caption, place.size, color, fontSize);
+    auto* rect = static_cast<RectTransform*>(button->transform());
+    rect->SetParent(parent.transform(), false);
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.anchor);
+    rect->SetAnchoredPosition(place.position);
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    engine::Text* text = Label(*face->gameObject(), "Text", caption, {kCenter, {}, place.size}, fontSize);
-    text->fontStyle = engine::FontStyle::Bold;
     return button;
 }
 

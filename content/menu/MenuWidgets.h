@@ -62,6 +62,9 @@ engine::Text* Label(engine::GameObject& parent, const std::string& name, const s
 // A rounded button with a caption ("Text").
 engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& caption,
                        const Place& place, engine::Color color, std::function<void()> onClick, int fontSize = 30);
+// The same button as a root object (for templates).
+engine::Button* FreeButton(const std::string& name, const std::string& caption, engine::Vector2 size,
+                           engine::Color color, int fontSize = 30);
 // A switch: a track, and a knob ("Knob") that a ToggleSlider slides.
 engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, const Place& place, bool isOn);
 // A horizontal slider from 0 to 1 with a fill and a round handle.

@@ -228,7 +228,6 @@ engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const Tr
     auto* wheel = object->AddComponent<engine::WheelCollider>();
     const float cornerMass = s.mass / static_cast<float>(kCorners);
     wheel->mass = kWheelMass;
-    wheel->radius = s.wheelRadius;
     wheel->suspensionDistance = s.suspensionDistance;
     wheel->forceAppPointDistance = kForceHeightPerRadius * s.wheelRadius;
     wheel->suspensionSpring.targetPosition = kSpringTarget;

@@ -15,21 +15,18 @@ constexpr float kRealVelocityScale = 7.0f;
 constexpr float kVelocityDivisor = 3.0f;
 constexpr float kRpmFallPerSecond = 100.0f;
 
+// At most one step of each chain a frame; the thresholds are strict.
 struct Shift {
     int from;
-    float above;  // up-shift when the real velocity is above
+    float realVelocity;
 };
-constexpr Shift kUpShifts[] = {{1, 30.0f}, {2, 50.0f}, {3, 65.0f}};
+constexpr Shift kUpShifts[] = {{1, 30.0f}, {2, 50.0f}, {3, 65.0f}};    // when above
+constexpr Shift kDownShifts[] = {{4, 63.0f}, {3, 48.0f}, {2, 28.0f}};  // when below
 
-struct DownShift {
-    int from;
-    float below;
-};
-constexpr DownShift kDownShifts[] = {{4, 63.0f}, {3, 48.0f}, {2, 28.0f}};
-
+// Each gear's rpm line: startRpm at the real velocity `base`, rising by perUnit per unit of real velocity.
 struct GearRpm {
-    float base;       // real velocity at which the gear's line starts
-    float perUnit;    // rpm per unit of real velocity
+    float base;
+    float perUnit;
     float startRpm;
 };
 constexpr GearRpm kGearRpm[OffroadCarController::kGearCount] = {
@@ -109,12 +106,12 @@ void OffroadCarController::DriveWheel(Offroad_Wheel& wheel, float speedFactor, b
 void OffroadCarController::ShiftGears() {
     for (const Shift& shift : kUpShifts) {
         if (curGear != shift.from) continue;
-        if (GetRealVelocity() > shift.above) ++curGear;
+        if (GetRealVelocity() > shift.realVelocity) ++curGear;
         break;
     }
-    for (const DownShift& shift : kDownShifts) {
+    for (const Shift& shift : kDownShifts) {
         if (curGear != shift.from) continue;
-        if (GetRealVelocity() < shift.below) --curGear;
+        if (GetRealVelocity() < shift.realVelocity) --curGear;
         break;
     }
 }

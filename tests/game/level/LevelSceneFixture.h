@@ -8,6 +8,7 @@
 #include "content/tracks/TrackHud.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"

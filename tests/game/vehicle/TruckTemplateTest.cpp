@@ -102,6 +102,12 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
         auto* trigger = collector->gameObject()->GetComponent<engine::BoxCollider>();
         ASSERT_NE(trigger, nullptr);
         EXPECT_TRUE(trigger->isTrigger());
+        // A finish trigger knows the truck, and the load, by the tag of the collider that enters it.
+        for (auto* box : truck->GetComponentsInChildren<engine::BoxCollider>()) {
+            if (box->isTrigger()) continue;
+            EXPECT_EQ(box->gameObject()->tag, box->gameObject()->name == "Cargo" ? "Item" : "Player")
+                << box->gameObject()->name;
+        }
         engine::Transform* cargo = truck->transform()->Find("Cargo");
         EXPECT_EQ(cargo != nullptr, spec.carriesLoad);
         if (cargo) {

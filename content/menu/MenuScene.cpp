@@ -1,0 +1,89 @@
+#include "content/menu/MenuScene.h"
+
+#include "content/menu/GarageModels.h"
+#include "content/menu/GaragePanel.h"
+#include "content/menu/LevelSelectionPanel.h"
+#include "content/menu/MenuPanels.h"
+#include "content/menu/MenuParts.h"
+#include "content/menu/MenuPaths.h"
+#include "content/menu/MenuStyle.h"
+#include "content/menu/MenuWidgets.h"
+#include "content/menu/PopUpCanvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/menus/CarPropertyDisplay.h"
+#include "game/menus/GarageManager.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/ui/PanelManager.h"
+#include "game/menus/ui/PanelMask.h"
+#include "game/services/QuitGameNormal.h"
+#include "game/services/TovraSdk.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+
+void BuildCanvas(MenuParts& parts) {
+    GameObject* canvas = GameObject::Create(menu_paths::kCanvas);
+    // Laid out on a 720-unit-high canvas: wider screens get more room at the sides.
+    canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
+    parts.canvas = canvas;
+    parts.menu = canvas->AddComponent<game::MenuManager>();
+    canvas->AddComponent<game::CarPropertyDisplay>();
+    // Starts after the Canvas's components, so the bars show the chosen truck rather than their start value.
+    parts.garage = GameObject::Create("GarageManager")->AddComponent<game::GarageManager>();
+}
+
+void BuildPanelStack(MenuParts& parts) {
+    GameObject* root = menu_widgets::Fill(*parts.canvas, "PanelManager");
+    parts.panels = root->AddComponent<game::PanelManager>();
+    parts.panelRoot = root;
+    BuildMainMenuPanel(parts);
+    BuildGaragePanel(parts);
+    BuildLevelSelectionPanel(parts);
+    BuildSettingsPanel(parts);
+    BuildQuestionPanels(parts);
+    ConnectMainMenu(parts);
+    ConnectGarage(parts);
+}
+
+// Dims the menu while a service's dialog (more games, quit) is up.
+void BuildPanelMask(MenuParts& parts) {
+    GameObject* holder = GameObject::Create("PanelMask");
+    holder->transform()->SetParent(parts.canvas->transform(), false);
+    auto* mask = holder->AddComponent<game::PanelMask>();
+    GameObject* shade = menu_widgets::Fill(*parts.canvas, "Mask");
+    shade->AddComponent<engine::Image>()->color = style::kShade;
+    shade->SetActive(false);
+    mask->mask = shade;
+    if (game::TovraSdk* sdk = game::TovraSdk::Instance()) mask->moreGame = sdk->curMoreGameObj;
+    if (game::QuitGameNormal* quit = game::QuitGameNormal::Instance()) mask->quitGame = quit->quitgameObj;
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+    MenuParts parts;
+    BuildGarage3d(parts);
+    BuildCanvas(parts);
+    BuildPanelStack(parts);
+    BuildCoinsDisplay(parts);
+    BuildPanelMask(parts);
+
+    game::MenuManager& menu = *parts.menu;
+    menu.garage3d = parts.garage3d;
+    menu.panelManager = parts.panels;
+    menu.rtscam = parts.orbit;
+    BuildPopUpCanvas();
+}
+
+void RegisterMenu() {
+    RegisterPopUpTemplates();
+    engine::SceneManager::Register(menu_paths::kScene, BuildMenuScene);
+}
+
+}  // namespace content
