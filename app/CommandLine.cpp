@@ -26,7 +26,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
-                   arg == "--after") {
+                   arg == "--after" || arg == "--click") {
             if (!hasValue) {
                 line.error = arg + " needs a value";
                 return line;
@@ -39,6 +39,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (arg == "--data-dir") line.dataDir = value;
             if (arg == "--scene") line.scene = value;
             if (arg == "--screenshot") line.screenshot = value;
+            if (arg == "--click") line.clicks.push_back(value);
             if (arg == "--after" && !ParseSeconds(value, line.after)) {
                 line.error = "--after needs a non-negative number, not '" + value + "'";
                 return line;
@@ -52,7 +53,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--scene NAME] [--screenshot PATH --after N]\n";
+    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--scene NAME] [--screenshot PATH --after N]\n"
+           "              [--click WIDGET_PATH]...\n";
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@ struct CommandLine {
     std::string scene;     // empty: the first scene of the list
     std::string screenshot;  // windowed: a PNG written after `after` seconds of game time, then the run ends
     float after = 0.0f;
+    std::vector<std::string> clicks;  // widget paths clicked one after another once the game runs
     bool help = false;
     std::string error;     // set when the arguments can't be used
 

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/ScriptedClicks.h"
 #if TRUCKS_WINDOW
 #include "engine/backend/sdl_gl/WindowApp.h"
 #endif
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         engine::SceneManager::SetSceneList(scenes);
         const std::string start = line.scene.empty() ? scenes.front() : line.scene;
         if (runtime.LoadSceneNow(start)) {
+            if (!line.clicks.empty()) engine::ScriptedClicks::Create(line.clicks);
 #if TRUCKS_WINDOW
             if (windowed)
                 status = engine::window::Run(

@@ -37,7 +37,7 @@ constexpr float kTurntableRadius = 4.4f;
 constexpr float kTurntableHeight = 0.3f;
 constexpr float kTurnSeconds = 30.0f;
 constexpr Vector3 kOrbitPivot{0.0f, 1.1f, 0.0f};
-constexpr float kOrbitDistance = 9.5f;
+constexpr float kOrbitDistance = 8.6f;
 constexpr float kOrbitYaw = 215.0f;
 constexpr float kOrbitPitch = 14.0f;
 constexpr Color kBackground{0.08f, 0.09f, 0.08f, 1.0f};
@@ -68,7 +68,7 @@ void BuildRoom(GameObject& garage) {
         Solid(garage, "Stripe" + std::to_string(i), engine::MeshBuilder::Box({1.2f, 0.6f, 0.06f}),
               i % 2 == 0 ? Color{0.95f, 0.72f, 0.10f, 1.0f} : Color{0.10f, 0.10f, 0.10f, 1.0f},
               {-13.2f + 2.4f * static_cast<float>(i), 0.3f, -13.7f});
-    Solid(garage, "Ring", engine::MeshBuilder::Cylinder(kTurntableRadius + 0.4f, 0.04f, 48), {0.95f, 0.62f, 0.10f, 1.0f},
+    Solid(garage, "Ring", engine::MeshBuilder::Cylinder(kTurntableRadius + 0.18f, 0.04f, 48), {0.62f, 0.45f, 0.12f, 1.0f},
           {0.0f, 0.02f, 0.0f});
 }
 

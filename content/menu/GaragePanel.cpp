@@ -92,10 +92,11 @@ void BuildTruckButtons(GameObject& window, game::GarageManager& garage) {
         const GarageTruck& data = kGarageTrucks[static_cast<std::size_t>(i)];
         Label(button, "Bonus", std::to_string(data.coinIncome) + "X coins", {kBottom, {0.0f, 14.0f}, {140.0f, 32.0f}},
               style::kSmallSize - 2, engine::TextAnchor::MiddleCenter, style::kGold);
-        engine::Image* lock = Picture(button, "Lock", {kCenter, {}, kTruckButton}, style::kLock,
-                                      engine::SpriteShape::RoundedRectangle);
+        // Covers the bonus line while the truck is not owned.
+        engine::Image* lock = Picture(button, "Lock", {kBottom, {0.0f, 8.0f}, {kTruckButton.x - 12.0f, 42.0f}},
+                                      style::kLockBand, engine::SpriteShape::RoundedRectangle);
         lock->raycastTarget = false;
-        Label(*lock->gameObject(), "Text", "LOCKED", {kCenter, {0.0f, -14.0f}, {140.0f, 30.0f}}, style::kSmallSize - 2,
+        Label(*lock->gameObject(), "Text", "LOCKED", {kCenter, {}, {140.0f, 36.0f}}, style::kSmallSize - 2,
               engine::TextAnchor::MiddleCenter, style::kDimText);
 
         auto* toggle = button.AddComponent<engine::Toggle>();

@@ -76,7 +76,7 @@ GameObject* BuildTile(GameObject& content, int index, const LevelDefinition& lev
     engine::Image* locked = Picture(*tile, "Locked", {kCenter, {}, {kTile.x - 12.0f, kTile.y - 12.0f}}, style::kLock,
                                     engine::SpriteShape::RoundedRectangle);
     locked->raycastTarget = false;
-    Label(*locked->gameObject(), "Text", "LOCKED", {kCenter, {0.0f, -40.0f}, {240.0f, 50.0f}}, style::kBodySize,
+    Label(*locked->gameObject(), "Text", "LOCKED", {kCenter, {0.0f, 16.0f}, {240.0f, 40.0f}}, style::kBodySize,
           engine::TextAnchor::MiddleCenter, style::kDimText)
         ->fontStyle = engine::FontStyle::Bold;
 

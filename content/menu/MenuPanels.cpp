@@ -122,7 +122,10 @@ void BuildMainMenuPanel(MenuParts& parts) {
            On(&menu, [](game::MenuManager& m) { m.AchievementsPressed(); }));
     BuildSignIn(*column);
     engine::Button* exit = Button(*column, "Exit", "Exit", {kTop, {0.0f, ColumnSlot(3)}, kColumnButton}, style::kNeutral, {});
-    Label(*main.window, "Hint", "Drag the view to look round the garage", {kBottom, {0.0f, 20.0f}, {700.0f, 36.0f}},
+    engine::Image* hint = Picture(*main.window, "Hint", {kBottom, {0.0f, 18.0f}, {520.0f, 44.0f}}, style::kBar,
+                                  engine::SpriteShape::RoundedRectangle);
+    hint->raycastTarget = false;
+    Label(*hint->gameObject(), "Text", "Drag to look round the garage", {kCenter, {}, {500.0f, 40.0f}},
           style::kSmallSize, engine::TextAnchor::MiddleCenter, style::kDimText);
 
     parts.playButton = play;

@@ -22,6 +22,7 @@ inline constexpr engine::Color kDimText{0.72f, 0.74f, 0.68f, 1.0f};
 inline constexpr engine::Color kGold{1.0f, 0.80f, 0.15f, 1.0f};
 inline constexpr engine::Color kStarOff{0.30f, 0.30f, 0.30f, 1.0f};
 inline constexpr engine::Color kLock{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr engine::Color kLockBand{0.11f, 0.12f, 0.11f, 1.0f};
 
 inline constexpr engine::Color kSwitchTrack{0.30f, 0.32f, 0.30f, 1.0f};
 inline constexpr engine::Color kSwitchOn{0.20f, 0.62f, 0.25f, 1.0f};

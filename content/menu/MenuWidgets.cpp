@@ -30,6 +30,7 @@ constexpr float kCloseSeconds = 0.15f;
 constexpr float kOpenScaleFrom = 0.92f;
 constexpr float kCloseScaleTo = 0.96f;
 constexpr float kSwitchKnobInset = 4.0f;
+constexpr float kCornerRadius = 16.0f;
 
 RectTransform* AddRect(GameObject& parent, GameObject& child) {
     auto* rect = child.AddComponent<RectTransform>();
@@ -62,7 +63,10 @@ const std::shared_ptr<engine::AnimationClip>& CloseClip() {
 std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape) {
     static std::map<engine::SpriteShape, std::shared_ptr<engine::Sprite>> shapes;
     std::shared_ptr<engine::Sprite>& sprite = shapes[shape];
-    if (!sprite) sprite = engine::Sprite::Create("menu shape", engine::Color::white, shape);
+    if (sprite) return sprite;
+    sprite = engine::Sprite::Create("menu shape", engine::Color::white, shape);
+    // Rounded corners of a fixed radius rather than a share of the size.
+    if (shape == engine::SpriteShape::RoundedRectangle) sprite->border = {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
     return sprite;
 }
 

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/LoaderScene.h"
+#include "content/MenuPlaceholderScene.h"
+#include "content/StartupScene.h"
+#include "engine/core/Format.h"
+#include "engine/core/SceneManager.h"
+#include "game/persistence/SaveManager.h"
+#include "tests/e2e/LevelRunFixture.h"
+#include "tests/support/PlatformStandIns.h"
+#include "tests/support/UiPointer.h"
+
+namespace level_test {
+namespace {
+
+using engine_test::TruckDriver;
+
+std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : "<missing>"; }
+
+// The game started from its boot scene, as the app starts it: the platform stand-ins present Android, so the
+// track's driving controls are the on-screen buttons.
+class LevelRunTest : public LevelRunFixture {
+protected:
+    static constexpr float kCountdownDt = 0.005f;
+    static constexpr int kLevel = 0;
+    static constexpr int kMultiplier = 2;
+
+    LevelRunTest() { engine_test::PlatformStandIns::Install(game); }
+
+    void BootToMenu() {
+        ASSERT_TRUE(game.LoadScene(content::kStartupScene));
+        ASSERT_TRUE(game.StepUntil([] { return ActiveScene() == content::kMenuScene; }, 2000));
+    }
+    // The level selection's choice, then Play: through the loader to the level's track.
+    void PlayFromMenu(int index) {
+        SelectLevel(index);
+        Globals::coinMultiplier = kMultiplier;
+        Globals::sceneToLoad = content::TrackSceneName(Globals::selectedLevel);
+        engine::SceneManager::LoadScene(content::kLoaderScene);
+        ASSERT_TRUE(game.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 2000));
+    }
+    static TruckDriver::Settings OnScreenButtons() {
+        TruckDriver::Settings settings;
+        settings.controls = TruckDriver::Controls::Buttons;
+        return settings;
+    }
+    void FinishRunWithoutDriving() {
+        ASSERT_TRUE(game.StepUntil(Playing, 2000));
+        Handler()->DoGameOverThings();
+    }
+};
+
+struct Change {
+    std::string value;
+    float at;
+};
+
+// The countdown text as the player sees it.
+std::string CountdownShown(const GameHandler& handler) {
+    const engine::Text* text = handler.countDownText.get();
+    if (!text->gameObject()->activeInHierarchy()) return "<hidden>";
+    return text->enabled() ? text->text : "<gone>";
+}
+
+TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
+    game.dt = kCountdownDt;
+    BootToMenu();
+    PlayFromMenu(kLevel);
+    GameHandler* handler = Handler();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_NE(handler->ourCar, nullptr);
+    EXPECT_EQ(TextOf(handler->levelNoText), "Level 1");
+
+    // The run starts in the track's first frame.
+    game.Step();
+    const double runStart = engine::Time::time();
+    const auto sinceStart = [&] { return static_cast<float>(engine::Time::time() - runStart); };
+    std::vector<Change> countdown;
+    std::vector<float> fuelTicks;
+    TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+    int coins = 0, fuel = 100;
+    std::vector<int> coinGains;
+    std::vector<int> fuelGains;
+    std::vector<std::string> fuelLabels;
+    std::string firstCoinLabel;
+    while (!Over() && sinceStart() < 120.0f) {
+        if (sinceStart() > 6.0f) game.dt = kFixedStep;
+        driver.Step();
+        game.Step();
+        const std::string shown = CountdownShown(*handler);
+        if (countdown.empty() ? shown != "<hidden>" : shown != countdown.back().value) countdown.push_back({shown, sinceStart()});
+        if (handler->fuelLeft < fuel && fuelTicks.size() < 4) fuelTicks.push_back(sinceStart());
+        if (handler->fuelLeft > fuel) {
+            fuelGains.push_back(handler->fuelLeft - fuel);
+            fuelLabels.push_back(TextOf(handler->plusFuelText));
+        }
+        fuel = handler->fuelLeft;
+        if (handler->coinsCollected > coins) {
+            if (coinGains.empty()) firstCoinLabel = TextOf(handler->plusCoinsTexts[0]);
+            coinGains.push_back(handler->coinsCollected - coins);
+            coins = handler->coinsCollected;
+        }
+    }
+    driver.Release();
+    ASSERT_TRUE(Over());
+
+    // "3", "2", "1" and "GO!" at 0.2, 1.05, 1.9 and 2.75 s, and GO! gone a second later; each wait may end a
+    // frame late, so the n-th change may come n frames late. The finish hides the whole HUD.
+    const std::vector<Change> expected = {{"3", 0.2f}, {"2", 1.05f}, {"1", 1.9f}, {"GO!", 2.75f}, {"<gone>", 3.75f}};
+    ASSERT_EQ(countdown.size(), expected.size() + 1);
+    EXPECT_EQ(countdown.back().value, "<hidden>");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(countdown[i].value, expected[i].value);
+        EXPECT_GE(countdown[i].at, expected[i].at - 1e-4f) << expected[i].value;
+        EXPECT_LE(countdown[i].at, expected[i].at + static_cast<float>(i + 1) * kCountdownDt + 1e-4f) << expected[i].value;
+    }
+    EXPECT_NEAR(handler->startTime - static_cast<float>(runStart), countdown[3].at, 1e-4f);
+
+    // One unit each 0.715 s from GO!.
+    ASSERT_EQ(fuelTicks.size(), 4u);
+    float previous = countdown[3].at;
+    for (float tick : fuelTicks) {
+        EXPECT_GE(tick - previous, 0.715f - 1e-4f);
+        EXPECT_LE(tick - previous, 0.715f + kCountdownDt + 1e-4f);
+        previous = tick;
+    }
+
+    // Coins pay 25 × the multiplier with their label; the two cans add 18 (the default) and 30.
+    ASSERT_FALSE(coinGains.empty());
+    EXPECT_EQ(coinGains.front(), 25 * kMultiplier);
+    EXPECT_EQ(firstCoinLabel, "+50");
+    EXPECT_EQ(fuelGains, (std::vector<int>{18, 30}));
+    EXPECT_EQ(fuelLabels, (std::vector<std::string>{"+18", "+30"}));
+
+    // The finish: judged by the level's star times, strictly.
+    const float time = handler->guiTime;
+    const game::LevelRecord& record = Globals::levelToggleTriggers[kLevel];
+    const int stars = time < record.timeTo3Stars ? 3 : time < record.timeTo2Stars ? 2 : time < record.timeTo1Stars ? 1 : 0;
+    ASSERT_GE(stars, 1);
+    EXPECT_EQ(handler->starsWon, stars);
+    EXPECT_EQ(TextOf(handler->finishTypeText), "Completed!");
+    EXPECT_EQ(TextOf(handler->currentTimeText), "Time: " + engine::Format::ToString(time, "F2"));
+    EXPECT_NE(engine::GameObject::Find("FinishMenu"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Mobile_OSD"), nullptr);
+
+    // The count-ups end on the run's coins, the bonus and their sum.
+    game.StepSeconds(8.0f);
+    EXPECT_EQ(TextOf(handler->coinsCollectedTextValue), std::to_string(coins));
+    EXPECT_EQ(TextOf(handler->fuelBonusTextValue), std::to_string(100 * stars));
+    EXPECT_EQ(TextOf(handler->totalCoinsTextValue), std::to_string(coins + 100 * stars));
+
+    // Everything was stored: a new process reads it back at boot.
+    game.Restart();
+    ResetProcessState();
+    BootToMenu();
+    EXPECT_EQ(Globals::totalCoins, coins + 100 * stars);
+    EXPECT_EQ(Globals::levelStars[0], stars);
+    EXPECT_EQ(Globals::levelStars[1], 0);
+    EXPECT_EQ(Globals::levelStars[2], -1);
+    EXPECT_FLOAT_EQ(Globals::levelBestTimes[0], time);
+    EXPECT_EQ(game::SaveManager::LoadCoinsCollected(), coins);
+}
+
+TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
+    BootToMenu();
+    PlayFromMenu(kLevel);
+    GameHandler* handler = Handler();
+    ASSERT_TRUE(game.StepUntil(Playing, 2000));
+    {
+        TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+        Drive(driver, 6.0f);
+    }
+    const int coins = handler->coinsCollected;
+    ASSERT_GT(coins, 0);
+    ASSERT_TRUE(game.StepUntil(Over, 6000));
+
+    // The 101st unit empties the tank, each unit up to a frame late.
+    EXPECT_GE(handler->guiTime, 101 * 0.715f - 1e-3f);
+    EXPECT_LE(handler->guiTime, 101 * (0.715f + kFixedStep) + kFixedStep);
+    EXPECT_EQ(handler->fuelLeft, -1);
+    EXPECT_EQ(TextOf(handler->currentTimeText), "Time: ----");
+    EXPECT_EQ(TextOf(handler->bestTimeText), "Best: 9999.00");
+    EXPECT_EQ(TextOf(handler->finishTypeText), "Failed!");
+    EXPECT_EQ(handler->starsWon, 0);
+    EXPECT_EQ(Globals::totalCoins, coins);
+
+    game.Restart();
+    ResetProcessState();
+    BootToMenu();
+    EXPECT_EQ(Globals::totalCoins, coins);
+    EXPECT_FLOAT_EQ(Globals::levelBestTimes[0], 9999.0f);
+    EXPECT_EQ(Globals::levelStars[0], 0);
+    EXPECT_EQ(Globals::levelStars[1], -1);
+}
+
+struct LeaveCase {
+    const char* button;
+    const char* sceneToLoad;
+    int levelIndexAfter;
+};
+
+TEST_F(LevelRunTest, TheFinishMenuLeavesThroughTheLoader) {
+    const LeaveCase cases[] = {
+        {"HomeButton", "menu", kLevel},
+        {"RestartButton", "track1", kLevel},
+        {"NextButton", "track1", kLevel + 1},
+    };
+    BootToMenu();
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        PlayFromMenu(kLevel);
+        FinishRunWithoutDriving();
+        game.StepSeconds(1.0f);
+        ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0000001f);
+        EXPECT_TRUE(engine_test::ClickPath(std::string("Canvas/FinishMenu/Box/") + c.button, kFixedStep));
+        EXPECT_EQ(ActiveScene(), content::kLoaderScene);
+        EXPECT_EQ(Globals::sceneToLoad, c.sceneToLoad);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(Globals::selectedLevelIndex, c.levelIndexAfter);
+        EXPECT_TRUE(game.StepUntil([&] { return ActiveScene() == c.sceneToLoad; }, 200));
+    }
+    // Next took the whole record of the second level.
+    const game::LevelRecord& next = Globals::levelToggleTriggers[kLevel + 1];
+    EXPECT_EQ(Globals::selectedLevel, next.trackNo);
+    EXPECT_EQ(Globals::selectedSpawnPoint, next.spawnPoint);
+    EXPECT_EQ(Globals::selectedSpwanLevel, next.spawnLevel);
+    EXPECT_FLOAT_EQ(Globals::timeTo3Stars, next.timeTo3Stars);
+    EXPECT_EQ(Handler()->spawnPoint, Handler()->spawnPoints[static_cast<std::size_t>(next.spawnPoint)]);
+}
+
+}  // namespace
+}  // namespace level_test
