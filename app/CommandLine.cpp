@@ -6,6 +6,21 @@
 namespace app {
 namespace {
 
+constexpr long kMaxSize = 16384;
+
+// "1280x720"
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char* end = nullptr;
+    const long w = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != 'x') return false;
+    const char* rest = end + 1;
+    const long h = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || w <= 0 || h <= 0 || w > kMaxSize || h > kMaxSize) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 bool ParseSeconds(const std::string& text, float& out) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
@@ -26,7 +41,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
-                   arg == "--after" || arg == "--click") {
+                   arg == "--after" || arg == "--click" || arg == "--size") {
             if (!hasValue) {
                 line.error = arg + " needs a value";
                 return line;
@@ -40,6 +55,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (arg == "--scene") line.scene = value;
             if (arg == "--screenshot") line.screenshot = value;
             if (arg == "--click") line.clicks.push_back(value);
+            if (arg == "--size" && !ParseSize(value, line.width, line.height)) {
+                line.error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
+                return line;
+            }
             if (arg == "--after" && !ParseSeconds(value, line.after)) {
                 line.error = "--after needs a non-negative number, not '" + value + "'";
                 return line;
@@ -54,7 +73,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--scene NAME] [--screenshot PATH --after N]\n"
-           "              [--click WIDGET_PATH]...\n";
+           "              [--size WIDTHxHEIGHT] [--click WIDGET_PATH]...\n";
 }
 
 }  // namespace app

@@ -13,6 +13,8 @@ struct CommandLine {
     std::string screenshot;  // windowed: a PNG written after `after` seconds of game time, then the run ends
     float after = 0.0f;
     std::vector<std::string> clicks;  // widget paths clicked one after another once the game runs
+    int width = 0;                    // window size; 0: the window's default
+    int height = 0;
     bool help = false;
     std::string error;     // set when the arguments can't be used
 

@@ -48,9 +48,13 @@ int main(int argc, char** argv) {
         if (runtime.LoadSceneNow(start)) {
             if (!line.clicks.empty()) engine::ScriptedClicks::Create(line.clicks);
 #if TRUCKS_WINDOW
-            if (windowed)
+            if (windowed) {
+                engine::window::WindowSettings window;
+                if (line.width > 0) window.width = line.width;
+                if (line.height > 0) window.height = line.height;
                 status = engine::window::Run(
-                    runtime, {.window = {}, .screenshotPath = line.screenshot, .screenshotAfter = line.after});
+                    runtime, {.window = window, .screenshotPath = line.screenshot, .screenshotAfter = line.after});
+            }
 #endif
             if (!windowed) engine::HeadlessLoop::Run(runtime, line.seconds);
             engine::Application::Quit();

@@ -68,8 +68,8 @@ void BuildRoom(GameObject& garage) {
         Solid(garage, "Stripe" + std::to_string(i), engine::MeshBuilder::Box({1.2f, 0.6f, 0.06f}),
               i % 2 == 0 ? Color{0.95f, 0.72f, 0.10f, 1.0f} : Color{0.10f, 0.10f, 0.10f, 1.0f},
               {-13.2f + 2.4f * static_cast<float>(i), 0.3f, -13.7f});
-    Solid(garage, "Ring", engine::MeshBuilder::Cylinder(kTurntableRadius + 0.18f, 0.04f, 48), {0.62f, 0.45f, 0.12f, 1.0f},
-          {0.0f, 0.02f, 0.0f});
+    Solid(garage, "Ring", engine::MeshBuilder::Cylinder(kTurntableRadius + 0.18f, 0.04f, 48),
+          {0.62f, 0.45f, 0.12f, 1.0f}, {0.0f, 0.02f, 0.0f});
 }
 
 void AddLight(GameObject& garage, const std::string& name, engine::LightType type, const Vector3& position,
@@ -89,7 +89,8 @@ void AddLight(GameObject& garage, const std::string& name, engine::LightType typ
 void Spin(GameObject& top) {
     auto clip = std::make_shared<engine::AnimationClip>("Spin");
     clip->wrapMode = engine::WrapMode::Loop;
-    clip->SetCurve("", engine::AnimatedProperty::LocalEulerY, engine::AnimationCurve::Linear(0.0f, 0.0f, kTurnSeconds, 360.0f));
+    clip->SetCurve("", engine::AnimatedProperty::LocalEulerY,
+                   engine::AnimationCurve::Linear(0.0f, 0.0f, kTurnSeconds, 360.0f));
     auto* animation = top.AddComponent<engine::Animation>();
     animation->clip = clip;
     animation->playAutomatically = true;
@@ -154,8 +155,9 @@ void BuildGarage3d(MenuParts& parts) {
     BuildRoom(*garage);
     AddLight(*garage, "Directional Light", engine::LightType::Directional, Vector3::zero, {48.0f, 35.0f, 0.0f}, 1.0f);
     AddLight(*garage, "Lamp", engine::LightType::Point, {-4.0f, 6.0f, 5.0f}, Vector3::zero, 0.8f);
-    GameObject* turntable = Solid(*garage, "Turntable", engine::MeshBuilder::Cylinder(kTurntableRadius, kTurntableHeight, 48),
-                                  {0.18f, 0.19f, 0.20f, 1.0f}, {0.0f, kTurntableHeight * 0.5f, 0.0f});
+    GameObject* turntable =
+        Solid(*garage, "Turntable", engine::MeshBuilder::Cylinder(kTurntableRadius, kTurntableHeight, 48),
+              {0.18f, 0.19f, 0.20f, 1.0f}, {0.0f, kTurntableHeight * 0.5f, 0.0f});
     GameObject* top = GameObject::Create("Top");
     top->transform()->SetParent(turntable->transform(), false);
     top->transform()->SetLocalPosition({0.0f, kTurntableHeight * 0.5f, 0.0f});

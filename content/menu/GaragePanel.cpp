@@ -118,8 +118,8 @@ void BuildBuyBox(GameObject& window, game::GarageManager& garage) {
           engine::TextAnchor::MiddleLeft, style::kDimText);
     Picture(locked, "Coin", {kTopRight, {-150.0f, -20.0f}, {34.0f, 34.0f}}, style::kGold, engine::SpriteShape::Ellipse)
         ->raycastTarget = false;
-    engine::Text* price = Label(locked, "Price", "0", {kTopRight, {-16.0f, -12.0f}, {130.0f, 50.0f}}, style::kHeadingSize - 6,
-                                engine::TextAnchor::MiddleRight, style::kGold);
+    engine::Text* price = Label(locked, "Price", "0", {kTopRight, {-16.0f, -12.0f}, {130.0f, 50.0f}},
+                                style::kHeadingSize - 6, engine::TextAnchor::MiddleRight, style::kGold);
     price->fontStyle = engine::FontStyle::Bold;
     Button(locked, "Buy", "BUY", {kBottom, {0.0f, 16.0f}, {260.0f, 70.0f}}, style::kPositive,
            OnGarage(&garage, [](game::GarageManager& g) { g.BuyCarPressed(); }), style::kHeadingSize - 6);
@@ -137,13 +137,14 @@ void BuildGaragePanel(MenuParts& parts) {
     game::MenuManager& menu = *parts.menu;
 
     GameObject* bar = TopBar(window, kTopBarHeight);
-    Button(*bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
-           [ref = Ref<game::MenuManager>(&menu)] {
-               if (ref) ref->CloseLastOpenedPanel();
-           },
-           style::kBodySize - 2);
-    Label(*bar, "Title", "GARAGE", {kCenter, {}, {400.0f, 80.0f}}, style::kHeadingSize, engine::TextAnchor::MiddleCenter,
-          style::kPrimary)
+    Button(
+        *bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
+        [ref = Ref<game::MenuManager>(&menu)] {
+            if (ref) ref->CloseLastOpenedPanel();
+        },
+        style::kBodySize - 2);
+    Label(*bar, "Title", "GARAGE", {kCenter, {}, {400.0f, 80.0f}}, style::kHeadingSize,
+          engine::TextAnchor::MiddleCenter, style::kPrimary)
         ->fontStyle = engine::FontStyle::Bold;
 
     BuildStats(window, *parts.canvas->GetComponent<game::CarPropertyDisplay>());
@@ -153,8 +154,8 @@ void BuildGaragePanel(MenuParts& parts) {
            OnGarage(&garage, [](game::GarageManager& g) { g.SelectCarR(); }), style::kTitleSize);
     BuildTruckButtons(window, garage);
     BuildBuyBox(window, garage);
-    garage.nextButton = Button(window, "Next", "NEXT", {kBottomRight, {-40.0f, 28.0f}, {300.0f, 96.0f}}, style::kPrimary,
-                               {}, style::kHeadingSize + 2);
+    garage.nextButton = Button(window, "Next", "NEXT", {kBottomRight, {-40.0f, 28.0f}, {300.0f, 96.0f}},
+                               style::kPrimary, {}, style::kHeadingSize + 2);
 
     const engine::Transform* trucks = parts.trucks->transform();
     for (int i = 0; i < trucks->childCount(); ++i)

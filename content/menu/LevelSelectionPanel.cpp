@@ -60,13 +60,16 @@ GameObject* BuildTile(GameObject& content, int index, const LevelDefinition& lev
     Label(*tile, "Label", "LEVEL " + std::to_string(index + 1), {kTop, {0.0f, -20.0f}, {260.0f, 44.0f}},
           style::kBodySize + 2)
         ->fontStyle = engine::FontStyle::Bold;
-    Label(*tile, "Track", "Track " + std::to_string(level.trackNo) + " \xC2\xB7 start " + std::to_string(level.spawnPoint + 1),
-          {kTop, {0.0f, -62.0f}, {260.0f, 30.0f}}, style::kSmallSize - 2, engine::TextAnchor::MiddleCenter, style::kDimText);
+    Label(*tile, "Track",
+          "Track " + std::to_string(level.trackNo) + " \xC2\xB7 start " + std::to_string(level.spawnPoint + 1),
+          {kTop, {0.0f, -62.0f}, {260.0f, 30.0f}}, style::kSmallSize - 2, engine::TextAnchor::MiddleCenter,
+          style::kDimText);
     GameObject* block = Rect(*tile, "Block", {kTop, {0.0f, -100.0f}, {240.0f, 60.0f}});
     GameObject* stars = Rect(*block, "Stars", {kCenter, {}, {240.0f, 60.0f}});
     for (int star = 0; star < 3; ++star) {
-        engine::Image* image = Picture(*stars, "star" + std::to_string(star + 1),
-                                       {kCenter, {kStarGap * static_cast<float>(star - 1), 0.0f}, kStar}, style::kStarOff);
+        engine::Image* image =
+            Picture(*stars, "star" + std::to_string(star + 1),
+                    {kCenter, {kStarGap * static_cast<float>(star - 1), 0.0f}, kStar}, style::kStarOff);
         image->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 45.0f));
         image->raycastTarget = false;
     }
@@ -94,8 +97,8 @@ engine::Text* StatsRow(GameObject& stats, const char* name, const char* caption,
 }
 
 void BuildStats(GameObject& content, game::LevelManager& levels) {
-    engine::Image* box = Picture(content, "Stats", {kTop, {}, {250.0f, 168.0f}}, style::kBox,
-                                 engine::SpriteShape::RoundedRectangle);
+    engine::Image* box =
+        Picture(content, "Stats", {kTop, {}, {250.0f, 168.0f}}, style::kBox, engine::SpriteShape::RoundedRectangle);
     box->raycastTarget = false;
     GameObject& stats = *box->gameObject();
     levels.statsMain = box->gameObject();
@@ -106,7 +109,8 @@ void BuildStats(GameObject& content, game::LevelManager& levels) {
 }
 
 void BuildStrip(GameObject& window, game::LevelManager& levels) {
-    GameObject* view = Band(window, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kStripBottom}, {0.0f, -kTopBarHeight - 10.0f});
+    GameObject* view =
+        Band(window, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kStripBottom}, {0.0f, -kTopBarHeight - 10.0f});
     view->AddComponent<engine::Image>()->color = engine::Color::clear;
     view->AddComponent<engine::RectMask2D>();
     GameObject* content = Rect(*view, "Content", {kLeft, {}, {kStripWidth, kTile.y + 20.0f}});
@@ -144,22 +148,24 @@ void BuildLevelSelectionPanel(MenuParts& parts) {
     const Ref<game::MenuManager> menu(parts.menu);
 
     GameObject* bar = TopBar(window, kTopBarHeight);
-    Button(*bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
-           [menu] {
-               if (menu) menu->CloseLastOpenedPanel();
-           },
-           style::kBodySize - 2);
+    Button(
+        *bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
+        [menu] {
+            if (menu) menu->CloseLastOpenedPanel();
+        },
+        style::kBodySize - 2);
     Label(*bar, "Title", "SELECT LEVEL", {kCenter, {}, {480.0f, 80.0f}}, style::kHeadingSize,
           engine::TextAnchor::MiddleCenter, style::kPrimary)
         ->fontStyle = engine::FontStyle::Bold;
     BuildStrip(window, *levels);
     Label(window, "Hint", "Swipe for more levels", {kBottomLeft, {40.0f, 40.0f}, {500.0f, 40.0f}}, style::kSmallSize,
           engine::TextAnchor::MiddleLeft, style::kDimText);
-    levels->nextButton = Button(window, "Play", "PLAY", {kBottomRight, {-40.0f, 22.0f}, {300.0f, 86.0f}}, style::kPrimary,
-                                [menu] {
-                                    if (menu) menu->PlayPressed();
-                                },
-                                style::kHeadingSize + 2);
+    levels->nextButton = Button(
+        window, "Play", "PLAY", {kBottomRight, {-40.0f, 22.0f}, {300.0f, 86.0f}}, style::kPrimary,
+        [menu] {
+            if (menu) menu->PlayPressed();
+        },
+        style::kHeadingSize + 2);
 
     // The 3D garage hides behind the level selection, however the panel is left.
     levelPanel.panel->OnOpenEvent.AddListener([menu](game::UiPanel*) {

@@ -52,17 +52,20 @@ void OpensPanels(engine::Button& button, std::initializer_list<game::UiPanel*> p
     for (game::UiPanel* panel : panels) event->panelsToOpen.emplace_back(panel);
 }
 
-float ColumnSlot(int slot) { return -(kPlayButton.y + kColumnGap + static_cast<float>(slot) * (kColumnButton.y + kColumnGap)); }
+float ColumnSlot(int slot) {
+    return -(kPlayButton.y + kColumnGap + static_cast<float>(slot) * (kColumnButton.y + kColumnGap));
+}
 
 void BuildSignIn(GameObject& column) {
     auto* gpg = GameObject::Create("KroGPGManager")->AddComponent<game::KroGPGManager>();
     const Place slot{kTop, {0.0f, ColumnSlot(2)}, kColumnButton};
     engine::Button* signIn = Button(column, "SignIn", "Sign in", slot, style::kSecondary,
                                     [] { engine::Platform::gameServices().Authenticate(); });
-    engine::Button* signOut = Button(column, "SignOut", "Sign out", slot, style::kNeutral, On(gpg, [](game::KroGPGManager& m) {
-                                         engine::Platform::gameServices().SignOut();
-                                         m.setUIGoogleSignedIn(false);
-                                     }));
+    engine::Button* signOut =
+        Button(column, "SignOut", "Sign out", slot, style::kNeutral, On(gpg, [](game::KroGPGManager& m) {
+                   engine::Platform::gameServices().SignOut();
+                   m.setUIGoogleSignedIn(false);
+               }));
     gpg->googleSignInButton = signIn->gameObject();
     gpg->googleSignOutButton = signOut->gameObject();
 }
@@ -79,8 +82,8 @@ void BuildVideoButton(GameObject& bar, game::MenuManager& menu) {
     Label(*badge->gameObject(), "Amount", "+500", {kCenter, {}, {74.0f, 34.0f}}, style::kSmallSize,
           engine::TextAnchor::MiddleCenter, engine::Color::black);
     menu.videoTimerGold = badge->gameObject();
-    menu.videoTimerText = Label(*video->gameObject(), "Clock", "00:00", {kTopRight, {10.0f, 14.0f}, {90.0f, 34.0f}},
-                                style::kSmallSize);
+    menu.videoTimerText =
+        Label(*video->gameObject(), "Clock", "00:00", {kTopRight, {10.0f, 14.0f}, {90.0f, 34.0f}}, style::kSmallSize);
 }
 
 }  // namespace
@@ -89,7 +92,8 @@ void BuildCoinsDisplay(MenuParts& parts) {
     engine::Image* box = Picture(*parts.canvas, "Coins", {kTopRight, {-24.0f, -16.0f}, {220.0f, 60.0f}}, style::kCard,
                                  engine::SpriteShape::RoundedRectangle);
     box->raycastTarget = false;
-    Picture(*box->gameObject(), "Icon", {kLeft, {12.0f, 0.0f}, {40.0f, 40.0f}}, style::kGold, engine::SpriteShape::Ellipse)
+    Picture(*box->gameObject(), "Icon", {kLeft, {12.0f, 0.0f}, {40.0f, 40.0f}}, style::kGold,
+            engine::SpriteShape::Ellipse)
         ->raycastTarget = false;
     engine::Text* value = Label(*box->gameObject(), "Value", "0", {kRight, {-16.0f, 0.0f}, {150.0f, 56.0f}},
                                 style::kHeadingSize - 4, engine::TextAnchor::MiddleRight, style::kGold);
@@ -115,13 +119,15 @@ void BuildMainMenuPanel(MenuParts& parts) {
 
     GameObject* column = Rect(*main.window, "Buttons", {kLeft, {40.0f, -30.0f}, {kPlayButton.x, 450.0f}});
     static_cast<engine::RectTransform*>(column->transform())->SetPivot({0.0f, 0.5f});
-    engine::Button* play = Button(*column, "Play", "PLAY", {kTop, {}, kPlayButton}, style::kPrimary, {}, style::kHeadingSize + 4);
+    engine::Button* play =
+        Button(*column, "Play", "PLAY", {kTop, {}, kPlayButton}, style::kPrimary, {}, style::kHeadingSize + 4);
     Button(*column, "Scores", "Leaderboard", {kTop, {0.0f, ColumnSlot(0)}, kColumnButton}, style::kSecondary,
            On(&menu, [](game::MenuManager& m) { m.ScoresPressed(); }));
     Button(*column, "Achievements", "Achievements", {kTop, {0.0f, ColumnSlot(1)}, kColumnButton}, style::kSecondary,
            On(&menu, [](game::MenuManager& m) { m.AchievementsPressed(); }));
     BuildSignIn(*column);
-    engine::Button* exit = Button(*column, "Exit", "Exit", {kTop, {0.0f, ColumnSlot(3)}, kColumnButton}, style::kNeutral, {});
+    engine::Button* exit =
+        Button(*column, "Exit", "Exit", {kTop, {0.0f, ColumnSlot(3)}, kColumnButton}, style::kNeutral, {});
     engine::Image* hint = Picture(*main.window, "Hint", {kBottom, {0.0f, 18.0f}, {520.0f, 44.0f}}, style::kBar,
                                   engine::SpriteShape::RoundedRectangle);
     hint->raycastTarget = false;
@@ -172,11 +178,10 @@ void BuildSettingsPanel(MenuParts& parts) {
         game::SaveManager::SaveSettings();
     });
     // The switch's knob follows changes only; put it where the music state says when the panel shows.
-    settings.panel->OnOpenEvent.AddListener(
-        [knob = Ref<game::ToggleSlider>(music->GetComponent<game::ToggleSlider>()), toggle = Ref<engine::Toggle>(music)](
-            game::UiPanel*) {
-            if (knob && toggle) knob->OnValueChanged(toggle->isOn());
-        });
+    settings.panel->OnOpenEvent.AddListener([knob = Ref<game::ToggleSlider>(music->GetComponent<game::ToggleSlider>()),
+                                             toggle = Ref<engine::Toggle>(music)](game::UiPanel*) {
+        if (knob && toggle) knob->OnValueChanged(toggle->isOn());
+    });
 }
 
 namespace {
@@ -191,8 +196,8 @@ struct DialogButton {
 game::UiPanel* Dialog(MenuParts& parts, const std::string& name, const std::string& message,
                       std::vector<DialogButton> buttons) {
     PanelParts dialog = Panel(*parts.panelRoot, name, style::kShade, true);
-    engine::Image* box = Picture(*dialog.window, "Box", {kCenter, {}, kBoxSize}, style::kBox,
-                                 engine::SpriteShape::RoundedRectangle);
+    engine::Image* box =
+        Picture(*dialog.window, "Box", {kCenter, {}, kBoxSize}, style::kBox, engine::SpriteShape::RoundedRectangle);
     Label(*box->gameObject(), "Message", message, {kTop, {0.0f, -36.0f}, {kBoxSize.x - 60.0f, 150.0f}},
           style::kHeadingSize - 4);
     const float spacing = kDialogButton.x + 40.0f;
@@ -210,24 +215,24 @@ game::UiPanel* Dialog(MenuParts& parts, const std::string& name, const std::stri
 void BuildQuestionPanels(MenuParts& parts) {
     game::MenuManager& menu = *parts.menu;
     const auto close = On(&menu, [](game::MenuManager& m) { m.CloseLastOpenedPanel(); });
-    parts.exitPanel = Dialog(parts, "ExitPanel", "Do you want to quit the game?",
-                             {{"Yes", "Yes", style::kNegative, On(&menu, [](game::MenuManager& m) { m.ExitYesPressed(); })},
-                              {"No", "No", style::kPositive, On(&menu, [](game::MenuManager& m) {
-                                   m.ExitNoPressed();
-                                   m.CloseLastOpenedPanel();
-                               })}});
-    menu.youDontHaveEnoughCoinsPanel =
-        Dialog(parts, "NotEnoughCoins", "Not enough coins!\nFinish levels to earn more.", {{"Ok", "OK", style::kPrimary, close}});
+    parts.exitPanel =
+        Dialog(parts, "ExitPanel", "Do you want to quit the game?",
+               {{"Yes", "Yes", style::kNegative, On(&menu, [](game::MenuManager& m) { m.ExitYesPressed(); })},
+                {"No", "No", style::kPositive, On(&menu, [](game::MenuManager& m) {
+                     m.ExitNoPressed();
+                     m.CloseLastOpenedPanel();
+                 })}});
+    menu.youDontHaveEnoughCoinsPanel = Dialog(parts, "NotEnoughCoins", "Not enough coins!\nFinish levels to earn more.",
+                                              {{"Ok", "OK", style::kPrimary, close}});
     menu.videoRewardedCongratsPanel =
         Dialog(parts, "VideoReward", "Well done!\nYou earned 500 coins.", {{"Ok", "OK", style::kPrimary, close}});
-    menu.doYouWantToBuyTrackPanel =
-        Dialog(parts, "BuyTrack", "Do you want to buy this track?",
-               {{"Yes", "Yes", style::kPositive,
-                 [levels = Ref<game::LevelManager>(parts.levels), close] {
-                     if (levels) levels->BuyTrackYesPressed();
-                     close();
-                 }},
-                {"No", "No", style::kNeutral, close}});
+    menu.doYouWantToBuyTrackPanel = Dialog(parts, "BuyTrack", "Do you want to buy this track?",
+                                           {{"Yes", "Yes", style::kPositive,
+                                             [levels = Ref<game::LevelManager>(parts.levels), close] {
+                                                 if (levels) levels->BuyTrackYesPressed();
+                                                 close();
+                                             }},
+                                            {"No", "No", style::kNeutral, close}});
 }
 
 }  // namespace content

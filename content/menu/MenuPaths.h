@@ -42,9 +42,7 @@ inline constexpr const char* kLevelBack = "Canvas/PanelManager/LevelSelection/Wi
 inline constexpr const char* kLevelPlay = "Canvas/PanelManager/LevelSelection/Window/Play";
 inline constexpr const char* kLevelContent = "Canvas/PanelManager/LevelSelection/Window/Scroll/Content";
 // Tiles are named by level number, one more than the level index.
-inline std::string LevelTile(int index) {
-    return std::string(kLevelContent) + "/Level" + std::to_string(index + 1);
-}
+inline std::string LevelTile(int index) { return std::string(kLevelContent) + "/Level" + std::to_string(index + 1); }
 
 inline constexpr const char* kSettingsPanel = "Canvas/PanelManager/Settings";
 inline constexpr const char* kMusicToggle = "Canvas/PanelManager/Settings/Window/Box/Music";

@@ -43,7 +43,8 @@ std::shared_ptr<engine::AnimationClip> Clip(const char* name, float seconds, flo
     auto clip = std::make_shared<engine::AnimationClip>(name);
     clip->SetCurve("", engine::AnimatedProperty::CanvasGroupAlpha,
                    engine::AnimationCurve::EaseInOut(0.0f, alphaFrom, seconds, alphaTo));
-    for (engine::AnimatedProperty scale : {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleY})
+    for (engine::AnimatedProperty scale :
+         {engine::AnimatedProperty::LocalScaleX, engine::AnimatedProperty::LocalScaleY})
         clip->SetCurve("", scale, engine::AnimationCurve::EaseInOut(0.0f, scaleFrom, seconds, scaleTo));
     return clip;
 }
@@ -66,7 +67,8 @@ std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape) {
     if (sprite) return sprite;
     sprite = engine::Sprite::Create("menu shape", engine::Color::white, shape);
     // Rounded corners of a fixed radius rather than a share of the size.
-    if (shape == engine::SpriteShape::RoundedRectangle) sprite->border = {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
+    if (shape == engine::SpriteShape::RoundedRectangle)
+        sprite->border = {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
     return sprite;
 }
 
@@ -173,9 +175,8 @@ engine::Toggle* Switch(GameObject& parent, const std::string& name, const Place&
 
 engine::Slider* ValueSlider(GameObject& parent, const std::string& name, const Place& place, float value) {
     GameObject* root = Rect(parent, name, place);
-    engine::Image* background =
-        Picture(*root, "Background", {kCenter, {}, {place.size.x, place.size.y * 0.4f}}, style::kSliderTrack,
-                engine::SpriteShape::RoundedRectangle);
+    engine::Image* background = Picture(*root, "Background", {kCenter, {}, {place.size.x, place.size.y * 0.4f}},
+                                        style::kSliderTrack, engine::SpriteShape::RoundedRectangle);
     auto* slider = root->AddComponent<engine::Slider>();
     slider->targetGraphic = background;
     GameObject* fillArea = Rect(*root, "Fill Area", {kCenter, {}, {place.size.x, place.size.y * 0.4f}});

@@ -47,7 +47,8 @@ GameObject* MakeEtalon(const Etalon& etalon) {
 }  // namespace
 
 void RegisterPopUpTemplates() {
-    for (const Etalon& etalon : kEtalons) engine::Resources::Register(etalon.path, [&etalon] { return MakeEtalon(etalon); });
+    for (const Etalon& etalon : kEtalons)
+        engine::Resources::Register(etalon.path, [&etalon] { return MakeEtalon(etalon); });
 }
 
 void BuildPopUpCanvas() {
@@ -81,8 +82,8 @@ void BuildPopUpCanvas() {
         *slots[i] = copy->GetComponent<engine::Button>();
         popup->etalonTemplates.push_back({*slots[i], source});
     }
-    popup->closeButton = Button(*box->gameObject(), "Close", "X", {kTopRight, {-16.0f, -16.0f}, {56.0f, 56.0f}},
-                                style::kNeutral, {});
+    popup->closeButton =
+        Button(*box->gameObject(), "Close", "X", {kTopRight, {-16.0f, -16.0f}, {56.0f, 56.0f}}, style::kNeutral, {});
 }
 
 }  // namespace content

@@ -49,7 +49,8 @@ std::shared_ptr<engine::Mesh> CoinMesh() {
         MeshAssembly coin(2);
         const engine::Quaternion upright = engine::Quaternion::Euler(90.0f, 0.0f, 0.0f);
         coin.Add(0, *engine::MeshBuilder::Cylinder(kCoinRadius, kCoinThickness, 20), Vector3::zero, upright);
-        coin.Add(1, *engine::MeshBuilder::Cylinder(kCoinRadius * 0.6f, kCoinThickness * 1.3f, 16), Vector3::zero, upright);
+        coin.Add(1, *engine::MeshBuilder::Cylinder(kCoinRadius * 0.6f, kCoinThickness * 1.3f, 16), Vector3::zero,
+                 upright);
         return coin.Build("Coin");
     }();
     return mesh;
@@ -114,7 +115,8 @@ void RegisterPickupTemplates() {
 
 const char* FuelCanTemplateFor(int fuelAmount) {
     if (fuelAmount == kBigFuelCanAmount) return kBigFuelCanTemplate;
-    if (fuelAmount > 0) engine::Log::Warning("No fuel can gives " + std::to_string(fuelAmount) + "; using the default can");
+    if (fuelAmount > 0)
+        engine::Log::Warning("No fuel can gives " + std::to_string(fuelAmount) + "; using the default can");
     return kFuelCanTemplate;
 }
 

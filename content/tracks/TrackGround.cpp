@@ -71,7 +71,8 @@ void Smooth(std::vector<RoadSample>& road) {
                 sum += road[static_cast<std::size_t>(j)].height;
             smoothed[static_cast<std::size_t>(i)] = sum / static_cast<float>(n);
         }
-        for (int i = 0; i < count; ++i) road[static_cast<std::size_t>(i)].height = smoothed[static_cast<std::size_t>(i)];
+        for (int i = 0; i < count; ++i)
+            road[static_cast<std::size_t>(i)].height = smoothed[static_cast<std::size_t>(i)];
     }
 }
 
@@ -145,9 +146,11 @@ float CellHeight(int trackNo, int x, int z, const Cell& cell) {
     const float wz = static_cast<float>(z) * kCell;
     const float natural = Hills(trackNo, wx, wz);
     if (cell.distance >= kShoulder) return natural;
-    const float onRoad = 1.0f - Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kRoadHalfWidth, kShoulder, cell.distance));
-    const float washboard =
-        cell.distance < kRoadHalfWidth ? cell.rough * std::sin(2.0f * Mathf::PI * cell.along / kWashboardWavelength) : 0.0f;
+    const float onRoad =
+        1.0f - Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kRoadHalfWidth, kShoulder, cell.distance));
+    const float washboard = cell.distance < kRoadHalfWidth
+                                ? cell.rough * std::sin(2.0f * Mathf::PI * cell.along / kWashboardWavelength)
+                                : 0.0f;
     return Mathf::Lerp(natural, cell.roadHeight, onRoad) + washboard;
 }
 

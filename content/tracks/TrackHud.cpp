@@ -99,8 +99,8 @@ engine::Text* Label(GameObject& parent, const std::string& name, const std::stri
     return label;
 }
 
-engine::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& caption,
-                           const Place& place, std::function<void()> onClick, const Color& color = kButton) {
+engine::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
+                           std::function<void()> onClick, const Color& color = kButton) {
     GameObject* object = Node(parent, name, place);
     AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::RoundedRectangle), true);
     auto* button = object->AddComponent<engine::Button>();
@@ -117,10 +117,11 @@ void HoldButton(GameObject& parent, const std::string& name, const std::string& 
     AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::Ellipse), true);
     auto* trigger = object->AddComponent<engine::EventTrigger>();
     game::InputSystem* target = &input;
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [target, onDown](engine::PointerEventData&) { onDown(*target); },
-                         target);
-    trigger->AddListener(engine::EventTriggerType::PointerUp, [target, onUp](engine::PointerEventData&) { onUp(*target); },
-                         target);
+    trigger->AddListener(
+        engine::EventTriggerType::PointerDown, [target, onDown](engine::PointerEventData&) { onDown(*target); },
+        target);
+    trigger->AddListener(
+        engine::EventTriggerType::PointerUp, [target, onUp](engine::PointerEventData&) { onUp(*target); }, target);
     Label(*object, "Text", caption, 28, {kCenter, {0.0f, 0.0f}, place.size});
 }
 
@@ -144,7 +145,8 @@ std::shared_ptr<engine::Sprite> StarSprite() {
                 for (int i = 0, j = kPoints - 1; i < kPoints; j = i++) {
                     const Vector2& a = corners[static_cast<std::size_t>(i)];
                     const Vector2& b = corners[static_cast<std::size_t>(j)];
-                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                        inside = !inside;
                 }
                 texture->SetPixel(x, y, inside ? Color::white : Color::clear);
             }
@@ -159,7 +161,7 @@ std::shared_ptr<engine::Sprite> Shape(const std::string& name, engine::SpriteSha
 }
 
 void BuildFuelGauge(GameObject& hud) {
-    GameObject* gauge = Node(hud, "FuelGauge", {kTopLeft, {24.0f, -24.0f}, {420.0f, 64.0f}});
+    GameObject* gauge = Node(hud, "FuelGauge", {kTopLeft, {24.0f, -24.0f}, {400.0f, 64.0f}});
     AddImage(*Node(*gauge, "FuelIcon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 56.0f}}), kFuel,
              Shape("FuelIcon", engine::SpriteShape::RoundedRectangle));
     GameObject* bar = Node(*gauge, "FuelSlider", {{0.0f, 0.5f}, {60.0f, 0.0f}, {250.0f, 28.0f}});
@@ -173,7 +175,8 @@ void BuildFuelGauge(GameObject& hud) {
     slider->SetMaxValue(100.0f);
     slider->fillRect = Rect(*fill);
     slider->SetValue(100.0f);
-    Label(*gauge, "FuelText", "100", 32, {{0.0f, 0.5f}, {320.0f, 0.0f}, {80.0f, 50.0f}}, engine::TextAnchor::MiddleLeft);
+    Label(*gauge, "FuelText", "100", 32, {{0.0f, 0.5f}, {320.0f, 0.0f}, {80.0f, 50.0f}},
+          engine::TextAnchor::MiddleLeft);
     AddImage(*Node(*gauge, "LowFuelIndicator", {{0.0f, 0.5f}, {8.0f, -48.0f}, {28.0f, 28.0f}}), kWarning,
              Shape("LowFuelIndicator", engine::SpriteShape::Ellipse));
 }
@@ -198,27 +201,32 @@ void BuildControls(GameObject& hud) {
     input->controllType = engine::Application::isMobilePlatform() ? game::InputSystem::InputType::Mobile
                                                                   : game::InputSystem::InputType::Keyboard;
     const Vector2 steerSize{140.0f, 140.0f};
-    HoldButton(*controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, kSteer, *input,
-               [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); });
-    HoldButton(*controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, kSteer, *input,
-               [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); });
-    HoldButton(*controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, kBrake, *input,
-               [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); });
-    HoldButton(*controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, kGas, *input,
-               [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); });
+    HoldButton(
+        *controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, kSteer, *input,
+        [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); });
+    HoldButton(
+        *controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, kSteer, *input,
+        [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); });
+    HoldButton(
+        *controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, kBrake, *input,
+        [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); });
+    HoldButton(
+        *controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, kGas, *input,
+        [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); });
 }
 
 void BuildHud(GameObject& canvas, game::GameHandler& handler) {
     GameObject* hud = Stretched(canvas, "Mobile_OSD");
     BuildFuelGauge(*hud);
-    Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {400.0f, 40.0f}});
+    Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {360.0f, 40.0f}});
     Label(*hud, "TimerText", "0.0", 40, {kTop, {0.0f, -60.0f}, {300.0f, 50.0f}});
     AddImage(*Node(*hud, "CoinIcon", {kTopRight, {-300.0f, -30.0f}, {44.0f, 44.0f}}), kGold,
              Shape("CoinIcon", engine::SpriteShape::Ellipse));
     Label(*hud, "CurrentCollectedCoinsText", "0", 38, {kTopRight, {-120.0f, -26.0f}, {170.0f, 50.0f}},
           engine::TextAnchor::MiddleLeft, kGold);
     game::GameHandler* target = &handler;
-    MakeButton(*hud, "PauseButton", "II", {kTopRight, {-24.0f, -24.0f}, {76.0f, 76.0f}}, [target] { target->pausePressed(); });
+    MakeButton(*hud, "PauseButton", "II", {kTopRight, {-24.0f, -24.0f}, {76.0f, 76.0f}},
+               [target] { target->pausePressed(); });
     MakeButton(*hud, "HelpButton", "?", {kTopRight, {-24.0f, -116.0f}, {76.0f, 76.0f}},
                [target] { target->animateDownLabel(); });
     Label(*hud, "Label_Tutorial", "Hold GAS to drive, steer with the arrows", 30,
@@ -242,7 +250,8 @@ void BuildPauseMenu(GameObject& canvas, game::GameHandler* handler) {
     Label(*box, "Title", "Paused", 52, {kCenter, {0.0f, 150.0f}, {400.0f, 70.0f}});
     const Vector2 size{320.0f, 76.0f};
     MakeButton(*box, "ResumeButton", "Resume", {kCenter, {0.0f, 50.0f}, size}, [handler] { handler->resumePressed(); });
-    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -45.0f}, size}, [handler] { handler->restartPressed(); });
+    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -45.0f}, size},
+               [handler] { handler->restartPressed(); });
     MakeButton(*box, "HomeButton", "Home", {kCenter, {0.0f, -140.0f}, size}, [handler] { handler->homePressed(); });
 }
 
@@ -251,14 +260,16 @@ void BuildContinuePanel(GameObject& canvas, game::GameHandler* handler) {
     Label(*box, "Title", "Out of fuel!", 52, {kCenter, {0.0f, 110.0f}, {560.0f, 70.0f}});
     Label(*box, "Question", "Watch a video for half a tank?", 30, {kCenter, {0.0f, 30.0f}, {560.0f, 50.0f}});
     const Vector2 size{220.0f, 76.0f};
-    MakeButton(*box, "YesButton", "Yes", {kCenter, {-130.0f, -90.0f}, size}, [handler] { handler->continueYesPressed(); },
-               kGas);
-    MakeButton(*box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); },
-               kBrake);
+    MakeButton(
+        *box, "YesButton", "Yes", {kCenter, {-130.0f, -90.0f}, size}, [handler] { handler->continueYesPressed(); },
+        kGas);
+    MakeButton(
+        *box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); }, kBrake);
 }
 
 void ResultRow(GameObject& box, const std::string& caption, const std::string& valueName, float y) {
-    Label(box, caption + "Caption", caption, 32, {kCenter, {-120.0f, y}, {300.0f, 44.0f}}, engine::TextAnchor::MiddleRight);
+    Label(box, caption + "Caption", caption, 32, {kCenter, {-120.0f, y}, {300.0f, 44.0f}},
+          engine::TextAnchor::MiddleRight);
     Label(box, valueName, "0", 36, {kCenter, {130.0f, y}, {200.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, kGold);
 }
 
@@ -284,8 +295,10 @@ void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
     game::GameHandler* target = &handler;
     const Vector2 size{230.0f, 80.0f};
     MakeButton(*box, "HomeButton", "Home", {kCenter, {-260.0f, -240.0f}, size}, [target] { target->homePressed(); });
-    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -240.0f}, size}, [target] { target->restartPressed(); });
-    MakeButton(*box, "NextButton", "Next", {kCenter, {260.0f, -240.0f}, size}, [target] { target->nextPressed(); }, kGas);
+    MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -240.0f}, size},
+               [target] { target->restartPressed(); });
+    MakeButton(
+        *box, "NextButton", "Next", {kCenter, {260.0f, -240.0f}, size}, [target] { target->nextPressed(); }, kGas);
 }
 
 }  // namespace

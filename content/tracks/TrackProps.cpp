@@ -1,10 +1,14 @@
 #include "content/tracks/TrackProps.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "content/levels/LevelTable.h"
+#include "content/tracks/TrackGround.h"
 #include "content/trucks/MeshAssembly.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -19,6 +23,11 @@ constexpr float kPost = 0.45f;
 constexpr float kBannerHeight = 1.2f;
 constexpr int kChecks = 12;
 constexpr float kBeaconHeight = 11.0f;
+constexpr float kRoadHalfWidth = 4.5f;
+constexpr float kRoadStep = 2.0f;
+constexpr float kRoadBehindStart = 12.0f;
+// Above the ground, so the strip stays in sight where the terrain's triangles bulge between its samples.
+constexpr float kRoadLift = 0.15f;
 
 std::shared_ptr<engine::Material> Paint(std::string name, const engine::Color& color) {
     auto material = std::make_shared<engine::Material>(std::move(name));
@@ -43,9 +52,35 @@ void AddFinishArch(engine::GameObject& finish, const Vector3& gate) {
     const float check = gate.x / static_cast<float>(kChecks);
     for (int i = 0; i < kChecks; ++i)
         for (int row = 0; row < 2; ++row)
-            arch.AddBox((i + row) % 2, {-half + check * (static_cast<float>(i) + 0.5f), gate.y - kBannerHeight * (0.25f + 0.5f * row), 0.0f},
-                        {check, kBannerHeight * 0.5f, 0.2f});
+            arch.AddBox(
+                (i + row) % 2,
+                {-half + check * (static_cast<float>(i) + 0.5f), gate.y - kBannerHeight * (0.25f + 0.5f * row), 0.0f},
+                {check, kBannerHeight * 0.5f, 0.2f});
     Draw(finish, arch.Build("Finish arch"), {white, black});
+}
+
+void AddRoadSurface(engine::GameObject& road, const LevelDefinition& level, const engine::TerrainData& ground) {
+    static const auto dirt = Paint("Road dirt", {0.46f, 0.37f, 0.25f});
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    // From a little behind the start, where the truck's tail and the chase camera are.
+    for (float s = -kRoadBehindStart; s <= level.routeLength(); s += kRoadStep) {
+        const float heading = level.HeadingAt(s) * engine::Mathf::Deg2Rad;
+        const Vector3 ahead{std::sin(heading), 0.0f, std::cos(heading)};
+        const Vector3 centre = s < 0.0f ? level.PointAt(0.0f) + ahead * s : level.PointAt(s);
+        const Vector3 right{ahead.z, 0.0f, -ahead.x};
+        for (const Vector3& edge : {centre - right * kRoadHalfWidth, centre + right * kRoadHalfWidth})
+            vertices.push_back({edge.x, GroundHeight(ground, edge.x, edge.z) + kRoadLift, edge.z});
+        const int left = static_cast<int>(vertices.size()) - 2;
+        if (left < 2) continue;
+        // Clockwise seen from above: back left, front left, front right; back left, front right, back right.
+        triangles.insert(triangles.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+    }
+    auto mesh = std::make_shared<engine::Mesh>("Road");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    Draw(road, std::move(mesh), {dirt});
 }
 
 void AddFinishBeacon(engine::GameObject& point, float side) {

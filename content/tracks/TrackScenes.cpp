@@ -83,13 +83,14 @@ Ground BuildGround(int trackNo) {
     return ground;
 }
 
-void BuildFinish(GameObject& level, const LevelDefinition& definition, const Ground& ground, game::GameHandler& handler) {
+void BuildFinish(GameObject& level, const LevelDefinition& definition, const Ground& ground,
+                 game::GameHandler& handler) {
     const float at = definition.routeLength() - kFinishBeforeEnd;
     const Quaternion across = Heading(definition.HeadingAt(at));
     GameObject* finish = Place("Finish", ground.At(definition.PointAt(at)), across, &level);
     AddFinishArch(*finish, kFinishSize);
-    GameObject* gate = Place("FinishGate", finish->transform()->position() + Vector3::up * (kFinishSize.y * 0.5f - 1.0f),
-                             across, finish);
+    GameObject* gate = Place(
+        "FinishGate", finish->transform()->position() + Vector3::up * (kFinishSize.y * 0.5f - 1.0f), across, finish);
     auto* trigger = gate->AddComponent<engine::BoxCollider>();
     trigger->SetSize(kFinishSize);
     trigger->SetIsTrigger(true);
@@ -100,8 +101,8 @@ void BuildPickups(GameObject& level, const LevelDefinition& definition, const Gr
     const engine::Template coins = engine::Resources::Load(kCoinGroupTemplate);
     int group = 0;
     for (float s = kFirstCoins; s < definition.routeLength() - kLastCoinsBeforeEnd; s += kCoinSpacing) {
-        GameObject* point = Place("CoinSpawnPoint" + std::to_string(++group), ground.At(definition.PointAt(s), kCoinHeight),
-                                  Quaternion::identity, &level);
+        GameObject* point = Place("CoinSpawnPoint" + std::to_string(++group),
+                                  ground.At(definition.PointAt(s), kCoinHeight), Quaternion::identity, &level);
         auto* spawn = point->AddComponent<game::CoinSpawnPoint>();
         spawn->groupPrefab = coins;
         spawn->rotation = definition.HeadingAt(s);
@@ -109,8 +110,8 @@ void BuildPickups(GameObject& level, const LevelDefinition& definition, const Gr
     int can = 0;
     for (const FuelCanPlacement& placement : definition.fuelCans) {
         const float s = placement.at * definition.routeLength();
-        GameObject* point = Place("FuelSpawnPoint" + std::to_string(++can), ground.At(definition.PointAt(s), kCanHeight),
-                                  Quaternion::identity, &level);
+        GameObject* point = Place("FuelSpawnPoint" + std::to_string(++can),
+                                  ground.At(definition.PointAt(s), kCanHeight), Quaternion::identity, &level);
         point->AddComponent<game::FuelSpawnPoint>()->fuelPrefab =
             engine::Resources::Load(FuelCanTemplateFor(placement.fuelAmount));
     }
@@ -129,11 +130,14 @@ void BuildLevel(const LevelDefinition& definition, const Ground& ground, game::G
     PutAt(handler.spawnPoints, definition.spawnPoint, spawn->transform());
 
     const float end = definition.routeLength() - kFinishBeforeEnd;
-    GameObject* beacon = Place("FinishPoint" + suffix, ground.At(definition.PointAt(end)), Heading(definition.HeadingAt(end)));
+    GameObject* beacon =
+        Place("FinishPoint" + suffix, ground.At(definition.PointAt(end)), Heading(definition.HeadingAt(end)));
     AddFinishBeacon(*beacon, kFinishSize.x * 0.5f + 2.0f);
     PutAt(handler.finishPoints, definition.spawnPoint, beacon->transform());
 
-    GameObject* level = Place("FinishLevel" + std::to_string(definition.spawnLevel), Vector3::zero, Quaternion::identity);
+    GameObject* level =
+        Place("FinishLevel" + std::to_string(definition.spawnLevel), Vector3::zero, Quaternion::identity);
+    AddRoadSurface(*Place("Road", Vector3::zero, Quaternion::identity, level), definition, *ground.data);
     BuildFinish(*level, definition, ground, handler);
     BuildPickups(*level, definition, ground);
     PutAt(handler.finishLevels, definition.spawnLevel, level->transform());

@@ -140,7 +140,9 @@ void Unlock(const char* achievement) { engine::Platform::gameServices().UnlockAc
 
 }  // namespace
 
-GameHandler::GameHandler() { RegisterInvoke(kCountStarBonus, [this] { CountStarBonus(); }); }
+GameHandler::GameHandler() {
+    RegisterInvoke(kCountStarBonus, [this] { CountStarBonus(); });
+}
 
 // ---- set-up ----
 
@@ -603,7 +605,8 @@ engine::Routine GameHandler::StopGame() {
 
 void GameHandler::CountStarBonus() {
     StartRoutine(CountUp(0, starBonus, kStarBonusPerStar, fuelBonusTextValue, true, ""));
-    StartRoutine(CountUp(coinsCollected, coinsCollected + starBonus, kStarBonusPerStar, totalCoinsTextValue, false, ""));
+    StartRoutine(
+        CountUp(coinsCollected, coinsCollected + starBonus, kStarBonusPerStar, totalCoinsTextValue, false, ""));
 }
 
 engine::Routine GameHandler::CountUp(int from, int to, int step, Ref<engine::Text> text, bool withSound,

@@ -24,17 +24,17 @@ std::string Seconds(float value) { return engine::Format::ToString(value, "f2");
 
 }  // namespace
 
-int LevelManager::tileCount() const {
-    return std::min(static_cast<int>(levelList.size()), Globals::kLevelCount);
-}
+int LevelManager::tileCount() const { return std::min(static_cast<int>(levelList.size()), Globals::kLevelCount); }
 
 engine::Toggle* LevelManager::ToggleAt(int index) const {
-    return index >= 0 && index < static_cast<int>(levelToggles.size()) ? levelToggles[static_cast<std::size_t>(index)].get()
-                                                                        : nullptr;
+    return index >= 0 && index < static_cast<int>(levelToggles.size())
+               ? levelToggles[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 void LevelManager::Start() {
-    if (engine::GameObject* canvas = engine::GameObject::Find(kCanvas)) menuManager = canvas->GetComponent<MenuManager>();
+    if (engine::GameObject* canvas = engine::GameObject::Find(kCanvas))
+        menuManager = canvas->GetComponent<MenuManager>();
     levelToggles.clear();
     Globals::levelToggleTriggers.clear();
     for (const engine::Ref<engine::GameObject>& tile : levelList) {
@@ -88,7 +88,8 @@ void LevelManager::InitTrackLocks() {
     const int scrolled = std::min(reached, kLastScrolledTile);
     if (scrolled >= kFirstScrolledTile && levelScrollContent) {
         const engine::Vector2 position = levelScrollContent->anchoredPosition();
-        levelScrollContent->SetAnchoredPosition({kScrollStart - kTileSpacing * static_cast<float>(scrolled), position.y});
+        levelScrollContent->SetAnchoredPosition(
+            {kScrollStart - kTileSpacing * static_cast<float>(scrolled), position.y});
     }
 }
 

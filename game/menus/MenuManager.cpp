@@ -184,7 +184,8 @@ void MenuManager::CloseLastOpenedPanel() {
 
 void MenuManager::OpenQuestion(const engine::Ref<UiPanel>& panel, bool closeBuyTrack) {
     if (!panelManager) return;
-    panelManager->OpenPanel(panel.get(), false, closeBuyTrack, closeBuyTrack ? doYouWantToBuyTrackPanel.get() : nullptr);
+    panelManager->OpenPanel(panel.get(), false, closeBuyTrack,
+                            closeBuyTrack ? doYouWantToBuyTrackPanel.get() : nullptr);
 }
 
 void MenuManager::OpenYouDontHaveEnoughCoinsPanel() { OpenQuestion(youDontHaveEnoughCoinsPanel, false); }

@@ -29,8 +29,7 @@ engine::Routine ToggleSlider::MoveKnob(engine::Vector2 target) {
             graphic->SetAnchoredPosition(target);
             co_return;
         }
-        graphic->SetAnchoredPosition(
-            engine::Vector2::Lerp(position, target, engine::Time::deltaTime() * kGlideRate));
+        graphic->SetAnchoredPosition(engine::Vector2::Lerp(position, target, engine::Time::deltaTime() * kGlideRate));
         co_await engine::Wait::NextFrame();
     }
 }

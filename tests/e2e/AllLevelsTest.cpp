@@ -1,41 +1,97 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
+#include "content/tracks/TrackGround.h"
 #include "tests/e2e/LevelRunFixture.h"
+
+// Every level driven headless by the test driver, from its spawn point to its finish.
+//
+// How the star times in content/levels/LevelTable.cpp were set: run
+//     test_e2e --gtest_filter='Levels/AllLevelsTest.TheTestDriver*'
+// Each level prints a "[ MEASURE  ]" line with the time the test driver needs in the first truck (the one every
+// player owns) and the star times that follow from it: one star within 1.5 times that, two within 1.15 times,
+// three under 0.85 times (whole seconds, rounded toward the easier side for one and two stars and the harder
+// side for three). The table holds those numbers. The driver so earns two stars; the third takes a better
+// drive, which ABetterDriveEarnsTheThirdStar shows a faster truck driven harder manages. After a change to the
+// trucks, the tracks or the driver, measure again and copy the printed times into the table.
 
 namespace level_test {
 namespace {
 
-class AllLevelsTest : public LevelRunFixture, public ::testing::WithParamInterface<int> {};
+constexpr float kMaxRunSeconds = 150.0f;
+constexpr float kOneStarFactor = 1.5f;
+constexpr float kTwoStarsFactor = 1.15f;
+constexpr float kThreeStarsFactor = 0.85f;
+constexpr int kFastestTruck = 4;
+
+content::StarTimes StarTimesFor(float measured) {
+    return {std::ceil(measured * kOneStarFactor), std::ceil(measured * kTwoStarsFactor),
+            std::floor(measured * kThreeStarsFactor)};
+}
+
+class AllLevelsTest : public LevelRunFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // Drives level `index` to its end; the run's handler.
+    GameHandler* DriveLevel(int index, const engine_test::TruckDriver::Settings& settings) {
+        EXPECT_TRUE(LoadLevel(index));
+        engine_test::TruckDriver driver(Level(index).Waypoints(), settings);
+        EXPECT_TRUE(game.StepUntil(Playing, 400));
+        Drive(driver, kMaxRunSeconds);
+        EXPECT_FALSE(driver.flipped());
+        return Handler();
+    }
+};
 
 TEST_P(AllLevelsTest, TheTestDriverFinishesWithinItsFuelAndEarnsAStar) {
     const int index = GetParam();
-    auto t0 = std::chrono::steady_clock::now();
-    if (const char* car = std::getenv("LEVEL_CAR")) Globals::selectedCar = std::atoi(car);
-    ASSERT_TRUE(LoadLevel(index));
-    auto t1 = std::chrono::steady_clock::now();
-    engine_test::TruckDriver::Settings settings;
-    if (const char* v = std::getenv("LEVEL_CRUISE")) settings.cruiseSpeed = std::atof(v);
-    if (const char* v = std::getenv("LEVEL_CORNER")) settings.cornerSpeed = std::atof(v);
-    engine_test::TruckDriver driver(Level(index).Waypoints(), settings);
-    game.StepUntil(Playing, 400);
-    Drive(driver, 150.0f);
-    auto t2 = std::chrono::steady_clock::now();
-    std::printf("load %.3f drive %.3f\n", std::chrono::duration<double>(t1-t0).count(), std::chrono::duration<double>(t2-t1).count());
-    GameHandler* handler = Handler();
+    GameHandler* handler = DriveLevel(index, {});
     ASSERT_NE(handler, nullptr);
-    std::printf("[ MEASURE  ] level %2d: %.2f s, fuel %d, coins %d, stars %d, over %d, flipped %d, waypoint %d/%zu\n", index,
-                handler->guiTime, handler->fuelLeft, handler->coinsCollected, handler->starsWon, Over(),
-                driver.flipped(), driver.nextWaypoint(), Level(index).Waypoints().size());
-    EXPECT_TRUE(Over());
+    ASSERT_TRUE(Over());
+    const content::StarTimes measured = StarTimesFor(handler->guiTime);
+    std::printf("[ MEASURE  ] level %2d: %6.2f s, fuel left %3d, coins %4d -> star times {%.0f, %.0f, %.0f}\n", index,
+                handler->guiTime, handler->fuelLeft, handler->coinsCollected, measured.timeTo1Stars,
+                measured.timeTo2Stars, measured.timeTo3Stars);
     EXPECT_GE(handler->fuelLeft, 0);
     EXPECT_GE(handler->starsWon, 1);
+    EXPECT_EQ(handler->finishTypeText->text, "Completed!");
+    // The table's times bracket the driver: the third star is out of its reach.
+    const content::StarTimes& table = Level(index).stars;
+    EXPECT_LT(handler->guiTime, table.timeTo2Stars);
+    EXPECT_GT(handler->guiTime, table.timeTo3Stars);
+}
+
+TEST_P(AllLevelsTest, ABetterDriveEarnsTheThirdStar) {
+    Globals::selectedCar = kFastestTruck;
+    engine_test::TruckDriver::Settings harder;
+    harder.cruiseSpeed = 22.0f;
+    harder.cornerSpeed = 7.0f;
+    GameHandler* handler = DriveLevel(GetParam(), harder);
+    ASSERT_NE(handler, nullptr);
+    ASSERT_TRUE(Over());
+    EXPECT_EQ(handler->starsWon, 3) << handler->guiTime << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AllLevelsTest, ::testing::Range(0, content::kLevelCount));
+
+// A road shapes the ground 20 m to either side; a route that left its quarter of the track would cut into
+// the road of another level.
+TEST(LevelTableTest, EveryRouteStaysInItsQuarterOfItsTrack) {
+    constexpr float kQuarter = content::kTrackSize * 0.5f;
+    constexpr float kMargin = 25.0f;
+    for (int i = 0; i < content::kLevelCount; ++i) {
+        const content::LevelDefinition& level = content::Levels()[static_cast<std::size_t>(i)];
+        const float left = kQuarter * static_cast<float>(level.spawnPoint % 2);
+        const float bottom = kQuarter * static_cast<float>(level.spawnPoint / 2);
+        for (float s = 0.0f; s <= level.routeLength(); s += 5.0f) {
+            const engine::Vector3 p = level.PointAt(s);
+            EXPECT_TRUE(p.x > left + kMargin && p.x < left + kQuarter - kMargin && p.z > bottom + kMargin &&
+                        p.z < bottom + kQuarter - kMargin)
+                << "level " << i << " at " << s << " m";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace level_test

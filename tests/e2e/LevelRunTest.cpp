@@ -34,8 +34,11 @@ protected:
     void BootToMenu() {
         ASSERT_TRUE(game.LoadScene(content::kStartupScene));
         ASSERT_TRUE(game.StepUntil([] { return ActiveScene() == content::kMenuScene; }, 2000));
+        // The menu's garage and level selection set up their choices in its first frames.
+        game.Step(5);
     }
-    // The level selection's choice, then Play: through the loader to the level's track.
+    // A level chosen as the level selection chooses it (and a truck earning twice), then Play: through the
+    // loader to the level's track.
     void PlayFromMenu(int index) {
         SelectLevel(index);
         Globals::coinMultiplier = kMultiplier;
@@ -92,7 +95,8 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
         driver.Step();
         game.Step();
         const std::string shown = CountdownShown(*handler);
-        if (countdown.empty() ? shown != "<hidden>" : shown != countdown.back().value) countdown.push_back({shown, sinceStart()});
+        if (countdown.empty() ? shown != "<hidden>" : shown != countdown.back().value)
+            countdown.push_back({shown, sinceStart()});
         if (handler->fuelLeft < fuel && fuelTicks.size() < 4) fuelTicks.push_back(sinceStart());
         if (handler->fuelLeft > fuel) {
             fuelGains.push_back(handler->fuelLeft - fuel);
@@ -116,7 +120,8 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(countdown[i].value, expected[i].value);
         EXPECT_GE(countdown[i].at, expected[i].at - 1e-4f) << expected[i].value;
-        EXPECT_LE(countdown[i].at, expected[i].at + static_cast<float>(i + 1) * kCountdownDt + 1e-4f) << expected[i].value;
+        EXPECT_LE(countdown[i].at, expected[i].at + static_cast<float>(i + 1) * kCountdownDt + 1e-4f)
+            << expected[i].value;
     }
     EXPECT_NEAR(handler->startTime - static_cast<float>(runStart), countdown[3].at, 1e-4f);
 
@@ -139,7 +144,10 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     // The finish: judged by the level's star times, strictly.
     const float time = handler->guiTime;
     const game::LevelRecord& record = Globals::levelToggleTriggers[kLevel];
-    const int stars = time < record.timeTo3Stars ? 3 : time < record.timeTo2Stars ? 2 : time < record.timeTo1Stars ? 1 : 0;
+    const int stars = time < record.timeTo3Stars   ? 3
+                      : time < record.timeTo2Stars ? 2
+                      : time < record.timeTo1Stars ? 1
+                                                   : 0;
     ASSERT_GE(stars, 1);
     EXPECT_EQ(handler->starsWon, stars);
     EXPECT_EQ(TextOf(handler->finishTypeText), "Completed!");

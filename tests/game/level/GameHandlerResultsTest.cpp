@@ -43,7 +43,7 @@ struct StarCase {
     const char* name;
     float seconds;
     int fuel;
-    int nextBefore;   // stars of the next level before the run (−1 locked)
+    int nextBefore;  // stars of the next level before the run (−1 locked)
     int stars;
     const char* finishText;
     bool nextClickable;

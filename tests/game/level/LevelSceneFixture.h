@@ -51,8 +51,8 @@ protected:
         game.dt = kStep;
         game::SaveManager::LoadLevelStars();
         Globals::coinMultiplier = 1;
-        Globals::levelToggleTriggers = {{1, 0, 0, 60.0f, 50.0f, 45.0f}, {1, 1, 1, 60.0f, 50.0f, 45.0f},
-                                        {1, 0, 1, 60.0f, 50.0f, 45.0f}};
+        Globals::levelToggleTriggers = {
+            {1, 0, 0, 60.0f, 50.0f, 45.0f}, {1, 1, 1, 60.0f, 50.0f, 45.0f}, {1, 0, 1, 60.0f, 50.0f, 45.0f}};
         Globals::timeTo1Stars = 60.0f;
         Globals::timeTo2Stars = 50.0f;
         Globals::timeTo3Stars = 45.0f;

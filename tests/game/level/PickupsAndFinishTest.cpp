@@ -45,7 +45,8 @@ struct TagCase {
 
 TEST_F(PickupsAndFinishTest, TheCollectorReportsWhatItTouchesByTag) {
     const TagCase cases[] = {
-        {"coin", true, 25, 0}, {"fuel", true, 0, 18}, {"gem", true, 0, 0}, {"Item", false, 0, 0}, {"Untagged", false, 0, 0},
+        {"coin", true, 25, 0}, {"fuel", true, 0, 18},     {"gem", true, 0, 0},
+        {"Item", false, 0, 0}, {"Untagged", false, 0, 0},
     };
     StartRun();
     for (const TagCase& c : cases) {
@@ -202,7 +203,8 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
     EXPECT_EQ(group->transform()->position(), Vector3(10.0f, 2.0f, 5.0f));
     EXPECT_NEAR(group->transform()->eulerAngles().y, 90.0f, 1e-3f);
     // The group's line of coins now runs along +x.
-    EXPECT_NEAR(group->transform()->GetChild(2)->position().x - group->transform()->GetChild(0)->position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(group->transform()->GetChild(2)->position().x - group->transform()->GetChild(0)->position().x, 5.0f,
+                1e-3f);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("coin").size(), 3u);
 
     const auto cans = GameObject::FindGameObjectsWithTag("fuel");
@@ -210,7 +212,8 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
     EXPECT_EQ(cans[0]->transform()->position(), Vector3(-4.0f, 1.0f, 0.0f));
     EXPECT_NEAR(cans[0]->transform()->eulerAngles().y, 0.0f, 1e-3f);
     EXPECT_EQ(cans[0]->GetComponent<game::FuelRotator>()->fuelAmount, content::kBigFuelCanAmount);
-    EXPECT_TRUE(game.logs().Contains("CoinSpawnPoint \"EmptyPoint\" has no coin group to place", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        game.logs().Contains("CoinSpawnPoint \"EmptyPoint\" has no coin group to place", engine::LogLevel::Error));
 }
 
 }  // namespace

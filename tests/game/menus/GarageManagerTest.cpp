@@ -74,8 +74,11 @@ TEST_F(GarageManagerTest, ABalanceEqualToThePriceBuysTheTruckAndOneCoinLessDoesN
 TEST_F(GarageManagerTest, BuyingATruckAlreadyOwnedChargesNothing) {
     SaveHelper::SaveInt(SaveConstants::totalCoins, 9000);
     SaveManager::LoadCoins();
+    Globals::availableCars = {true, false, true, false, false};
+    SaveHelper::SaveInt(SaveConstants::selectedCar, 2);
     LoadMenu();
     OpenGarage();
+    ASSERT_EQ(Globals::selectedCar, 2);
     garage->BuyCarPressed();
     EXPECT_EQ(Globals::totalCoins, 9000);
     EXPECT_EQ(StoredCoins(), 9000);
@@ -88,7 +91,7 @@ TEST_F(GarageManagerTest, TheArrowsCycleThroughTheFirstThreeTrucks) {
         const char* arrow;
         int shown;
     };
-    const Step steps[] = {{paths::kGarageLeft, 2}, {paths::kGarageLeft, 1}, {paths::kGarageLeft, 0},
+    const Step steps[] = {{paths::kGarageLeft, 2},  {paths::kGarageLeft, 1},  {paths::kGarageLeft, 0},
                           {paths::kGarageRight, 1}, {paths::kGarageRight, 2}, {paths::kGarageRight, 0}};
     for (const Step& step : steps) {
         Click(step.arrow);

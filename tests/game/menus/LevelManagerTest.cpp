@@ -32,7 +32,11 @@ protected:
     static engine::Toggle* TileToggle(int index) { return At<engine::Toggle>(paths::LevelTile(index)); }
     static float ScrollX() { return At<engine::RectTransform>(paths::kLevelContent)->anchoredPosition().x; }
     static std::string StatsParent() {
-        return engine::GameObject::FindObjectOfType<LevelManager>()->statsMain->transform()->parent()->gameObject()->name;
+        return engine::GameObject::FindObjectOfType<LevelManager>()
+            ->statsMain->transform()
+            ->parent()
+            ->gameObject()
+            ->name;
     }
     static bool StarLit(int tile, int star) {
         const auto* image = At<engine::Image>(paths::LevelTile(tile) + "/Block/Stars/star" + std::to_string(star));
@@ -50,8 +54,8 @@ TEST_F(LevelManagerTest, TheFurthestOpenLevelComesUpSelectedAndInView) {
         int preselected;
         float scrollX;
     };
-    const Case cases[] = {{1, 0, 0.0f}, {2, 1, 0.0f}, {3, 2, 387.0f - 305.0f * 2}, {5, 4, -833.0f},
-                          {19, 18, -5103.0f}, {20, 19, -5103.0f}};
+    const Case cases[] = {{1, 0, 0.0f},    {2, 1, 0.0f},       {3, 2, 387.0f - 305.0f * 2},
+                          {5, 4, -833.0f}, {19, 18, -5103.0f}, {20, 19, -5103.0f}};
     const std::vector<LevelRecord> records = content::LevelRecords();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.open << " levels open");
@@ -83,7 +87,8 @@ TEST_F(LevelManagerTest, EarnedStarsTurnGold) {
     OpenLevelSelection();
     for (std::size_t tile = 0; tile < std::size(stars); ++tile) {
         SCOPED_TRACE(testing::Message() << "tile " << tile << " with " << stars[tile] << " stars");
-        for (int star = 1; star <= 3; ++star) EXPECT_EQ(StarLit(static_cast<int>(tile), star), star <= stars[tile]) << star;
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(StarLit(static_cast<int>(tile), star), star <= stars[tile]) << star;
         EXPECT_EQ(Shown(paths::LevelTile(static_cast<int>(tile)) + "/Locked"), stars[tile] < 0);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AudioManagerObject.h"
+#include "content/TovraSdkObject.h"
 #include "content/menu/MenuPaths.h"
 #include "content/menu/MenuScene.h"
 #include "content/trucks/TruckTemplates.h"
@@ -45,8 +46,11 @@ protected:
             content::RegisterTrucks();
             content::RegisterMenu();
             engine::SceneManager::Register("loader", [] { engine::GameObject::Create("Loader"); });
+            content::RegisterMoreGamesTemplate();
             engine::SceneManager::Register("boot", [] {
-                engine::Object::DontDestroyOnLoad(content::CreateAudioManagerObject());
+                content::CreateAudioManagerObject();
+                content::CreateTovraSdkObject();
+                engine::GameObject::Create("VideoTimer")->AddComponent<VideoTimer>();
             });
         });
         Globals::availableCars[0] = true;
@@ -64,6 +68,7 @@ protected:
 
     void LoadMenu() {
         ASSERT_TRUE(game.LoadScene("boot"));
+        game.Step();
         ASSERT_TRUE(game.LoadScene(paths::kScene));
         game.StepSeconds(kSettle);
         menu = engine::GameObject::Find(paths::kCanvas)->GetComponent<MenuManager>();

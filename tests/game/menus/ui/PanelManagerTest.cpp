@@ -36,21 +36,11 @@ protected:
 
     void Run(const Step& step) {
         switch (step.act) {
-            case Act::Back:
-                game.Tap(engine::KeyCode::Escape);
-                break;
-            case Act::Open:
-                manager->JustOpenPanel(Panel(step.panel));
-                break;
-            case Act::OpenForced:
-                manager->OpenPanel(Panel(step.panel), true, false, nullptr);
-                break;
-            case Act::OpenClosingOld:
-                manager->OpenPanel(Panel(step.panel), false, true, Panel(step.oldPanel));
-                break;
-            case Act::Close:
-                manager->ClosePanel(Panel(step.panel));
-                break;
+            case Act::Back: game.Tap(engine::KeyCode::Escape); break;
+            case Act::Open: manager->JustOpenPanel(Panel(step.panel)); break;
+            case Act::OpenForced: manager->OpenPanel(Panel(step.panel), true, false, nullptr); break;
+            case Act::OpenClosingOld: manager->OpenPanel(Panel(step.panel), false, true, Panel(step.oldPanel)); break;
+            case Act::Close: manager->ClosePanel(Panel(step.panel)); break;
         }
         game.StepSeconds(kSettle);
     }

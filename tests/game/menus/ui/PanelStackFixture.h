@@ -45,9 +45,12 @@ protected:
     ~PanelStackFixture() override { Globals::Reset(); }
 
     static std::vector<PanelSpec> MenuPanels() {
-        return {{"MainMenu", true},           {"ExitPanel"},
-                {"Garage"},                   {"Levels"},
-                {"Overlay", false, true},     {"Shade", false, false, true},
+        return {{"MainMenu", true},
+                {"ExitPanel"},
+                {"Garage"},
+                {"Levels"},
+                {"Overlay", false, true},
+                {"Shade", false, false, true},
                 {"Faded", false, false, false, true}};
     }
 

@@ -94,7 +94,9 @@ TEST_F(PopUpTest, AMessageShowsItsButtonsAndOneAvatarAndFadesIn) {
     EXPECT_FALSE(popup->yesButtonEtalon->gameObject()->activeSelf());
     int yes = 0;
     popup->NewCoice("Buy the truck?", 1,
-                    {pButt(PopUp::YES(), [&] { ++yes; }, "Buy"), pButt(PopUp::NO(), [] {})});
+                    {pButt(
+                         PopUp::YES(), [&] { ++yes; }, "Buy"),
+                     pButt(PopUp::NO(), [] {})});
     const std::vector<engine::Button*> copies = Copies();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->GetComponentInChildren<engine::Text>()->text, "Buy");

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "tests/game/level/LevelSceneFixture.h"
+
+namespace level_test {
+namespace {
+
+struct Resolution {
+    int width;
+    int height;
+};
+
+class TrackHudLayoutTest : public LevelSceneFixture, public ::testing::WithParamInterface<Resolution> {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(GetParam().width, GetParam().height);
+        Load();
+        game.Step();
+    }
+    void TearDown() override {
+        engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
+
+    static engine::Rect ScreenRect(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? static_cast<engine::RectTransform*>(object->transform())->screenRect() : engine::Rect{};
+    }
+    // Every drawn widget under `root` lies on the screen.
+    static void ExpectOnScreen(const std::string& root) {
+        engine::Canvas::RefreshAll();
+        const float width = static_cast<float>(GetParam().width), height = static_cast<float>(GetParam().height);
+        for (engine::Graphic* graphic : GameObject::Find(root)->GetComponentsInChildren<engine::Graphic>()) {
+            const std::string& name = graphic->gameObject()->name;
+            // The floating labels wait off-screen, and so does the tutorial label until it is called down.
+            if (name.starts_with("Plus") || name == "Label_Tutorial") continue;
+            const engine::Rect rect = graphic->rectTransform()->screenRect();
+            EXPECT_TRUE(rect.xMin() >= -0.5f && rect.xMax() <= width + 0.5f && rect.yMin() >= -0.5f &&
+                        rect.yMax() <= height + 0.5f)
+                << root << ": " << name << " at " << rect.xMin() << ".." << rect.xMax() << " x " << rect.yMin() << ".."
+                << rect.yMax();
+        }
+    }
+};
+
+TEST_P(TrackHudLayoutTest, TheHudAndTheMenusFitTheScreen) {
+    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ExpectOnScreen("Canvas/Mobile_OSD");
+    for (const char* menu : {"FinishMenu", "PauseMenu", "ContinuePanel"}) {
+        engine::Transform* found = GameObject::Find("Canvas")->transform()->Find(menu);
+        ASSERT_NE(found, nullptr) << menu;
+        found->gameObject()->SetActive(true);
+        ExpectOnScreen(std::string("Canvas/") + menu);
+        found->gameObject()->SetActive(false);
+    }
+}
+
+TEST_P(TrackHudLayoutTest, TheHudsPiecesKeepApart) {
+    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    engine::Canvas::RefreshAll();
+    const std::vector<std::string> pieces = {"FuelGauge",
+                                             "Level_no_text",
+                                             "TimerText",
+                                             "CoinIcon",
+                                             "CurrentCollectedCoinsText",
+                                             "PauseButton",
+                                             "HelpButton",
+                                             "Controls/LeftButton",
+                                             "Controls/RightButton",
+                                             "Controls/BrakeButton",
+                                             "Controls/GasButton"};
+    for (const std::string& piece : pieces) EXPECT_GT(ScreenRect("Canvas/Mobile_OSD/" + piece).width, 0.0f) << piece;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            EXPECT_FALSE(
+                ScreenRect("Canvas/Mobile_OSD/" + pieces[i]).Overlaps(ScreenRect("Canvas/Mobile_OSD/" + pieces[j])))
+                << pieces[i] << " and " << pieces[j];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::Values(Resolution{1280, 720}, Resolution{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace level_test
