@@ -37,9 +37,11 @@ constexpr float kTurntableRadius = 4.4f;
 constexpr float kTurntableHeight = 0.3f;
 constexpr float kTurnSeconds = 30.0f;
 constexpr Vector3 kOrbitPivot{0.0f, 1.1f, 0.0f};
-constexpr float kOrbitDistance = 8.6f;
+constexpr float kOrbitDistance = 9.4f;
 constexpr float kOrbitYaw = 215.0f;
 constexpr float kOrbitPitch = 14.0f;
+// Slides the view so the truck stands right of the middle, clear of the menu's left column.
+constexpr engine::Vector2 kOrbitPan{-1.1f, 0.0f};
 constexpr Color kBackground{0.08f, 0.09f, 0.08f, 1.0f};
 
 GameObject* Solid(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
@@ -137,6 +139,7 @@ void BuildCamera(MenuParts& parts) {
     orbit->distance = kOrbitDistance;
     orbit->yaw = kOrbitYaw;
     orbit->pitch = kOrbitPitch;
+    orbit->pan = kOrbitPan;
     orbit->minPitch = 4.0f;
     orbit->maxPitch = 40.0f;
     orbit->Snap();

@@ -71,9 +71,9 @@ void BuildSignIn(GameObject& column) {
 }
 
 void BuildVideoButton(GameObject& bar, game::MenuManager& menu) {
-    engine::Button* video = Button(bar, "VideoButton", "", {kRight, {-470.0f, 0.0f}, {200.0f, 62.0f}}, style::kPositive,
-                                   On(&menu, [](game::MenuManager& m) { m.WatchVideoPressed(); }));
-    video->GetComponentInChildren<engine::Text>()->text = "Free coins";
+    engine::Button* video =
+        Button(bar, "VideoButton", "Free coins", {kRight, {-470.0f, 0.0f}, {200.0f, 62.0f}}, style::kPositive,
+               On(&menu, [](game::MenuManager& m) { m.WatchVideoPressed(); }), style::kSmallSize + 2);
     menu.videoButton = video;
     menu.videoButtonRotator = video->gameObject()->AddComponent<game::PanelRotator>();
     engine::Image* badge = Picture(*video->gameObject(), "Badge", {kTopRight, {10.0f, 14.0f}, {74.0f, 34.0f}},

@@ -70,7 +70,8 @@ Vector3 DragOrbitCamera::orbitCenter() const { return target ? target->position(
 void DragOrbitCamera::Place() {
     const Quaternion turn = Quaternion::Euler(shownPitch_, shownYaw_, 0.0f);
     const Vector3 center = orbitCenter();
-    transform()->SetPositionAndRotation(center - turn * Vector3::forward * distance, turn);
+    const Vector3 slide = turn * Vector3::right * pan.x + turn * Vector3::up * pan.y;
+    transform()->SetPositionAndRotation(center - turn * Vector3::forward * distance + slide, turn);
 }
 
 }  // namespace engine

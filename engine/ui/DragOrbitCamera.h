@@ -18,6 +18,8 @@ public:
     Vector3 targetOffset;
     Vector3 pivot;
     float distance = 8.0f;
+    // Metres the view slides along its own right and up axes: the target then sits off the screen's middle.
+    Vector2 pan;
     // Degrees: yaw about the world's up (0 looks along +Z), pitch above the horizon.
     float yaw = 0.0f;
     float pitch = 20.0f;

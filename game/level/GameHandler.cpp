@@ -130,10 +130,8 @@ void LowerAlpha(engine::Graphic* graphic, float by) {
     if (graphic) graphic->color.a -= by;
 }
 
-TovraSdk* Sdk() { return TovraSdk::Instance(); }
-
 void ShowInterstitial() {
-    if (TovraSdk* sdk = Sdk()) sdk->ShowInterstitial();
+    if (TovraSdk* sdk = TovraSdk::Instance()) sdk->ShowInterstitial();
 }
 
 void Unlock(const char* achievement) { engine::Platform::gameServices().UnlockAchievement(achievement); }
@@ -508,10 +506,11 @@ void GameHandler::DoGameOverThings() {
     }
 
     const bool stored = LevelIndexValid();
-    if (!stored)
+    if (stored)
+        KeepBestTime();
+    else
         engine::Log::Error("GameHandler: level index " + Decimal(Globals::selectedLevelIndex) +
                            " is outside the level table; the results are not stored");
-    if (stored) KeepBestTime();
     JudgeStars(stored);
     if (stored) ReportToGameServices();
     starBonus = starsWon * kStarBonusPerStar;

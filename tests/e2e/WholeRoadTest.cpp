@@ -202,6 +202,8 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     EXPECT_FALSE(IsOpen(paths::kExitPanel));
     EXPECT_TRUE(IsOpen(paths::kMainMenu));
     EXPECT_FALSE(engine::Application::quitRequested());
+    for (const engine::LogEntry& entry : game.logs().entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
 }  // namespace

@@ -32,11 +32,12 @@ protected:
         game.Step();
     }
 
-    // Keeps its distance and looks at the orbited point.
+    // The orbited point stays straight ahead at the distance, slid by the pan.
     void ExpectOnOrbit() const {
-        const Vector3 offset = orbit->pivot - orbit->transform()->position();
-        EXPECT_NEAR(offset.magnitude(), 10.0f, 1e-3f);
-        EXPECT_NEAR(Vector3::Angle(orbit->transform()->forward(), offset), 0.0f, 0.05f);
+        const Vector3 seen = orbit->transform()->InverseTransformPoint(orbit->pivot);
+        EXPECT_NEAR(seen.x, -orbit->pan.x, 1e-3f);
+        EXPECT_NEAR(seen.y, -orbit->pan.y, 1e-3f);
+        EXPECT_NEAR(seen.z, 10.0f, 1e-3f);
     }
 
     engine::DragOrbitCamera* orbit = nullptr;
@@ -64,6 +65,15 @@ TEST_F(DragOrbitCameraTest, ADragThatStartsOnAWidgetOrWhileDisabledLeavesTheView
     MouseDrag({700.0f, 300.0f}, {900.0f, 300.0f});
     EXPECT_EQ(orbit->yaw, 0.0f);
     EXPECT_EQ(orbit->transform()->position(), before);
+}
+
+TEST_F(DragOrbitCameraTest, APanKeepsTheTargetOffTheMiddleWhileOrbiting) {
+    orbit->pan = {-1.5f, 0.5f};
+    orbit->Snap();
+    ExpectOnOrbit();
+    MouseDrag({700.0f, 300.0f}, {800.0f, 300.0f});
+    EXPECT_NEAR(orbit->yaw, 50.0f, 1e-3f);
+    ExpectOnOrbit();
 }
 
 TEST_F(DragOrbitCameraTest, TheViewEasesTowardTheDraggedAngle) {

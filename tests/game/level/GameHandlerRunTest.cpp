@@ -45,6 +45,17 @@ TEST_F(GameHandlerRunTest, ASpawnPointOutsideTheTrackIsLoggedAndSpawnsNothing) {
     EXPECT_TRUE(game.StepUntil(Playing, 400));
 }
 
+TEST_F(GameHandlerRunTest, ATrackStartedWithoutLevelRecordsKeepsTheChosenFinishLevel) {
+    Globals::levelToggleTriggers.clear();
+    Globals::selectedLevelIndex = 3;
+    Globals::selectedSpwanLevel = 1;
+    ASSERT_TRUE(game.LoadScene(kScene));
+    EXPECT_TRUE(game.logs().Contains("no level record at index 3", engine::LogLevel::Error));
+    EXPECT_TRUE(handler->finishLevels[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(handler->finishLevels[0]->gameObject()->activeSelf());
+    EXPECT_NE(handler->ourCar, nullptr);
+}
+
 TEST_F(GameHandlerRunTest, FuelDrainsOneUnitPerIntervalFromGo) {
     StartRun();
     // The run starts in the first frame; each of the countdown's four waits may end up to a frame late.

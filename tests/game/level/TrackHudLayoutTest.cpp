@@ -62,10 +62,10 @@ TEST_P(TrackHudLayoutTest, TheHudAndTheMenusFitTheScreen) {
     }
 }
 
-TEST_P(TrackHudLayoutTest, TheHudsPiecesKeepApart) {
+TEST_P(TrackHudLayoutTest, TheHudsPartsKeepApart) {
     ASSERT_TRUE(game.StepUntil(Playing, 400));
     engine::Canvas::RefreshAll();
-    const std::vector<std::string> pieces = {"FuelGauge",
+    const std::vector<std::string> parts = {"FuelGauge",
                                              "Level_no_text",
                                              "TimerText",
                                              "CoinIcon",
@@ -76,12 +76,12 @@ TEST_P(TrackHudLayoutTest, TheHudsPiecesKeepApart) {
                                              "Controls/RightButton",
                                              "Controls/BrakeButton",
                                              "Controls/GasButton"};
-    for (const std::string& piece : pieces) EXPECT_GT(ScreenRect("Canvas/Mobile_OSD/" + piece).width, 0.0f) << piece;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+    for (const std::string& part : parts) EXPECT_GT(ScreenRect("Canvas/Mobile_OSD/" + part).width, 0.0f) << part;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
             EXPECT_FALSE(
-                ScreenRect("Canvas/Mobile_OSD/" + pieces[i]).Overlaps(ScreenRect("Canvas/Mobile_OSD/" + pieces[j])))
-                << pieces[i] << " and " << pieces[j];
+                ScreenRect("Canvas/Mobile_OSD/" + parts[i]).Overlaps(ScreenRect("Canvas/Mobile_OSD/" + parts[j])))
+                << parts[i] << " and " << parts[j];
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::Values(Resolution{1280, 720}, Resolution{2340, 1080}),
