@@ -1,10 +1,10 @@
 #include "content/FrontEndA.h"
 
 #include "content/LoaderScene.h"
-#include "content/MenuPlaceholderScene.h"
-#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
 #include "content/TovraSdkObject.h"
+#include "content/levels/LevelTable.h"
+#include "content/menu/MenuScene.h"
 #include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +19,7 @@ std::vector<std::string> RegisterFrontEndA() {
     engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
     RegisterTracks();
     std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};
+    for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(TrackSceneName(track));
     engine::SceneManager::SetSceneList(scenes);
     return scenes;
 }

@@ -267,10 +267,13 @@ void BuildContinuePanel(GameObject& canvas, game::GameHandler* handler) {
         *box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); }, kBrake);
 }
 
+// Caption right-aligned and value left-aligned about the centre line, with a gap between them.
 void ResultRow(GameObject& box, const std::string& caption, const std::string& valueName, float y) {
-    Label(box, caption + "Caption", caption, 32, {kCenter, {-120.0f, y}, {300.0f, 44.0f}},
+    constexpr float kHalfGap = 16.0f;
+    Label(box, caption + "Caption", caption, 32, {kCenter, {-150.0f - kHalfGap, y}, {300.0f, 44.0f}},
           engine::TextAnchor::MiddleRight);
-    Label(box, valueName, "0", 36, {kCenter, {130.0f, y}, {200.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, kGold);
+    Label(box, valueName, "0", 36, {kCenter, {100.0f + kHalfGap, y}, {200.0f, 44.0f}}, engine::TextAnchor::MiddleLeft,
+          kGold);
 }
 
 void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {

@@ -331,6 +331,11 @@ void GameHandler::Update() {
 void GameHandler::TogglePauseKey() {
     // Pausing outside the run would stop a countdown or a count-up that nothing resumes.
     if (gameState != GameState::PLAYING) return;
+    // Resuming by key while the pause menu is open closes it too, so it never stays over a running game.
+    if (isPaused && pauseMenu && pauseMenu->activeSelf()) {
+        resumePressed();
+        return;
+    }
     isPaused = !isPaused;
     if (isPaused) {
         if (truckAudio) truckAudio->StopAudio();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/LoaderScene.h"
-#include "content/MenuPlaceholderScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
 #include "engine/core/Format.h"
 #include "engine/core/SceneManager.h"

@@ -4,7 +4,7 @@
 
 #include "content/FrontEndA.h"
 #include "content/LoaderScene.h"
-#include "content/MenuPlaceholderScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -195,6 +195,16 @@ TEST_F(GameHandlerRunTest, ThePauseKeysActOnlyWhileTheRunIsPlayed) {
     EXPECT_FALSE(GameHandler::isPaused);
 }
 
+TEST_F(GameHandlerRunTest, ResumingByKeyFromThePauseMenuClosesIt) {
+    StartRun();
+    handler->pausePressed();
+    ASSERT_NE(Named("PauseMenu"), nullptr);
+    game.Tap(engine::KeyCode::P);
+    EXPECT_FALSE(GameHandler::isPaused);
+    EXPECT_EQ(Named("PauseMenu"), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(GameHandlerRunTest, AVideoRevivesOnlyAnOpenContinueOffer) {
     StartRun();
     GameHandler::gameState = State::CONTINUE;
