@@ -53,17 +53,17 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     return added;
 }
 
-bool GameObject::HasTransformOfType(Matcher match) const { return match(transform_); }
+bool GameObject::HasTransformOfType(Matcher match) const { return match(*transform_); }
 
 Component* GameObject::FindComponent(Matcher match) const {
     for (const auto& c : components_)
-        if (!c->destroying_ && match(c.get())) return c.get();
+        if (!c->destroying_ && match(*c)) return c.get();
     return nullptr;
 }
 
 void GameObject::FindComponents(Matcher match, std::vector<Component*>& out) const {
     for (const auto& c : components_)
-        if (!c->destroying_ && match(c.get())) out.push_back(c.get());
+        if (!c->destroying_ && match(*c)) out.push_back(c.get());
 }
 
 Component* GameObject::FindInChildren(Matcher match, bool includeInactive) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     int componentCount() const { return static_cast<int>(components_.size()); }
+    // Grows whenever a component joins this object or starts to leave it, so a cached lookup knows to redo itself.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
     Component* GetComponentAtIndex(int index) const;
     bool CompareTag(std::string_view other) const { return tag == other; }
 
@@ -63,13 +66,13 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;
-    using Matcher = bool (*)(const Component*);
+    using Matcher = detail::ComponentTypeTest&;
 
     explicit GameObject(std::string objectName);
 
     template <class T>
-    static bool Matches(const Component* c) {
-        return dynamic_cast<const T*>(c) != nullptr;
+    static Matcher Matches() {
+        return detail::TypeTestFor<T>();
     }
     Component* Attach(std::unique_ptr<Component> component);
     Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
@@ -91,6 +94,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::size_t sceneSlot_ = 0;
@@ -112,7 +116,7 @@ template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     if constexpr (std::is_base_of_v<Transform, T>) {
-        if (HasTransformOfType(&Matches<T>)) return static_cast<T*>(transform_);
+        if (HasTransformOfType(Matches<T>())) return static_cast<T*>(transform_);
         return static_cast<T*>(ReplaceTransform(std::make_unique<T>()));
     } else {
         return static_cast<T*>(Attach(std::make_unique<T>()));
@@ -121,42 +125,42 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    return static_cast<T*>(FindComponent(&Matches<T>));
+    return static_cast<T*>(FindComponent(Matches<T>()));
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<Component*> found;
-    FindComponents(&Matches<T>, found);
+    FindComponents(Matches<T>(), found);
     return Cast<T>(found);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    return static_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
+    return static_cast<T*>(FindInChildren(Matches<T>(), includeInactive));
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Component*> found;
-    FindAllInChildren(&Matches<T>, includeInactive, found);
+    FindAllInChildren(Matches<T>(), includeInactive, found);
     return Cast<T>(found);
 }
 
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    return static_cast<T*>(FindInParent(&Matches<T>, includeInactive));
+    return static_cast<T*>(FindInParent(Matches<T>(), includeInactive));
 }
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    return static_cast<T*>(FindInScenes(&Matches<T>, includeInactive));
+    return static_cast<T*>(FindInScenes(Matches<T>(), includeInactive));
 }
 
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<Component*> found;
-    FindAllInScenes(&Matches<T>, includeInactive, found);
+    FindAllInScenes(Matches<T>(), includeInactive, found);
     return Cast<T>(found);
 }
 

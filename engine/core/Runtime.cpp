@@ -138,7 +138,13 @@ void Runtime::RunFixedSteps() {
 
 // ---- objects and activation ----
 
+void Runtime::ComponentsChanged(GameObject& object) {
+    ++object.componentsStamp_;
+    HierarchyChanged();
+}
+
 GameObject* Runtime::CreateObject(std::string name) {
+    HierarchyChanged();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
     GameObject* created = object.get();
     auto transform = std::make_unique<Transform>();
@@ -157,6 +163,7 @@ GameObject* Runtime::CreateObject(std::string name) {
 
 void Runtime::AdoptComponent(GameObject& owner, Component& component) {
     component.gameObject_ = &owner;
+    ComponentsChanged(owner);
     if (component.receivesTransformChanges) owner.transformListeners_ = true;
     component.OnAttach();
     if (owner.activeInHierarchy_ && !owner.wakeDeferred_ && !owner.destroying_) ActivateComponent(component);
@@ -216,6 +223,7 @@ void Runtime::LeaveLists(Behaviour& b) {
 
 void Runtime::BehaviourEnabledChanged(Behaviour& b) {
     GameObject& owner = *b.gameObject_;
+    HierarchyChanged();
     if (b.destroying_ || owner.destroying_ || owner.wakeDeferred_ || !owner.activeInHierarchy_) return;
     if (b.enabled_) {
         ActivateComponent(b);
@@ -267,6 +275,7 @@ void Runtime::PropagateActive(GameObject& root) {
         const auto& children = object->transform_->children_;
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
     }
+    if (!changed.empty()) HierarchyChanged();
     std::vector<Ref<GameObject>> order(changed.begin(), changed.end());
     for (const Ref<GameObject>& ref : order) {
         GameObject* object = ref.get();
@@ -281,6 +290,7 @@ void Runtime::PropagateActive(GameObject& root) {
 
 void Runtime::MoveToScene(GameObject& object, Scene& scene) {
     if (object.scene_ == &scene) return;
+    HierarchyChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree)
@@ -293,6 +303,7 @@ void Runtime::ReleaseWake() {
     if (--wakeHeld_ > 0) return;
     std::vector<Ref<GameObject>> held;
     held.swap(heldObjects_);
+    if (!held.empty()) HierarchyChanged();
     for (const Ref<GameObject>& ref : held)
         if (ref) ref->wakeDeferred_ = false;
     for (const Ref<GameObject>& ref : held) {
@@ -365,6 +376,7 @@ void Runtime::DestroyNow(Object* object) {
 }
 
 void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
+    HierarchyChanged();
     for (GameObject* o : objects) o->destroying_ = true;
     for (GameObject* o : objects)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -384,6 +396,7 @@ void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             c.destroying_ = true;
+            ComponentsChanged(*o);
             c.OnDetach();
         }
     for (GameObject* o : objects) {
@@ -413,6 +426,7 @@ void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
 void Runtime::TearDownComponent(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    ComponentsChanged(*c.gameObject_);
     DeactivateComponent(c);
     if (c.isBehaviour_) {
         auto& b = static_cast<Behaviour&>(c);

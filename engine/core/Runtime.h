@@ -61,6 +61,9 @@ public:
     void Frame(float realDt);
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
+    // Grows whenever objects or components come or go, or change activation, enabled state, parent or sibling
+    // order: what a cache of the hierarchy (a pointer's hit, a list of widgets) needs to hear about.
+    std::uint64_t hierarchyStamp() const { return hierarchyStamp_; }
 
     // Loads at once when called outside a frame (start-up, tests); inside a frame it waits for the frame's end.
     // False (and an error) for an unknown scene.
@@ -127,6 +130,9 @@ private:
     void AddService(std::size_t id, std::unique_ptr<ServiceBase> service);
 
     // Objects and components.
+    void HierarchyChanged() { ++hierarchyStamp_; }
+    // The object's component list changed, or one of its components started to leave it.
+    void ComponentsChanged(GameObject& object);
     GameObject* CreateObject(std::string name);
     void AdoptComponent(GameObject& owner, Component& component);
     void ObjectActivated(GameObject& object);
@@ -198,6 +204,7 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+    std::uint64_t hierarchyStamp_ = 0;
     int wakeHeld_ = 0;
     std::vector<Ref<GameObject>> heldObjects_;
 

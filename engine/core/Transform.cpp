@@ -169,6 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     dirty_ = false;
     MarkDirty();
     Runtime& runtime = Runtime::Current();
+    runtime.HierarchyChanged();
     if (newParent && newParent->gameObject()->scene() != gameObject()->scene())
         runtime.MoveToScene(*gameObject(), *newParent->gameObject()->scene());
     OnParentChanged();
@@ -255,6 +256,7 @@ void Transform::SetSiblingIndex(int index) {
     const int target = std::clamp(index, 0, last);
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     siblings.insert(siblings.begin() + target, this);
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->HierarchyChanged();
     parent_->OnChildrenChanged();
 }
 
