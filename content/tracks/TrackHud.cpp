@@ -313,8 +313,9 @@ game::GameHandler* BuildTrackCanvas() {
     root->SetMatchWidthOrHeight(1.0f);
     auto* handler = canvas->AddComponent<game::GameHandler>();
 
-    BuildHud(*canvas, *handler);
+    // The fade darkens the scene only; the HUD and its countdown stay readable above it.
     AddImage(*Stretched(*canvas, "FadeBackground"), Color::black);
+    BuildHud(*canvas, *handler);
     BuildPauseMenu(*canvas, handler);
     BuildContinuePanel(*canvas, handler);
     BuildFinishMenu(*canvas, *handler);

@@ -40,25 +40,25 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::UpdateVisibility() {
-    struct View {
-        GeometryUtility::Frustum planes;
-        const Camera* camera;
-    };
-    std::vector<View> views;
-    for (Camera* camera : cameras())
-        if (camera->isActiveAndEnabled()) views.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), camera});
+    // Nothing below calls out until the changes are applied, so the lists are read in place.
+    views_.clear();
+    for (const Ref<Camera>& camera : cameras_)
+        if (camera && camera->isActiveAndEnabled())
+            views_.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), camera.get()});
 
     // Collected first: the callbacks may enable, disable or destroy renderers.
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
     for (const Ref<Renderer>& left : leaving_)
         if (left && !left->isActiveAndEnabled()) changes.emplace_back(left, false);
     leaving_.clear();
-    for (Renderer* renderer : renderers()) {
+    for (const Ref<Renderer>& entry : renderers_) {
+        Renderer* renderer = entry.get();
+        if (!renderer) continue;
         Bounds box;
         bool seen = false;
         if (renderer->isActiveAndEnabled() && renderer->TryGetBounds(box)) {
             const int layer = renderer->gameObject()->layer;
-            for (const View& view : views)
+            for (const View& view : views_)
                 if (view.camera->CullsLayer(layer) && GeometryUtility::TestPlanesAABB(view.planes, box)) {
                     seen = true;
                     break;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/DebugLine.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -67,6 +68,11 @@ private:
     }
     void PruneDebugLines();
 
+    struct View {
+        GeometryUtility::Frustum planes;
+        const Camera* camera;
+    };
+
     Runtime& runtime_;
     int hook_;
     std::vector<Ref<Camera>> cameras_;
@@ -75,6 +81,7 @@ private:
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<Terrain>> terrains_;
     std::vector<DebugLine> debugLines_;
+    std::vector<View> views_;  // the visibility pass's cameras, kept so a frame allocates nothing
 };
 
 }  // namespace engine

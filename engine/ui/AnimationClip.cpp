@@ -100,7 +100,7 @@ void Write(const Pending& target) {
     if (target.eulerMask)
         transform.SetLocalEulerAngles(Masked(transform.localEulerAngles(), target.euler, target.eulerMask, 3));
     if (target.anchoredMask)
-        if (auto* rect = dynamic_cast<RectTransform*>(&transform))
+        if (auto* rect = ComponentCast<RectTransform>(&transform))
             rect->SetAnchoredPosition(Masked(rect->anchoredPosition(), target.anchored, target.anchoredMask, 2));
     if (target.colorMask)
         if (auto* graphic = object.GetComponent<Graphic>())

@@ -27,7 +27,7 @@ void Canvas::OnDetach() {
         if (EventSystem* events = runtime->FindService<EventSystem>()) events->UnregisterCanvas(this);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 bool Canvas::isRootCanvas() const {
     const Transform* parent = transform()->parent();

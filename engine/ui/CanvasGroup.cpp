@@ -8,6 +8,8 @@ namespace engine {
 CanvasGroup::Effect CanvasGroup::Inherited(const GameObject& object) {
     Effect effect;
     for (const Transform* t = object.transform(); t; t = t->parent()) {
+        // Most objects have no group: a lookup that finds none costs no list.
+        if (!t->gameObject()->GetComponent<CanvasGroup>()) continue;
         bool stop = false;
         for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
             if (!group->enabled()) continue;

@@ -18,6 +18,7 @@
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ template <class Handler>
 std::vector<Handler*> HandlersOn(const GameObject& object) {
     std::vector<Handler*> found;
     for (int i = 0; i < object.componentCount(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.GetComponentAtIndex(i));
+        auto* behaviour = ComponentCast<Behaviour>(object.GetComponentAtIndex(i));
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         if (auto* handler = dynamic_cast<Handler*>(behaviour)) found.push_back(handler);
     }
@@ -109,9 +110,11 @@ void EventSystem::UnregisterCanvas(Canvas* canvas) {
 
 void EventSystem::RefreshCanvases() {
     std::erase_if(canvases_, [](const CanvasEntry& e) { return !e.canvas; });
-    const std::vector<CanvasEntry> entries = canvases_;
-    for (const CanvasEntry& entry : entries)
+    // A copy, since a refresh may register or drop canvases; kept as a member so a frame allocates nothing.
+    refreshing_.assign(canvases_.begin(), canvases_.end());
+    for (const CanvasEntry& entry : refreshing_)
         if (Canvas* canvas = entry.canvas.get()) canvas->Refresh();
+    refreshing_.clear();
 }
 
 void EventSystem::RegisterSelectable(Selectable* selectable) {
@@ -192,6 +195,11 @@ void EventSystem::UpdateTints() {
     for (const Ref<Selectable>& selectable : selectables_) selectable->UpdateTint();
 }
 
+bool EventSystem::MouseHitIsCurrent(const MouseHitKey& key) const {
+    return mouseHit_.valid && key.position.x == mouseHit_.position.x && key.position.y == mouseHit_.position.y &&
+           key.hierarchy == mouseHit_.hierarchy && key.screen == mouseHit_.screen;
+}
+
 void EventSystem::ProcessMouse() {
     const Vector3 mouse = Input::mousePosition();
     const Vector2 position(mouse.x, mouse.y);
@@ -204,9 +212,17 @@ void EventSystem::ProcessMouse() {
     }
     data.delta = position - data.position;
     data.position = position;
-    data.pointerCurrentRaycast = HitObject(position);
-    if (Input::GetMouseButtonDown(0)) ProcessPress(state);
-    if (Input::GetMouseButtonUp(0)) ProcessRelease(state);
+    const bool down = Input::GetMouseButtonDown(0);
+    const bool up = Input::GetMouseButtonUp(0);
+    // The raycast walks every canvas; a still pointer over an unchanged hierarchy keeps its hit. A press or a
+    // release always looks again, so a widget that moved under the pointer gets the click.
+    const MouseHitKey key{position, runtime_.hierarchyStamp(), Screen::changeStamp(), true};
+    if (created || down || up || !MouseHitIsCurrent(key)) {
+        data.pointerCurrentRaycast = HitObject(position);
+        mouseHit_ = key;
+    }
+    if (down) ProcessPress(state);
+    if (up) ProcessRelease(state);
     ProcessMove(state);
     ProcessDrag(state);
 }

@@ -69,10 +69,18 @@ private:
         std::vector<Ref<GameObject>> hovered;
         float lastClickTime = -1.0f;
     };
+    // What the mouse's last raycast saw; a still mouse over an unchanged hierarchy hits the same object.
+    struct MouseHitKey {
+        Vector2 position;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t screen = 0;
+        bool valid = false;
+    };
 
     GameObject* HitObject(const Vector2& screenPoint) const;
     bool ProcessTouches();
     void ProcessMouse();
+    bool MouseHitIsCurrent(const MouseHitKey& key) const;
     void ProcessPress(PointerState& state);
     void ProcessRelease(PointerState& state);
     void ProcessMove(PointerState& state);
@@ -83,6 +91,8 @@ private:
     Runtime& runtime_;
     int hookId_ = 0;
     std::vector<CanvasEntry> canvases_;
+    std::vector<CanvasEntry> refreshing_;
+    MouseHitKey mouseHit_;
     std::uint64_t nextCanvasOrder_ = 0;
     std::vector<Ref<Selectable>> selectables_;
     std::map<int, PointerState> pointers_;

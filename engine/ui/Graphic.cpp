@@ -10,7 +10,7 @@ namespace engine {
 
 void Graphic::OnAttach() { gameObject()->AddComponent<RectTransform>(); }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }
 

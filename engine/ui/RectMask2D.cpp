@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 const RectTransform* EnabledMaskAt(const Transform* t) {
     for (const RectMask2D* mask : t->gameObject()->GetComponents<RectMask2D>())
-        if (mask->enabled()) return dynamic_cast<const RectTransform*>(t);
+        if (mask->enabled()) return ComponentCast<RectTransform>(t);
     return nullptr;
 }
 }  // namespace

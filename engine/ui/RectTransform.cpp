@@ -15,7 +15,7 @@ void RectTransform::OnAttach() {
     TakeLocalPosition();
     // Children laid out under the plain Transform this one replaced stay where they are.
     for (Transform* child : children())
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) childRect->TakeLocalPosition();
+        if (auto* childRect = ComponentCast<RectTransform>(child)) childRect->TakeLocalPosition();
 }
 
 void RectTransform::TakeLocalPosition() {
@@ -30,7 +30,7 @@ void RectTransform::OnParentChanged() {
     Apply(true);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parentRt = parentRect();
@@ -57,7 +57,7 @@ void RectTransform::Apply(bool childrenToo) {
     syncedReference_ = reference;
     if (!childrenToo) return;
     for (Transform* child : children()) {
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) {
+        if (auto* childRect = ComponentCast<RectTransform>(child)) {
             childRect->Absorb();
             childRect->Apply(true);
         }
@@ -68,7 +68,7 @@ template <class Change>
 void RectTransform::ChangeGeometry(Change change) {
     Absorb();
     for (Transform* child : children())
-        if (auto* childRect = dynamic_cast<RectTransform*>(child)) childRect->Absorb();
+        if (auto* childRect = ComponentCast<RectTransform>(child)) childRect->Absorb();
     change();
     Apply(true);
 }

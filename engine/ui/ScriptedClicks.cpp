@@ -29,7 +29,7 @@ void ScriptedClicks::Update() {
     waited_ += Time::unscaledDeltaTime();
     if (waited_ < interval) return;
     const GameObject* widget = GameObject::Find(paths[next_]);
-    const auto* rect = widget ? dynamic_cast<const RectTransform*>(widget->transform()) : nullptr;
+    const auto* rect = widget ? ComponentCast<RectTransform>(widget->transform()) : nullptr;
     if (!rect) return;
     const auto corners = rect->GetWorldCorners();
     Input::SetMousePosition({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});

@@ -24,7 +24,7 @@ constexpr float kPositionSlack = 0.01f;
 
 const RectTransform* ScrollRect::viewRect() const {
     if (viewport) return viewport.get();
-    return dynamic_cast<const RectTransform*>(transform());
+    return ComponentCast<RectTransform>(transform());
 }
 
 Rect ScrollRect::ViewBounds() const {

@@ -100,7 +100,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     } else if (fillRect && fillRect->parentRect()) {
         area = fillRect->parentRect();
     } else {
-        area = dynamic_cast<const RectTransform*>(transform());
+        area = ComponentCast<RectTransform>(transform());
     }
     Vector2 local;
     if (!area || !area->ScreenPointToLocalPoint(eventData.position, local)) return;
