@@ -31,12 +31,7 @@ void SelectLevel(int index) {
     Globals::Reset();
     Globals::levelToggleTriggers = content::LevelRecords();
     const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
-    Globals::selectedLevelIndex = index;
-    Globals::selectedLevel = record.trackNo;
-    Globals::selectedSpawnPoint = record.spawnPoint;
-    Globals::timeTo1Stars = record.timeTo1Stars;
-    Globals::timeTo2Stars = record.timeTo2Stars;
-    Globals::timeTo3Stars = record.timeTo3Stars;
+    Globals::SelectLevel(index, record);
     Globals::coinMultiplier = 1;
 }
 

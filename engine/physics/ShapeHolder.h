@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/TerrainSamples.h"
+
 namespace engine::detail {
 
 struct ShapeHolder {
@@ -20,6 +22,7 @@ struct ShapeHolder {
     std::vector<float> heights;
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    std::shared_ptr<const TerrainSamples> terrain;
 
     ~ShapeHolder() {
         shape.reset();  // before the data it reads

@@ -1,12 +1,13 @@
 #include "engine/physics/TerrainCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ShapeHolder.h"
 #include "engine/physics/ShapeScale.h"
+#include "engine/physics/TerrainShapeCache.h"
 #include "engine/render/TerrainData.h"
 
 namespace engine {
@@ -18,6 +19,17 @@ void TerrainCollider::SetTerrainData(std::shared_ptr<TerrainData> data) {
 
 std::uint64_t TerrainCollider::sourceVersion() const { return data_ ? data_->version() : 0; }
 
+namespace {
+
+// Shared with earlier builds of the same samples while the Runtime's cache still has them.
+std::shared_ptr<const detail::TerrainSamples> SamplesOf(const std::shared_ptr<TerrainData>& data,
+                                                        const btVector3& scaling) {
+    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->Service<detail::TerrainShapeCache>().Get(data, scaling);
+    return detail::TerrainShapeCache().Get(data, scaling);
+}
+
+}  // namespace
+
 std::unique_ptr<detail::ShapeHolder> TerrainCollider::BuildShape(const Vector3& scale, bool convex) const {
     if (!data_) return nullptr;
     if (convex) {
@@ -28,14 +40,16 @@ std::unique_ptr<detail::ShapeHolder> TerrainCollider::BuildShape(const Vector3& 
     const Vector3 size = Vector3::Scale(data_->size(), detail::AbsScale(scale));
     const float cell = 1.0f / static_cast<float>(resolution - 1);
 
+    const btVector3 scaling(size.x * cell, size.y, size.z * cell);
     auto holder = std::make_unique<detail::ShapeHolder>();
-    holder->heights = data_->heights();
+    holder->terrain = SamplesOf(data_, scaling);
     // Heights stay 0..1 and the scaling stretches them, so the re-centred middle is always half the height.
-    auto field = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, holder->heights.data(), 0.0f,
+    const detail::TerrainSamples& samples = *holder->terrain;
+    auto field = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, samples.heights.data(), 0.0f,
                                                              1.0f, 1, false);
-    field->setLocalScaling(btVector3(size.x * cell, size.y, size.z * cell));
-    holder->edgeInfo = std::make_unique<btTriangleInfoMap>();
-    btGenerateInternalEdgeInfo(field.get(), holder->edgeInfo.get());
+    field->setLocalScaling(scaling);
+    // Bullet only reads the table.
+    field->setTriangleInfoMap(const_cast<btTriangleInfoMap*>(&samples.edges));
     holder->offset.setOrigin(detail::ToBt(size * 0.5f));
     holder->shape = std::move(field);
     return holder;

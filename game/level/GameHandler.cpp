@@ -646,13 +646,8 @@ void GameHandler::nextPressed() {
         return;
     }
     const LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(next)];
-    Globals::selectedLevelIndex = next;
-    Globals::selectedLevel = record.trackNo;
-    Globals::selectedSpawnPoint = record.spawnPoint;
+    Globals::SelectLevel(next, record);
     Globals::selectedSpwanLevel = record.spawnLevel;
-    Globals::timeTo1Stars = record.timeTo1Stars;
-    Globals::timeTo2Stars = record.timeTo2Stars;
-    Globals::timeTo3Stars = record.timeTo3Stars;
     Leave(kTrackScenePrefix + Decimal(Globals::selectedLevel));
 }
 

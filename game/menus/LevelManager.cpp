@@ -107,12 +107,7 @@ void LevelManager::SelectTrack(int index) {
         return;
     }
     const LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
-    Globals::selectedLevelIndex = index;
-    Globals::selectedLevel = record.trackNo;
-    Globals::selectedSpawnPoint = record.spawnPoint;
-    Globals::timeTo1Stars = record.timeTo1Stars;
-    Globals::timeTo2Stars = record.timeTo2Stars;
-    Globals::timeTo3Stars = record.timeTo3Stars;
+    Globals::SelectLevel(index, record);
     SetNextClickable(true);
     UpdateLevelStats(index);
 }

@@ -24,4 +24,13 @@ void Globals::Reset() {
     appRated = false;
 }
 
+void Globals::SelectLevel(int index, const LevelRecord& record) {
+    selectedLevelIndex = index;
+    selectedLevel = record.trackNo;
+    selectedSpawnPoint = record.spawnPoint;
+    timeTo1Stars = record.timeTo1Stars;
+    timeTo2Stars = record.timeTo2Stars;
+    timeTo3Stars = record.timeTo3Stars;
+}
+
 }  // namespace game

@@ -54,6 +54,8 @@ public:
 
     // Puts every field back to its value at process start (a fresh process, as tests simulate it).
     static void Reset();
+    // Makes the record at `index` of the level list the chosen level: its index, track, start point and star times.
+    static void SelectLevel(int index, const LevelRecord& record);
 };
 
 }  // namespace game

@@ -47,7 +47,9 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& error, int wi
     const int writeFd = pipeFds[1];
     const std::string fdText = std::to_string(writeFd);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0", screen, "-nolisten", "tcp"};
+    // -noreset: a test opens and closes several windows; a server that resets between them refuses the next one.
+    std::vector<std::string> args = {"Xvfb",     "-displayfd", fdText, "-screen",  "0",
+                                     screen,     "-nolisten",  "tcp",  "-noreset"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
