@@ -72,7 +72,7 @@ constexpr std::array<const char*, kCorners> kCornerNames = {"FL", "FR", "RL", "R
 bool IsFront(int corner) { return corner == kFrontLeft || corner == kFrontRight; }
 float Side(int corner) { return corner == kFrontLeft || corner == kRearLeft ? -1.0f : 1.0f; }
 
-// The dimensions that the template's parts share, derived from the spec.
+// The dimensions that the template's parts share, derived from the truck's tuning.
 struct Layout {
     explicit Layout(const TruckSpec& s)
         : radius(s.wheelRadius),

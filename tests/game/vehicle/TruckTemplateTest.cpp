@@ -68,12 +68,12 @@ protected:
 TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAndLook) {
     std::set<std::string> paints;
     for (int i = 0; i < kTruckCount; ++i) {
-        const TruckSpec& spec = kTruckSpecs[static_cast<std::size_t>(i)];
+        const TruckSpec& tuning = kTruckSpecs[static_cast<std::size_t>(i)];
         GameObject* truck = Spawn(i);
-        SCOPED_TRACE(spec.name);
+        SCOPED_TRACE(tuning.name);
         EXPECT_EQ(truck->tag, "Player");
         ASSERT_NE(body, nullptr);
-        EXPECT_FLOAT_EQ(body->mass(), spec.mass);
+        EXPECT_FLOAT_EQ(body->mass(), tuning.mass);
         ASSERT_NE(truck->GetComponent<game::TruckAudio>(), nullptr);
 
         auto* controller = truck->GetComponent<game::OffroadCarController>();
@@ -82,7 +82,7 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
         int steered = 0;
         for (const auto& wheel : controller->Wheels) {
             ASSERT_TRUE(wheel.wheelCollider);
-            EXPECT_FLOAT_EQ(wheel.wheelCollider->radius, spec.wheelRadius);
+            EXPECT_FLOAT_EQ(wheel.wheelCollider->radius, tuning.wheelRadius);
             steered += wheel.Steering;
         }
         EXPECT_EQ(steered, 2);
@@ -109,7 +109,7 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
                 << box->gameObject()->name;
         }
         engine::Transform* cargo = truck->transform()->Find("Cargo");
-        EXPECT_EQ(cargo != nullptr, spec.carriesLoad);
+        EXPECT_EQ(cargo != nullptr, tuning.carriesLoad);
         if (cargo) {
             EXPECT_EQ(cargo->gameObject()->tag, "Item");
         }
@@ -118,7 +118,7 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
         ASSERT_NE(paint, nullptr);
         game.Step();
         EXPECT_EQ(paint->paintedMaterial(), 1);  // the paint, not the trim before it
-        const engine::Color c = spec.paint;
+        const engine::Color c = tuning.paint;
         paints.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
     }
     EXPECT_EQ(paints.size(), static_cast<std::size_t>(kTruckCount));

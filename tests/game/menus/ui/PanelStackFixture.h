@@ -61,14 +61,14 @@ protected:
         return clip;
     }
 
-    static void BuildPanel(engine::GameObject& parent, const PanelSpec& spec) {
-        engine::GameObject* object = engine::GameObject::Create(spec.name);
+    static void BuildPanel(engine::GameObject& parent, const PanelSpec& layout) {
+        engine::GameObject* object = engine::GameObject::Create(layout.name);
         object->transform()->SetParent(parent.transform(), false);
         auto* panel = object->AddComponent<UiPanel>();
-        panel->openOnAwake = spec.openOnAwake;
-        panel->openAdditive = spec.openAdditive;
-        panel->openOthersOnClose = spec.openOthersOnClose;
-        panel->hideOnClose = spec.hideOnClose;
+        panel->openOnAwake = layout.openOnAwake;
+        panel->openAdditive = layout.openAdditive;
+        panel->openOthersOnClose = layout.openOthersOnClose;
+        panel->hideOnClose = layout.hideOnClose;
         engine::GameObject* window = engine::GameObject::Create("Window");
         window->transform()->SetParent(object->transform(), false);
         window->AddComponent<engine::CanvasGroup>();
@@ -81,7 +81,7 @@ protected:
         engine::SceneManager::Register(kScene, [specs] {
             engine::GameObject* root = engine::GameObject::Create("PanelManager");
             root->AddComponent<PanelManager>();
-            for (const PanelSpec& spec : specs) BuildPanel(*root, spec);
+            for (const PanelSpec& layout : specs) BuildPanel(*root, layout);
         });
         ASSERT_TRUE(game.LoadScene(kScene));
         game.Step();
