@@ -80,15 +80,15 @@ Decimal FromInteger(const Format::Arg::Integer& value) {
     return d;
 }
 
-// The exact decimal expansion, rounded to `significant` digits.
-Decimal FromReal(double value, bool single, int significant) {
+// Digits beyond the first dropped one that a short printing carries, to tell whether its rounding reached them.
+constexpr int kGuardDigits = 4;
+
+// Reads to_chars' scientific text ("d.ddde+xx") with `precision` digits after the point.
+Decimal ScientificDigits(double magnitude, int precision) {
     Decimal d;
-    d.negative = std::signbit(value);
-    if (value == 0) return d;
-    const int exact = single ? kExactFloatDigits : kExactDoubleDigits;
     char buffer[kExactDoubleDigits + 16];
     const auto printed =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, exact);
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
     const std::string_view text(buffer, static_cast<size_t>(printed.ptr - buffer));
     const size_t e = text.find('e');
     d.digits.reserve(e);
@@ -97,6 +97,24 @@ Decimal FromReal(double value, bool single, int significant) {
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     d.scale = exponent + 1;
+    return d;
+}
+
+// The exact decimal expansion, rounded half away from zero to `significant` digits. That rounding reads only the
+// first `significant` + 1 exact digits. A printing a few digits longer holds them unless its own rounding carried
+// into them, which leaves nothing but zeros after them; only then (or when the value is that short) is the whole
+// expansion printed.
+Decimal FromReal(double value, bool single, int significant) {
+    Decimal d;
+    if (value != 0) {
+        const int exact = single ? kExactFloatDigits : kExactDoubleDigits;
+        const int quick = significant + 1 + kGuardDigits;
+        const bool tryQuick = significant >= 0 && quick < exact;
+        if (tryQuick) d = ScientificDigits(std::fabs(value), quick - 1);
+        const bool carried = d.digits.find_first_not_of('0', static_cast<size_t>(significant) + 1) == std::string::npos;
+        if (!tryQuick || carried) d = ScientificDigits(std::fabs(value), exact);
+    }
+    d.negative = std::signbit(value);
     TrimTrailingZeros(d);
     RoundDigits(d, significant);
     return d;

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,25 @@ namespace {
 std::uint64_t lastStamp = 0;
 
 float DivideOrKeep(float value, float divisor, float fallback) { return divisor != 0.0f ? value / divisor : fallback; }
+
+// Matrix4x4's product, the same sums in the same order, but a whole column at a time: world matrices are
+// recomputed for every moving object every frame.
+Matrix4x4 Product(const Matrix4x4& a, const Matrix4x4& b) {
+    using Column = float __attribute__((vector_size(4 * sizeof(float))));
+    Column columns[4];
+    std::memcpy(columns, a.m, sizeof columns);
+    Matrix4x4 r;
+    for (int col = 0; col < 4; ++col) {
+        const float* factors = &b.m[col * 4];
+        Column sum = {0.0f, 0.0f, 0.0f, 0.0f};
+        sum += columns[0] * factors[0];
+        sum += columns[1] * factors[1];
+        sum += columns[2] * factors[2];
+        sum += columns[3] * factors[3];
+        std::memcpy(&r.m[col * 4], &sum, sizeof sum);
+    }
+    return r;
+}
 
 }  // namespace
 
@@ -30,7 +50,7 @@ void Transform::Recompute() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->Recompute();
-        localToWorld_ = parent_->localToWorld_ * local;
+        localToWorld_ = Product(parent_->localToWorld_, local);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
     } else {
         localToWorld_ = local;

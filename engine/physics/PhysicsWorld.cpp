@@ -227,7 +227,6 @@ void PhysicsWorld::Impl::ResolveAttachments() {
 }
 
 void PhysicsWorld::Impl::CheckCollider(ColliderProxy& c) {
-    if (getenv("DBGPHYS") && (c.owner->sourceVersion() != c.version)) fprintf(stderr, "version %s\n", c.owner->name().c_str());
     if (c.owner->sourceVersion() != c.version) {
         c.needsRebuild = true;
         if (c.body) c.body->needsRebuild = true;
@@ -241,8 +240,6 @@ void PhysicsWorld::Impl::CheckCollider(ColliderProxy& c) {
         Attach(c, rigidbody ? rigidbody->proxy_.get() : nullptr);
         return;
     }
-    if (getenv("DBGPHYS") && !(t.lossyScale() == c.scale)) fprintf(stderr, "scale %s\n", c.owner->name().c_str());
-    if (getenv("DBGPHYS") && c.body && !c.owner->isWheel() && !SamePose(RelativePose(*c.body->owner->transform(), t), c.localToBody)) fprintf(stderr, "pose %s\n", c.owner->name().c_str());
     if (!(t.lossyScale() == c.scale)) {
         c.needsRebuild = true;
         if (c.body) c.body->needsRebuild = true;

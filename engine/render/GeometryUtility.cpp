@@ -1,5 +1,8 @@
 #include "engine/render/GeometryUtility.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -29,14 +32,44 @@ GeometryUtility::Frustum GeometryUtility::CalculateFrustumPlanes(const Camera& c
     return planes;
 }
 
+namespace {
+
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using Bits = std::int32_t __attribute__((vector_size(4 * sizeof(float))));
+static_assert(sizeof(Plane) == sizeof(Lanes), "a plane is its normal and distance");
+
+// Whether the box is outside any of four planes. Each lane adds the same terms in the same order as the plane
+// by itself would (fabs differs from Mathf::Abs only in the sign of a zero, which cannot change the outcome).
+bool OutsideAny(const Plane& a, const Plane& b, const Plane& c, const Plane& d, const Bounds& box) {
+    Lanes rows[4];
+    std::memcpy(&rows[0], &a, sizeof(Lanes));
+    std::memcpy(&rows[1], &b, sizeof(Lanes));
+    std::memcpy(&rows[2], &c, sizeof(Lanes));
+    std::memcpy(&rows[3], &d, sizeof(Lanes));
+    const Lanes xy01 = __builtin_shuffle(rows[0], rows[1], Bits{0, 4, 1, 5});
+    const Lanes xy23 = __builtin_shuffle(rows[2], rows[3], Bits{0, 4, 1, 5});
+    const Lanes zd01 = __builtin_shuffle(rows[0], rows[1], Bits{2, 6, 3, 7});
+    const Lanes zd23 = __builtin_shuffle(rows[2], rows[3], Bits{2, 6, 3, 7});
+    const Lanes nx = __builtin_shuffle(xy01, xy23, Bits{0, 1, 4, 5});
+    const Lanes ny = __builtin_shuffle(xy01, xy23, Bits{2, 3, 6, 7});
+    const Lanes nz = __builtin_shuffle(zd01, zd23, Bits{0, 1, 4, 5});
+    const Lanes distance = __builtin_shuffle(zd01, zd23, Bits{2, 3, 6, 7});
+    const Bits magnitude = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
+    const Lanes reachX = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(nx) & magnitude) * box.extents.x;
+    const Lanes reachY = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(ny) & magnitude) * box.extents.y;
+    const Lanes reachZ = reinterpret_cast<Lanes>(reinterpret_cast<Bits>(nz) & magnitude) * box.extents.z;
+    const Lanes furthest =
+        nx * box.center.x + ny * box.center.y + nz * box.center.z + distance + reachX + reachY + reachZ;
+    const Bits outside = furthest < 0.0f;
+    return (outside[0] | outside[1] | outside[2] | outside[3]) != 0;
+}
+
+}  // namespace
+
 bool GeometryUtility::TestPlanesAABB(const Frustum& planes, const Bounds& bounds) {
-    for (const Plane& p : planes) {
-        // The corner furthest along the plane's normal decides: if even it is outside, the box is.
-        const Vector3 reach{Mathf::Abs(p.normal.x) * bounds.extents.x, Mathf::Abs(p.normal.y) * bounds.extents.y,
-                            Mathf::Abs(p.normal.z) * bounds.extents.z};
-        if (p.GetDistanceToPoint(bounds.center) + reach.x + reach.y + reach.z < 0.0f) return false;
-    }
-    return true;
+    // The corner furthest along a plane's normal decides: if even it is outside, the box is.
+    return !OutsideAny(planes[0], planes[1], planes[2], planes[3], bounds) &&
+           !OutsideAny(planes[4], planes[5], planes[5], planes[5], bounds);
 }
 
 }  // namespace engine

@@ -40,8 +40,10 @@ bool MeshRenderer::TryGetBounds(Bounds& bounds) const {
                        Mathf::Abs(toWorld(row, 2)) * local.extents.z;
     bounds.center = centre;
     bounds.extents = extents;
-    cache_.mesh = mesh;
-    cache_.meshAddress = mesh.get();
+    if (cache_.meshAddress != mesh.get() || cache_.mesh.expired()) {
+        cache_.mesh = mesh;
+        cache_.meshAddress = mesh.get();
+    }
     cache_.meshVersion = mesh->version();
     cache_.transform = pose;
     cache_.poseStamp = poseStamp;

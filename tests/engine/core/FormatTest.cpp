@@ -95,6 +95,18 @@ TEST_F(FormatTest, GeneralFormOfFloatsKeepsSevenSignificantDigits) {
     EXPECT_EQ(Format::ToString(1e100), "1E+100");
 }
 
+// Values whose exact expansion has a 4 in the first dropped place and nines after it: a shortened printing of
+// them rounds up into that place, and the digits must come from the exact expansion instead.
+TEST_F(FormatTest, RoundingReadsTheExactDigitsBehindARunOfNines) {
+    const float longFloat = 101761649999872.0f;  // exactly 1.01761649999872E+14
+    EXPECT_EQ(Format::ToString(longFloat), "1.017616E+14");
+    EXPECT_EQ(Format::ToString(longFloat, "F0"), "101761600000000");
+    EXPECT_EQ(Format::ToString(longFloat, "0"), "101761600000000");
+    const double longDouble = 1.000000000037365;  // 1.00000000003736499998...
+    EXPECT_EQ(Format::ToString(longDouble), "1.00000000003736");
+    EXPECT_EQ(Format::ToString(longDouble, "F14"), "1.00000000003736");
+}
+
 TEST_F(FormatTest, ComposeInsertsAlignsAndEscapes) {
     EXPECT_EQ(Format::Compose("Spd:{0,5:0.00} m/s  Acc:{1,6:0.000}", 3.14159f, -0.5f), "Spd: 3.14 m/s  Acc:-0.500");
     EXPECT_EQ(Format::Compose("{0:D2}:{1:D2}", 3, 7), "03:07");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -59,6 +61,28 @@ TEST_F(TransformTest, WorldPoseComposesParentRotationAndScale) {
     child->SetPosition({5, 5, 5});
     ExpectNear(child->position(), {5, 5, 5});
     ExpectNear(child->localPosition(), parent->InverseTransformPoint({5, 5, 5}));
+}
+
+// The cached world matrix is computed apart from Matrix4x4's product; it must match it to the last bit, or
+// poses (and with them physics) would drift from what the matrix maths says.
+TEST_F(TransformTest, WorldMatrixIsExactlyTheParentsTimesTheLocalPose) {
+    Transform* root = Make("root");
+    root->SetPositionAndRotation({-3.25f, 7.5f, 0.125f}, Quaternion::Euler(31, -47, 12));
+    root->SetLocalScale({1.5f, -0.75f, 2.0f});
+    Transform* middle = Make("middle", root);
+    middle->SetLocalPosition({0.3f, -1.7f, 4.1f});
+    middle->SetLocalRotation(Quaternion::Euler(-80, 15, 170));
+    middle->SetLocalScale({-2.0f, 0.5f, 0.0f});
+    Transform* leaf = Make("leaf", middle);
+    leaf->SetLocalPosition({-0.0f, 2.2f, -9.9f});
+    leaf->SetLocalRotation(Quaternion::Euler(5, 250, -33));
+    for (const Transform* t : {middle, leaf}) {
+        const engine::Matrix4x4 expected = t->parent()->localToWorldMatrix() *
+                                           engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const engine::Matrix4x4& actual = t->localToWorldMatrix();
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(std::signbit(actual[i]), std::signbit(expected[i])) << t->name() << i;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(actual[i], expected[i]) << t->name() << " element " << i;
+    }
 }
 
 TEST_F(TransformTest, CachedWorldValuesFollowEveryAncestorChange) {
