@@ -40,7 +40,7 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::UpdateVisibility() {
-    // Nothing below calls out until the changes are applied, so the lists are read in place.
+    // Read in place rather than copied every frame; by index, so that a renderer joining meanwhile is harmless.
     views_.clear();
     for (const Ref<Camera>& camera : cameras_)
         if (camera && camera->isActiveAndEnabled())
@@ -51,8 +51,8 @@ void RenderWorld::UpdateVisibility() {
     for (const Ref<Renderer>& left : leaving_)
         if (left && !left->isActiveAndEnabled()) changes.emplace_back(left, false);
     leaving_.clear();
-    for (const Ref<Renderer>& entry : renderers_) {
-        Renderer* renderer = entry.get();
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* renderer = renderers_[i].get();
         if (!renderer) continue;
         Bounds box;
         bool seen = false;

@@ -110,11 +110,14 @@ void EventSystem::UnregisterCanvas(Canvas* canvas) {
 
 void EventSystem::RefreshCanvases() {
     std::erase_if(canvases_, [](const CanvasEntry& e) { return !e.canvas; });
-    // A copy, since a refresh may register or drop canvases; kept as a member so a frame allocates nothing.
-    refreshing_.assign(canvases_.begin(), canvases_.end());
-    for (const CanvasEntry& entry : refreshing_)
+    // A copy, since a refresh may register or drop canvases (or refresh them all again); its storage is kept
+    // for the next frame so that a frame allocates nothing.
+    std::vector<CanvasEntry> entries = std::move(refreshing_);
+    entries.assign(canvases_.begin(), canvases_.end());
+    for (const CanvasEntry& entry : entries)
         if (Canvas* canvas = entry.canvas.get()) canvas->Refresh();
-    refreshing_.clear();
+    entries.clear();
+    refreshing_ = std::move(entries);
 }
 
 void EventSystem::RegisterSelectable(Selectable* selectable) {

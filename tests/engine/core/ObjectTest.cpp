@@ -113,6 +113,54 @@ TEST_F(ObjectTest, RefConvertsComparesAndCasts) {
     EXPECT_EQ(Ref<Recorder>(nullptr).As<Behaviour>(), nullptr);
 }
 
+struct Base : Behaviour {};
+struct Derived : Base {};
+struct Leaf : Derived {};
+struct Plain : engine::Component {};
+
+// Type tests are learnt once per pair of component type and asked type, so the cases mix the order in which
+// each pair is first met: every answer must still be the first component of the type, or derived, in order.
+TEST_F(ObjectTest, ComponentLookupsFindTheFirstOfTheTypeOrDerivedInOrder) {
+    GameObject* mixed = GameObject::Create("mixed");
+    Plain* plain = mixed->AddComponent<Plain>();
+    Derived* derived = mixed->AddComponent<Derived>();
+    Base* base = mixed->AddComponent<Base>();
+    Leaf* leaf = mixed->AddComponent<Leaf>();
+    GameObject* other = GameObject::Create("other");
+    Leaf* otherLeaf = other->AddComponent<Leaf>();
+    Plain* otherPlain = other->AddComponent<Plain>();
+
+    struct Case {
+        const char* what;
+        const engine::Component* found;
+        const engine::Component* expected;
+    };
+    const Case cases[] = {
+        {"Leaf first asked of a Leaf", other->GetComponent<Leaf>(), otherLeaf},
+        {"Base on a Derived", mixed->GetComponent<Base>(), derived},
+        {"Derived skipping Plain", mixed->GetComponent<Derived>(), derived},
+        {"Leaf past Derived and Base", mixed->GetComponent<Leaf>(), leaf},
+        {"Base on a Leaf", other->GetComponent<Base>(), otherLeaf},
+        {"Plain after a Leaf", other->GetComponent<Plain>(), otherPlain},
+        {"Behaviour", mixed->GetComponent<Behaviour>(), derived},
+        {"Component is the Transform", mixed->GetComponent<engine::Component>(), mixed->transform()},
+        {"Transform", other->GetComponent<Transform>(), other->transform()},
+        {"nothing of the type", other->GetComponent<Recorder>(), nullptr},
+        {"in a parent", otherLeaf->GetComponentInParent<Plain>(), otherPlain},
+        {"cast to a base", engine::ComponentCast<Base>(leaf), leaf},
+        {"cast to a subclass", engine::ComponentCast<Derived>(base), nullptr},
+        {"cast across", engine::ComponentCast<Plain>(derived), nullptr},
+        {"cast of a Transform", engine::ComponentCast<Transform>(mixed->transform()), mixed->transform()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.what;
+
+    EXPECT_EQ(mixed->GetComponents<Base>(), (std::vector<Base*>{derived, base, leaf}));
+    EXPECT_EQ(mixed->GetComponents<Plain>(), std::vector<Plain*>{plain});
+    Object::DestroyImmediate(derived);
+    EXPECT_EQ(mixed->GetComponent<Base>(), base);
+    EXPECT_EQ(mixed->GetComponent<Derived>(), leaf);
+}
+
 TEST_F(ObjectTest, LookupsHonourActiveStateNamesTagsAndPaths) {
     GameObject* root = GameObject::Create("root");
     GameObject* mid = GameObject::Create("mid");

@@ -118,6 +118,54 @@ TEST_F(VisibilityTest, NothingToDrawIsNeverVisible) {
     EXPECT_FALSE(bare->isVisible());
 }
 
+// The pass keeps each renderer's filter and box between frames; every change they depend on must still show.
+TEST_F(VisibilityTest, KeptBoundsFollowEveryChangeTheyDependOn) {
+    const Vector3 aside{40, 0, 0};  // out of the view
+    struct Case {
+        const char* what;
+        void (*hide)(MeshRenderer& box, const Vector3& aside);
+    };
+    const Case cases[] = {
+        {"its parent moves", [](MeshRenderer& box, const Vector3& aside) {
+             box.transform()->parent()->SetPosition(aside);
+         }},
+        {"the mesh is edited in place", [](MeshRenderer& box, const Vector3& aside) {
+             const std::shared_ptr<Mesh>& mesh = box.GetComponent<MeshFilter>()->sharedMesh();
+             std::vector<Vector3> vertices = mesh->vertices();
+             for (Vector3& v : vertices) v += aside;
+             mesh->SetVertices(vertices);
+         }},
+        {"the filter takes another mesh", [](MeshRenderer& box, const Vector3& aside) {
+             auto moved = MeshBuilder::Box(Vector3::one);
+             std::vector<Vector3> vertices = moved->vertices();
+             for (Vector3& v : vertices) v += aside;
+             moved->SetVertices(vertices);
+             box.GetComponent<MeshFilter>()->SetSharedMesh(moved);
+         }},
+        {"the filter is destroyed", [](MeshRenderer& box, const Vector3&) {
+             Object::DestroyImmediate(box.GetComponent<MeshFilter>());
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject* holder = GameObject::Create("holder");
+        MeshRenderer* box = MakeBox(c.what, {0, 0, 0});
+        box->transform()->SetParent(holder->transform(), false);
+        game.Step();
+        ASSERT_TRUE(box->isVisible()) << c.what;
+        c.hide(*box, aside);
+        game.Step();
+        EXPECT_FALSE(box->isVisible()) << c.what;
+        Object::DestroyImmediate(holder);
+    }
+
+    auto* late = GameObject::Create("late")->AddComponent<MeshRenderer>();
+    game.Step();
+    EXPECT_FALSE(late->isVisible());
+    late->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(MeshBuilder::Box(Vector3::one));
+    game.Step();
+    EXPECT_TRUE(late->isVisible()) << "a filter added after the renderer is found";
+}
+
 TEST_F(VisibilityTest, CallbackMayDestroyAnotherRenderer) {
     // The first box's callback removes the second while the pass still has it listed.
     struct Destroyer : Behaviour {
@@ -140,9 +188,13 @@ TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
                                            Plane(Vector3::forward, Vector3(0, 0, -1)),
                                            Plane(Vector3::back, Vector3(0, 0, 1))};
     EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3::one)));
-    EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds({1.4f, 0, 0}, Vector3::one)));
-    EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds({1.6f, 0, 0}, Vector3::one)));
     EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3(10, 10, 10))));
+    // Each plane on its own: a box reaching in past it, and one clear of it.
+    for (const Vector3& side : {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward,
+                                Vector3::back}) {
+        EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.4f, Vector3::one))) << side.x << side.y << side.z;
+        EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.6f, Vector3::one))) << side.x << side.y << side.z;
+    }
 }
 
 }  // namespace

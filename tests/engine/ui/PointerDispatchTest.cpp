@@ -195,6 +195,36 @@ TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOverTheSameHandler) {
     EXPECT_THAT(events, ElementsAre("left:Enter", "left:Down", "left:Up", "left:Exit", "right:Enter"));
 }
 
+// A still mouse keeps its last hit while nothing changes, but a widget that appears, leaves or moves under it
+// must still get what it would get with a fresh hit every frame.
+TEST_F(PointerDispatchTest, AStillPointerFollowsWidgetsThatComeGoOrMoveUnderIt) {
+    engine::Canvas* canvas = MakeCanvas();
+    PointerProbe* under = Probe(canvas->transform(), "under", {}, {300, 300});
+    engine::Input::SetMousePosition(kCentre);
+    game.Step(2);
+
+    PointerProbe* cover = Probe(canvas->transform(), "cover");
+    game.Step();
+    cover->gameObject()->SetActive(false);
+    game.Step();
+    engine::Object::DestroyImmediate(under->gameObject());
+    game.Step();
+    // An object that is switched off or destroyed hears nothing more.
+    EXPECT_THAT(events, ElementsAre("under:Enter", "under:Exit", "cover:Enter", "under:Enter"));
+    EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject());
+
+    // Moved in without a sign to the dispatch: the press still looks again and finds it.
+    events.clear();
+    PointerProbe* mover = Probe(canvas->transform(), "mover", {400, 0});
+    game.Step();
+    static_cast<engine::RectTransform*>(mover->transform())->SetAnchoredPosition({});
+    engine::Input::SetMouseButton(0, true);
+    game.Step();
+    engine::Input::SetMouseButton(0, false);
+    game.Step();
+    EXPECT_THAT(events, ElementsAre("mover:Down", "mover:Enter", "mover:Up", "mover:Click"));
+}
+
 TEST_F(PointerDispatchTest, HoverEntersAndExitsOnlyBelowTheSharedParent) {
     engine::Canvas* canvas = MakeCanvas();
     PointerProbe* parent = Probe(canvas->transform(), "parent", {}, {400, 200});
