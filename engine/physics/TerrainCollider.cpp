@@ -24,7 +24,8 @@ namespace {
 // Shared with earlier builds of the same samples while the Runtime's cache still has them.
 std::shared_ptr<const detail::TerrainSamples> SamplesOf(const std::shared_ptr<TerrainData>& data,
                                                         const btVector3& scaling) {
-    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->Service<detail::TerrainShapeCache>().Get(data, scaling);
+    if (Runtime* runtime = Runtime::TryCurrent())
+        return runtime->Service<detail::TerrainShapeCache>().Get(data, scaling);
     return detail::TerrainShapeCache().Get(data, scaling);
 }
 

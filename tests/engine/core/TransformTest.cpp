@@ -77,8 +77,9 @@ TEST_F(TransformTest, WorldMatrixIsExactlyTheParentsTimesTheLocalPose) {
     leaf->SetLocalPosition({-0.0f, 2.2f, -9.9f});
     leaf->SetLocalRotation(Quaternion::Euler(5, 250, -33));
     for (const Transform* t : {middle, leaf}) {
-        const engine::Matrix4x4 expected = t->parent()->localToWorldMatrix() *
-                                           engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const engine::Matrix4x4 local =
+            engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const engine::Matrix4x4 expected = t->parent()->localToWorldMatrix() * local;
         const engine::Matrix4x4& actual = t->localToWorldMatrix();
         for (int i = 0; i < 16; ++i) EXPECT_EQ(std::signbit(actual[i]), std::signbit(expected[i])) << t->name() << i;
         for (int i = 0; i < 16; ++i) EXPECT_EQ(actual[i], expected[i]) << t->name() << " element " << i;

@@ -8,7 +8,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/TerrainCollider.h"
 #include "engine/render/TerrainData.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/PhysicsScene.h"
@@ -31,10 +30,11 @@ std::shared_ptr<TerrainData> MakeData(float (*height)(float, float)) {
     auto data = std::make_shared<TerrainData>();
     data->SetHeightmapResolution(kResolution);
     data->SetSize(kSize);
+    const float last = static_cast<float>(kResolution - 1);
     std::vector<float> heights;
     for (int z = 0; z < kResolution; ++z)
         for (int x = 0; x < kResolution; ++x)
-            heights.push_back(height(static_cast<float>(x) / (kResolution - 1), static_cast<float>(z) / (kResolution - 1)));
+            heights.push_back(height(static_cast<float>(x) / last, static_cast<float>(z) / last));
     data->SetHeights(0, 0, kResolution, heights);
     return data;
 }
@@ -43,9 +43,7 @@ class TerrainShapeCacheTest : public PhysicsFixture {
 protected:
     // A scene of one terrain, built anew (new terrain data included) on every load.
     void RegisterTrack(const char* name, float (*height)(float, float)) {
-        game.RegisterScene(name, [this, height] {
-            data = PhysicsScene::Terrain(kCorner, kSize, kResolution, [height](float x, float z) { return height(x, z); });
-        });
+        game.RegisterScene(name, [this, height] { data = PhysicsScene::Terrain(kCorner, kSize, kResolution, height); });
     }
     void Load(const char* name) {
         game.LoadScene(name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Mesh.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -192,8 +194,9 @@ TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
     // Each plane on its own: a box reaching in past it, and one clear of it.
     for (const Vector3& side : {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward,
                                 Vector3::back}) {
-        EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.4f, Vector3::one))) << side.x << side.y << side.z;
-        EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.6f, Vector3::one))) << side.x << side.y << side.z;
+        const std::string where = std::to_string(side.x) + " " + std::to_string(side.y) + " " + std::to_string(side.z);
+        EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.4f, Vector3::one))) << where;
+        EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.6f, Vector3::one))) << where;
     }
 }
 
