@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/TerrainData.h"
 #include "tests/support/PhysicsScene.h"
 #include "tests/support/PhysicsTestVehicle.h"
 #include "tests/support/TestRuntime.h"

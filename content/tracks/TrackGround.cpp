@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/levels/LevelTable.h"
+#include "engine/assets/TerrainData.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/TerrainData.h"
 
 namespace content {
 namespace {

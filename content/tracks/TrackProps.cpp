@@ -7,10 +7,10 @@
 #include "content/levels/LevelTable.h"
 #include "content/tracks/TrackGround.h"
 #include "content/trucks/MeshAssembly.h"
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "content/trucks/MeshAssembly.h"
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/Log.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {

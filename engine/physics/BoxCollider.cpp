@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeHolder.h"
-#include "engine/physics/ShapeScale.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ShapeHolder.h"
+#include "engine/physics/bullet/ShapeScale.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeHolder.h"
-#include "engine/physics/ShapeScale.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ShapeHolder.h"
+#include "engine/physics/bullet/ShapeScale.h"
 
 namespace engine {
 

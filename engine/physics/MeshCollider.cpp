@@ -2,9 +2,9 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeHolder.h"
-#include "engine/render/Mesh.h"
+#include "engine/assets/Mesh.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ShapeHolder.h"
 
 namespace engine {
 namespace {

@@ -7,16 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/physics/WheelSolver.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletWorld.h"
+#include "engine/physics/bullet/ColliderProxy.h"
+#include "engine/physics/bullet/ContactTracker.h"
+#include "engine/physics/bullet/RayQuery.h"
+#include "engine/physics/bullet/WheelSolver.h"
 
 namespace engine {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletMath.h"
 
 namespace engine {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ShapeHolder.h"
-#include "engine/physics/ShapeScale.h"
-#include "engine/physics/TerrainShapeCache.h"
-#include "engine/render/TerrainData.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ShapeHolder.h"
+#include "engine/physics/bullet/ShapeScale.h"
+#include "engine/physics/bullet/TerrainShapeCache.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/ShapeHolder.h"
+#include "engine/physics/bullet/ShapeHolder.h"
 
 namespace engine {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

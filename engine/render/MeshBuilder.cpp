@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/assets/Mesh.h"
+#include "engine/assets/TerrainData.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/TerrainData.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/MeshFilter.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/assets/Mesh.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {

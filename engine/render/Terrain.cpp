@@ -1,8 +1,8 @@
 #include "engine/render/Terrain.h"
 
+#include "engine/assets/TerrainData.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/TerrainData.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/IPointerEnterHandler.h"
 #include "engine/ui/IPointerExitHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -88,6 +88,7 @@ bool ShouldStartDrag(const Vector2& pressed, const Vector2& current, int thresho
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
+    Screen::SetChangeListener(&Canvas::RefreshAll);
     hookId_ = runtime_.hooks.beforeUpdate.Add([this] { Process(); });
 }
 

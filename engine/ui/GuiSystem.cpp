@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Gui.h"
-#include "engine/ui/Screen.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/render/TerrainData.h"
 
 namespace engine_test {
 

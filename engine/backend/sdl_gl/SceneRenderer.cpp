@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Mesh.h"
+#include "engine/assets/TerrainData.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,14 +11,12 @@
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Terrain.h"
-#include "engine/render/TerrainData.h"
 
 namespace engine::window {
 namespace {

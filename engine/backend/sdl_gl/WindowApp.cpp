@@ -22,12 +22,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Gui.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine::window {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "engine/assets/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Mesh.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/PhysicsScene.h"
 

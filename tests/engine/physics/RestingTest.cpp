@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/TerrainData.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/PhysicsScene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/TerrainShapeCache.h"
+#include "engine/physics/bullet/TerrainShapeCache.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/TerrainData.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/PhysicsScene.h"
 

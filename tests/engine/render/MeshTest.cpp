@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/Mesh.h"
+#include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/render/TerrainData.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace engine {

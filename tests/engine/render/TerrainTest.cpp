@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/TerrainData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Terrain.h"
-#include "engine/render/TerrainData.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/Mesh.h"
 #include "engine/render/GeometryUtility.h"
-#include "engine/render/Mesh.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/GuiSkin.h"
-#include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine_test {

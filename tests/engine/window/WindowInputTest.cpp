@@ -1,17 +1,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/sdl_gl/OverlayRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AdScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
-#include "engine/backend/sdl_gl/OverlayRenderer.h"
 #include "tests/engine/window/WindowFixture.h"
 
 namespace engine_test {

@@ -1,9 +1,9 @@
 #include <filesystem>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Terrain.h"
 #include "engine/ui/RectTransform.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
 namespace level_test {

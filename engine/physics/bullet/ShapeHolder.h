@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/TerrainSamples.h"
+#include "engine/physics/bullet/TerrainSamples.h"
 
 namespace engine::detail {
 

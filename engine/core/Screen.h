@@ -16,6 +16,9 @@ public:
     static void SetResolution(int width, int height);
     // Increases with every change of size, so layouts can tell a stale size.
     static std::uint64_t changeStamp();
+    // Called after each change of size. The UI sets it, so canvases follow at once without core knowing them.
+    using ChangeListener = void (*)();
+    static void SetChangeListener(ChangeListener listener);
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
-#include "engine/physics/TerrainShapeCache.h"
+#include "engine/physics/bullet/TerrainShapeCache.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
 
-#include "engine/render/TerrainData.h"
+#include "engine/assets/TerrainData.h"
 
 namespace engine::detail {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
-#include "engine/physics/ShapeHolder.h"
+#include "engine/physics/bullet/ShapeHolder.h"
 
 namespace engine {
 class Collider;

@@ -1,11 +1,11 @@
-#include "engine/physics/BulletWorld.h"
+#include "engine/physics/bullet/BulletWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ProxyLookup.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
 namespace {

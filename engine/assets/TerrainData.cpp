@@ -1,4 +1,4 @@
-#include "engine/render/TerrainData.h"
+#include "engine/assets/TerrainData.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/bullet/ContactTracker.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -6,11 +6,11 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/ProxyLookup.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
 namespace {

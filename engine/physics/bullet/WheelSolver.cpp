@@ -1,18 +1,18 @@
-#include "engine/physics/WheelSolver.h"
+#include "engine/physics/bullet/WheelSolver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ProxyLookup.h"
-#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/BulletWorld.h"
+#include "engine/physics/bullet/ProxyLookup.h"
+#include "engine/physics/bullet/RayQuery.h"
 
 namespace engine {
 namespace {

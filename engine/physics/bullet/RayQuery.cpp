@@ -1,4 +1,4 @@
-#include "engine/physics/RayQuery.h"
+#include "engine/physics/bullet/RayQuery.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ProxyLookup.h"
+#include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // From Bullet objects back to the engine's colliders and bodies; only for the physics module's sources.
-#include "engine/physics/BodyProxy.h"
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/bullet/BodyProxy.h"
+#include "engine/physics/bullet/ColliderProxy.h"
 
 namespace engine::detail {
 

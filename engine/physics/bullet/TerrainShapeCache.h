@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/TerrainSamples.h"
+#include "engine/physics/bullet/TerrainSamples.h"
 
 namespace engine {
 class TerrainData;

@@ -1,8 +1,6 @@
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <algorithm>
-
-#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -10,11 +8,13 @@ namespace {
 int screenWidth = Screen::kDefaultWidth;
 int screenHeight = Screen::kDefaultHeight;
 std::uint64_t stamp = 1;
+Screen::ChangeListener changeListener = nullptr;
 }  // namespace
 
 int Screen::width() { return screenWidth; }
 int Screen::height() { return screenHeight; }
 std::uint64_t Screen::changeStamp() { return stamp; }
+void Screen::SetChangeListener(ChangeListener listener) { changeListener = listener; }
 
 void Screen::SetResolution(int width, int height) {
     width = std::max(width, 1);
@@ -23,7 +23,7 @@ void Screen::SetResolution(int width, int height) {
     screenWidth = width;
     screenHeight = height;
     ++stamp;
-    Canvas::RefreshAll();
+    if (changeListener) changeListener();
 }
 
 }  // namespace engine
