@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/ScriptedClicks.h"
+#include "engine/tools/ScriptedClicks.h"
 #if TRUCKS_WINDOW
 #include "engine/backend/sdl_gl/WindowApp.h"
 #endif

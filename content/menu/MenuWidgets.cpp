@@ -3,9 +3,9 @@
 #include <map>
 
 #include "content/menu/MenuStyle.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/events/IPointerClickHandler.h"
+#include "engine/events/UiEvent.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/events/IBeginDragHandler.h"
+#include "engine/events/IDragHandler.h"
+#include "engine/events/IEndDragHandler.h"
+#include "engine/events/UiEvent.h"
 #include "engine/math/Rect.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/events/IPointerDownHandler.h"
+#include "engine/events/IPointerEnterHandler.h"
+#include "engine/events/IPointerExitHandler.h"
+#include "engine/events/IPointerUpHandler.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "engine/ui/IPointerClickHandler.h"
+#include "engine/events/IPointerClickHandler.h"
+#include "engine/events/UiEvent.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

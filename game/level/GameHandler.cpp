@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -10,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Tween.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
 #include "game/menus/AudioManager.h"

@@ -1,7 +1,7 @@
 #include "game/menus/AudioManager.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Tween.h"
 
 namespace game {
 

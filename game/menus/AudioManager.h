@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/animation/TweenHandle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/TweenHandle.h"
 #include "game/menus/Pair.h"
 #include "game/menus/SingleComponent.h"
 

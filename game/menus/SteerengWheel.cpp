@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerEventData.h"
 
 namespace game {
 

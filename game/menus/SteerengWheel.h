@@ -3,8 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
+#include "engine/events/IPointerDownHandler.h"
+#include "engine/events/IPointerUpHandler.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

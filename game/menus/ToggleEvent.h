@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/UiEvent.h"
+#include "engine/events/UiEvent.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/events/UiEvent.h"
 #include "game/menus/LevelRecord.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/backend/sdl_gl/Painter.h"
-#include "engine/ui/GuiRecord.h"
+#include "engine/gui/GuiRecord.h"
 
 namespace engine::window {
 

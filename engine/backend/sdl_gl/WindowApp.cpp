@@ -24,10 +24,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/ui/Gui.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine::window {

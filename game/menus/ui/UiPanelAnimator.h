@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Animation.h"
-#include "engine/ui/AnimationClip.h"
 
 namespace game {
 

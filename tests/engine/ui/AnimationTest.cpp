@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/ui/Animation.h"
-#include "engine/ui/AnimationClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
 

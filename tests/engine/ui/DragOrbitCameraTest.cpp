@@ -1,4 +1,4 @@
-#include "engine/ui/DragOrbitCamera.h"
+#include "engine/tools/DragOrbitCamera.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiSkin.h"
 #include "engine/input/Input.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/ui/Gui.h"
-#include "engine/ui/GuiSkin.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine_test {

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/IBeginDragHandler.h"
-#include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
-#include "engine/ui/IPointerClickHandler.h"
-#include "engine/ui/IPointerDownHandler.h"
-#include "engine/ui/IPointerEnterHandler.h"
-#include "engine/ui/IPointerExitHandler.h"
-#include "engine/ui/IPointerUpHandler.h"
+#include "engine/events/IBeginDragHandler.h"
+#include "engine/events/IDragHandler.h"
+#include "engine/events/IEndDragHandler.h"
+#include "engine/events/IPointerClickHandler.h"
+#include "engine/events/IPointerDownHandler.h"
+#include "engine/events/IPointerEnterHandler.h"
+#include "engine/events/IPointerExitHandler.h"
+#include "engine/events/IPointerUpHandler.h"
 
 namespace engine_test {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ScriptedClicks.h"
+#include "engine/tools/ScriptedClicks.h"
 
 #include <gtest/gtest.h>
 

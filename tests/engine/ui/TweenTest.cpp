@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Ease.h"
-#include "engine/ui/Tween.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine_test {

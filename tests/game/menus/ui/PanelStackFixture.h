@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/ui/AnimationClip.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/ui/PanelManager.h"
