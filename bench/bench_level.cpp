@@ -9,8 +9,8 @@
 #include "game/level/GameHandler.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/support/TestRuntime.h"
-#include "tests/support/TruckDriver.h"
+#include "tests/support/engine/TestRuntime.h"
+#include "tests/support/game/TruckDriver.h"
 
 // A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
 // track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter

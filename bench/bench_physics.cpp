@@ -11,9 +11,9 @@
 #include "engine/assets/TerrainData.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/PhysicsTestVehicle.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
+#include "tests/support/engine/TestRuntime.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "game/vehicle/truck/InputSystem.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/TestRuntime.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/backend/sdl_gl/WindowApp.h"
-#include "tests/support/TestRuntime.h"
-#include "tests/support/VirtualDisplay.h"
-#include "tests/support/WindowScene.h"
+#include "tests/support/engine/TestRuntime.h"
+#include "tests/support/engine/VirtualDisplay.h"
+#include "tests/support/engine/WindowScene.h"
 
 namespace {
 

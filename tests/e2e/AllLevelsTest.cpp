@@ -37,7 +37,7 @@ protected:
     GameHandler* DriveLevel(int index, const engine_test::TruckDriver::Settings& settings) {
         EXPECT_TRUE(LoadLevel(index));
         engine_test::TruckDriver driver(Level(index).Waypoints(), settings);
-        EXPECT_TRUE(game.StepUntil(Playing, 400));
+        EXPECT_TRUE(runtime.StepUntil(Playing, 400));
         Drive(driver, kMaxRunSeconds);
         EXPECT_FALSE(driver.flipped());
         return Handler();

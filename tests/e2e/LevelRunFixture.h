@@ -11,8 +11,8 @@
 #include "game/level/GameHandler.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/TruckDriver.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/game/TruckDriver.h"
 
 namespace level_test {
 
@@ -28,8 +28,8 @@ protected:
 
     LevelRunFixture() {
         ResetProcessState();
-        game.AddSetup([] { content::RegisterFrontEndA(); });
-        game.dt = kFixedStep;
+        runtime.AddSetup([] { content::RegisterFrontEndA(); });
+        runtime.dt = kFixedStep;
         game::SaveManager::LoadLevelStars();
     }
     ~LevelRunFixture() override {
@@ -53,7 +53,7 @@ protected:
 
     bool LoadLevel(int index) {
         SelectLevel(index);
-        return game.LoadScene(content::TrackSceneName(Globals::selectedLevel));
+        return runtime.LoadScene(content::TrackSceneName(Globals::selectedLevel));
     }
 
     static const content::LevelDefinition& Level(int index) {
@@ -66,10 +66,10 @@ protected:
 
     // Drives the level's route until the run ends, the truck flips or `maxSeconds` of game time pass.
     void Drive(engine_test::TruckDriver& driver, float maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds / game.dt);
+        const int frames = static_cast<int>(maxSeconds / runtime.dt);
         for (int i = 0; i < frames && !Over() && !driver.flipped(); ++i) {
             driver.Step();
-            game.Step();
+            runtime.Step();
         }
         driver.Release();
     }

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "content/LoaderScene.h"
-#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
+#include "content/menu/MenuScene.h"
 #include "engine/core/Format.h"
 #include "engine/core/SceneManager.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/e2e/LevelRunFixture.h"
-#include "tests/support/PlatformStandIns.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/PlatformStandIns.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace level_test {
 namespace {
@@ -29,13 +29,13 @@ protected:
     static constexpr int kLevel = 0;
     static constexpr int kMultiplier = 2;
 
-    LevelRunTest() { engine_test::PlatformStandIns::Install(game); }
+    LevelRunTest() { engine_test::PlatformStandIns::Install(runtime); }
 
     void BootToMenu() {
-        ASSERT_TRUE(game.LoadScene(content::kStartupScene));
-        ASSERT_TRUE(game.StepUntil([] { return ActiveScene() == content::kMenuScene; }, 2000));
+        ASSERT_TRUE(runtime.LoadScene(content::kStartupScene));
+        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == content::kMenuScene; }, 2000));
         // The menu's garage and level selection set up their choices in its first frames.
-        game.Step(5);
+        runtime.Step(5);
     }
     // A level chosen as the level selection chooses it (and a truck earning twice), then Play: through the
     // loader to the level's track.
@@ -44,7 +44,7 @@ protected:
         Globals::coinMultiplier = kMultiplier;
         Globals::sceneToLoad = content::TrackSceneName(Globals::selectedLevel);
         engine::SceneManager::LoadScene(content::kLoaderScene);
-        ASSERT_TRUE(game.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 2000));
+        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 2000));
     }
     static TruckDriver::Settings OnScreenButtons() {
         TruckDriver::Settings settings;
@@ -52,7 +52,7 @@ protected:
         return settings;
     }
     void FinishRunWithoutDriving() {
-        ASSERT_TRUE(game.StepUntil(Playing, 2000));
+        ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
         Handler()->DoGameOverThings();
     }
 };
@@ -70,7 +70,7 @@ std::string CountdownShown(const GameHandler& handler) {
 }
 
 TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
-    game.dt = kCountdownDt;
+    runtime.dt = kCountdownDt;
     BootToMenu();
     PlayFromMenu(kLevel);
     GameHandler* handler = Handler();
@@ -79,7 +79,7 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     EXPECT_EQ(TextOf(handler->levelNoText), "Level 1");
 
     // The run starts in the track's first frame.
-    game.Step();
+    runtime.Step();
     const double runStart = engine::Time::time();
     const auto sinceStart = [&] { return static_cast<float>(engine::Time::time() - runStart); };
     std::vector<Change> countdown;
@@ -91,9 +91,9 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     std::vector<std::string> fuelLabels;
     std::string firstCoinLabel;
     while (!Over() && sinceStart() < 120.0f) {
-        if (sinceStart() > 6.0f) game.dt = kFixedStep;
+        if (sinceStart() > 6.0f) runtime.dt = kFixedStep;
         driver.Step();
-        game.Step();
+        runtime.Step();
         const std::string shown = CountdownShown(*handler);
         if (countdown.empty() ? shown != "<hidden>" : shown != countdown.back().value)
             countdown.push_back({shown, sinceStart()});
@@ -156,13 +156,13 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     EXPECT_EQ(engine::GameObject::Find("Mobile_OSD"), nullptr);
 
     // The count-ups end on the run's coins, the bonus and their sum.
-    game.StepSeconds(8.0f);
+    runtime.StepSeconds(8.0f);
     EXPECT_EQ(TextOf(handler->coinsCollectedTextValue), std::to_string(coins));
     EXPECT_EQ(TextOf(handler->fuelBonusTextValue), std::to_string(100 * stars));
     EXPECT_EQ(TextOf(handler->totalCoinsTextValue), std::to_string(coins + 100 * stars));
 
     // Everything was stored: a new process reads it back at boot.
-    game.Restart();
+    runtime.Restart();
     ResetProcessState();
     BootToMenu();
     EXPECT_EQ(Globals::totalCoins, coins + 100 * stars);
@@ -177,14 +177,14 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     BootToMenu();
     PlayFromMenu(kLevel);
     GameHandler* handler = Handler();
-    ASSERT_TRUE(game.StepUntil(Playing, 2000));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
     {
         TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
         Drive(driver, 6.0f);
     }
     const int coins = handler->coinsCollected;
     ASSERT_GT(coins, 0);
-    ASSERT_TRUE(game.StepUntil(Over, 6000));
+    ASSERT_TRUE(runtime.StepUntil(Over, 6000));
 
     // The 101st unit empties the tank, each unit up to a frame late.
     EXPECT_GE(handler->guiTime, 101 * 0.715f - 1e-3f);
@@ -196,7 +196,7 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     EXPECT_EQ(handler->starsWon, 0);
     EXPECT_EQ(Globals::totalCoins, coins);
 
-    game.Restart();
+    runtime.Restart();
     ResetProcessState();
     BootToMenu();
     EXPECT_EQ(Globals::totalCoins, coins);
@@ -222,14 +222,14 @@ TEST_F(LevelRunTest, TheFinishMenuLeavesThroughTheLoader) {
         SCOPED_TRACE(c.button);
         PlayFromMenu(kLevel);
         FinishRunWithoutDriving();
-        game.StepSeconds(1.0f);
+        runtime.StepSeconds(1.0f);
         ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0000001f);
         EXPECT_TRUE(engine_test::ClickPath(std::string("Canvas/FinishMenu/Box/") + c.button, kFixedStep));
         EXPECT_EQ(ActiveScene(), content::kLoaderScene);
         EXPECT_EQ(Globals::sceneToLoad, c.sceneToLoad);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(Globals::selectedLevelIndex, c.levelIndexAfter);
-        EXPECT_TRUE(game.StepUntil([&] { return ActiveScene() == c.sceneToLoad; }, 200));
+        EXPECT_TRUE(runtime.StepUntil([&] { return ActiveScene() == c.sceneToLoad; }, 200));
     }
     // Next took the whole record of the second level.
     const game::LevelRecord& next = Globals::levelToggleTriggers[kLevel + 1];

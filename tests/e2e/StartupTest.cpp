@@ -4,8 +4,8 @@
 
 #include "content/FrontEndA.h"
 #include "content/LoaderScene.h"
-#include "content/menu/MenuScene.h"
 #include "content/StartupScene.h"
+#include "content/menu/MenuScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +22,7 @@
 #include "game/services/QuitGameNormal.h"
 #include "game/services/TovraSdk.h"
 #include "game/services/VideoTimer.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class StartupTest : public engine_test::HeadlessFixture {
 protected:
     StartupTest() {
         Globals::Reset();
-        game.AddSetup([] {
+        runtime.AddSetup([] {
             engine::Platform::Install(engine::Runtime::Current());
             content::RegisterFrontEndA();
             engine::SceneManager::Register("track7", [] { engine::GameObject::Create("Road"); });
@@ -45,19 +45,19 @@ protected:
 
     void Boot() {
         ASSERT_EQ(engine::SceneManager::GetSceneNameByIndex(0), content::kStartupScene);
-        ASSERT_TRUE(game.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
+        ASSERT_TRUE(runtime.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
     }
     // Runs frames until the named scene is active; the game time it took.
     float SecondsUntil(const std::string& scene) {
         const double start = engine::Time::time();
-        EXPECT_TRUE(game.StepUntil([&] { return ActiveScene() == scene; }, 1000)) << scene;
+        EXPECT_TRUE(runtime.StepUntil([&] { return ActiveScene() == scene; }, 1000)) << scene;
         return static_cast<float>(engine::Time::time() - start);
     }
 };
 
 TEST_F(StartupTest, AFreshGameSignsInAndOpensTheMenuAfterTwoSeconds) {
     Boot();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
     EXPECT_EQ(Globals::totalCoins, 0);
     EXPECT_TRUE(Globals::availableCars[0]);
@@ -77,16 +77,16 @@ TEST_F(StartupTest, AFreshGameSignsInAndOpensTheMenuAfterTwoSeconds) {
     EXPECT_NE(engine::GameObject::FindObjectOfType<game::VideoTimer>(), nullptr);
     EXPECT_NE(game::QuitGameNormal::Instance(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("Initializer"), nullptr);
-    for (const engine::LogEntry& entry : game.logs().entries())
+    for (const engine::LogEntry& entry : runtime.logs().entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 
 TEST_F(StartupTest, AStoredNoSignInFlagStartsNoSignIn) {
     game::SaveManager::SaveWillAuthGoogle(false);
-    game.Restart();
+    runtime.Restart();
     Boot();
     SecondsUntil(content::kMenuScene);
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_FALSE(engine::Platform::gameServices().IsAuthenticated());
 }
 
@@ -96,9 +96,9 @@ TEST_F(StartupTest, TheBootLoadsWhatAnEarlierRunStored) {
     game::SaveHelper::SaveInt(game::SaveConstants::levelStar + "4", 2);
     game::SaveHelper::SaveFloat(game::SaveConstants::sfxVolume, 0.5f);
     game::SaveHelper::SaveBool(game::SaveConstants::musicMuted, true);
-    game.Restart();
+    runtime.Restart();
     Boot();
-    game.Step();
+    runtime.Step();
 
     EXPECT_EQ(Globals::totalCoins, 320);
     EXPECT_TRUE(Globals::availableCars[0]);
@@ -118,13 +118,13 @@ TEST_F(StartupTest, ThePlayRequestPassesThroughTheLoader) {
     audio->PlayEngineSound(audio->engineSource->clip());
     audio->PlayCoinCounter();
     audio->PlayClockTick();
-    game.Step();
+    runtime.Step();
 
     Globals::sceneToLoad = "track7";
     engine::SceneManager::LoadScene(content::kLoaderScene);
-    game.Step();
+    runtime.Step();
     ASSERT_EQ(ActiveScene(), content::kLoaderScene);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(audio->engineSource->isPlaying());
     EXPECT_FALSE(audio->coinLoopSource->isPlaying());
     EXPECT_FALSE(audio->clockTickSource->isPlaying());

@@ -24,10 +24,10 @@
 #include "game/services/AdOrganizer.h"
 #include "game/services/PopupAdManager.h"
 #include "game/services/VideoTimer.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PlatformStandIns.h"
-#include "tests/support/TruckDriver.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PlatformStandIns.h"
+#include "tests/support/engine/UiPointer.h"
+#include "tests/support/game/TruckDriver.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ class WholeRoadTest : public engine_test::HeadlessFixture {
 protected:
     WholeRoadTest() {
         FreshProcess();
-        engine_test::PlatformStandIns::Install(game);
-        game.AddSetup([] { content::RegisterFrontEndA(); });
-        game.dt = kFixedStep;
+        engine_test::PlatformStandIns::Install(runtime);
+        runtime.AddSetup([] { content::RegisterFrontEndA(); });
+        runtime.dt = kFixedStep;
     }
     ~WholeRoadTest() override {
         FreshProcess();
@@ -72,21 +72,21 @@ protected:
 
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     void WaitForScene(const std::string& scene) {
-        ASSERT_TRUE(game.StepUntil([&] { return ActiveScene() == scene; }, kSceneFrames)) << scene;
-        game.StepSeconds(kSettle);
+        ASSERT_TRUE(runtime.StepUntil([&] { return ActiveScene() == scene; }, kSceneFrames)) << scene;
+        runtime.StepSeconds(kSettle);
     }
     void Boot() {
-        ASSERT_TRUE(game.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
+        ASSERT_TRUE(runtime.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
         WaitForScene(paths::kScene);
     }
 
     void Click(const std::string& path) {
         EXPECT_TRUE(engine_test::ClickPath(path)) << path;
-        game.StepSeconds(kSettle);
+        runtime.StepSeconds(kSettle);
     }
     void Back() {
-        game.Tap(engine::KeyCode::Escape);
-        game.StepSeconds(kSettle);
+        runtime.Tap(engine::KeyCode::Escape);
+        runtime.StepSeconds(kSettle);
     }
     static bool Shown(const std::string& path) { return engine::GameObject::Find(path) != nullptr; }
     static bool IsOpen(const std::string& path) {
@@ -113,7 +113,7 @@ protected:
     // Drives the first level's road to its end, as a player with the on-screen controls would.
     void DriveLevelOne() {
         ASSERT_TRUE(
-            game.StepUntil([] { return GameHandler::gameState == GameHandler::GameState::PLAYING; }, kSceneFrames));
+            runtime.StepUntil([] { return GameHandler::gameState == GameHandler::GameState::PLAYING; }, kSceneFrames));
         engine_test::TruckDriver::Settings settings;
         settings.controls = engine::Application::isMobilePlatform() ? engine_test::TruckDriver::Controls::Buttons
                                                                     : engine_test::TruckDriver::Controls::Axes;
@@ -122,7 +122,7 @@ protected:
         for (int i = 0; i < frames && GameHandler::gameState != GameHandler::GameState::GAME_OVER && !driver.flipped();
              ++i) {
             driver.Step();
-            game.Step();
+            runtime.Step();
         }
         driver.Release();
         ASSERT_EQ(GameHandler::gameState, GameHandler::GameState::GAME_OVER);
@@ -160,8 +160,8 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     EXPECT_EQ(Globals::coinMultiplier, 1);
 
     DriveLevelOne();
-    ASSERT_TRUE(game.StepUntil([] { return Shown(kFinishHome); }, kSceneFrames));
-    game.StepSeconds(3.0f);
+    ASSERT_TRUE(runtime.StepUntil([] { return Shown(kFinishHome); }, kSceneFrames));
+    runtime.StepSeconds(3.0f);
     const int earned = Globals::totalCoins;
     EXPECT_GT(earned, 0);
     Click(kFinishHome);
@@ -171,7 +171,7 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     const int stars = Globals::levelStars[0];
     EXPECT_GE(stars, 1);
 
-    game.Restart();
+    runtime.Restart();
     FreshProcess();
     Boot();
     EXPECT_EQ(Balance(), earned);
@@ -202,7 +202,7 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     EXPECT_FALSE(IsOpen(paths::kExitPanel));
     EXPECT_TRUE(IsOpen(paths::kMainMenu));
     EXPECT_FALSE(engine::Application::quitRequested());
-    for (const engine::LogEntry& entry : game.logs().entries())
+    for (const engine::LogEntry& entry : runtime.logs().entries())
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 
@@ -33,7 +33,7 @@ protected:
     static constexpr int kRate = 1000;
     static constexpr float kFrame = 0.125f;
 
-    AudioFixture() { game.dt = kFrame; }
+    AudioFixture() { runtime.dt = kFrame; }
 
     // A mono clip holding `value` for `seconds`.
     static std::shared_ptr<engine::AudioClip> Constant(float value, float seconds = 1.0f, const char* name = "dc") {
@@ -61,7 +61,7 @@ protected:
     // snapshot the frame publishes.
     void DuringFrame(std::function<void()> action) {
         engine::GameObject::Create("action")->AddComponent<FrameAction>()->action = std::move(action);
-        game.Step();
+        runtime.Step();
     }
 
     // Stereo frames rendered from the mixer's latest snapshot.

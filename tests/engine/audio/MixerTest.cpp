@@ -23,9 +23,9 @@ TEST_F(MixerTest, PitchScalesHowLongAClipPlays) {
         AudioSource* source = MakeSource(Constant(0.5f));
         source->SetPitch(c.pitch);
         DuringFrame([&] { source->Play(); });
-        game.Step(c.frames - 1);
+        runtime.Step(c.frames - 1);
         EXPECT_TRUE(source->isPlaying()) << "pitch " << c.pitch << ": one frame to go";
-        game.Step();
+        runtime.Step();
         EXPECT_FALSE(source->isPlaying()) << "pitch " << c.pitch;
         EXPECT_EQ(source->time(), 0.0f) << "a finished source is back at the start";
         Object::DestroyImmediate(source->gameObject());
@@ -54,15 +54,15 @@ TEST_F(MixerTest, TimeMovesWithPlaybackAndALoopWrapsAround) {
     AudioSource* source = MakeSource(Constant(0.5f));
     source->loop = true;
     DuringFrame([&] { source->Play(); });
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
-    game.Step(8);
+    runtime.Step(8);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
     source->loop = false;
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_TRUE(source->isPlaying());
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(source->isPlaying());
 }
 
@@ -85,13 +85,13 @@ TEST_F(MixerTest, VolumeMuteAndListenerVolumeScaleTheOutput) {
         source->mute = c.mute;
         AudioListener::SetVolume(c.listener);
         source->Play();
-        game.Step();
+        runtime.Step();
         const auto out = Render(10);
         EXPECT_NEAR(out[0], c.expected, 1e-6f) << c.what << " (left)";
         EXPECT_NEAR(out[1], c.expected, 1e-6f) << c.what << " (right)";
         EXPECT_TRUE(source->isPlaying()) << c.what << ": muted sources still play";
         Object::DestroyImmediate(source->gameObject());
-        game.Step();
+        runtime.Step();
     }
 }
 
@@ -103,17 +103,17 @@ TEST_F(MixerTest, ListenerPauseSilencesAndHoldsEverySourceButTheExempt) {
         music->Play();
         menu->Play();
     });
-    game.Step();
+    runtime.Step();
     AudioListener::SetPause(true);
     EXPECT_TRUE(AudioListener::pause());
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FLOAT_EQ(music->time(), 0.125f);
     EXPECT_FLOAT_EQ(menu->time(), 0.375f);
     EXPECT_TRUE(music->isPlaying());
     EXPECT_NEAR(Render(4)[0], 0.2f, 1e-6f) << "only the exempt source sounds";
 
     AudioListener::SetPause(false);
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(music->time(), 0.25f);
     EXPECT_NEAR(Render(4)[0], 0.5f, 1e-6f);
 }
@@ -121,15 +121,15 @@ TEST_F(MixerTest, ListenerPauseSilencesAndHoldsEverySourceButTheExempt) {
 TEST_F(MixerTest, PauseHoldsTheSourceUntilUnPause) {
     AudioSource* source = MakeSource(Constant(0.5f));
     DuringFrame([&] { source->Play(); });
-    game.Step(2);
+    runtime.Step(2);
     source->Pause();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(source->isPaused());
-    game.Step(4);
+    runtime.Step(4);
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
     EXPECT_FLOAT_EQ(Render(4)[0], 0.0f);
     source->UnPause();
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(source->isPlaying());
     EXPECT_FLOAT_EQ(source->time(), 0.375f);
 }
@@ -143,13 +143,13 @@ TEST_F(MixerTest, OneShotsPlayOverTheClipAndStopWithTheSource) {
     });
     EXPECT_EQ(source->clip()->name(), "dc");
     EXPECT_NEAR(Render(4)[0], 0.5f, 1e-6f) << "0.25 + 0.5 × 0.5";
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_NEAR(Render(4)[0], 0.25f, 1e-6f) << "the one-shot is over after a quarter second";
 
     source->PlayOneShot(Constant(0.5f, 0.25f, "blip"));
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(Render(4)[0], 0.0f);
 }
 
@@ -157,9 +157,9 @@ TEST_F(MixerTest, AOneShotAloneMakesTheSourcePlayUntilItEnds) {
     AudioSource* source = MakeSource(nullptr);
     source->PlayOneShot(Constant(0.5f, 0.25f));
     EXPECT_TRUE(source->isPlaying());
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(source->isPlaying());
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(source->isPlaying());
 
     LogCapture logs;
@@ -182,7 +182,7 @@ TEST_F(MixerTest, SeekingMovesTheRenderedPosition) {
     DuringFrame([&] { source->Play(); });
     EXPECT_NEAR(Render(1, 1)[0], 0.0f, 1e-6f);
     source->SetTime(0.5f);
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(Render(1, 1)[0], 0.5f + 0.125f, 1e-3f) << "the seek plus the frame that followed";
 }
 
@@ -216,9 +216,9 @@ TEST_F(MixerTest, DestroyedSourcesFallSilent) {
     AudioSource* source = MakeSource(Constant(0.5f));
     source->loop = true;
     source->Play();
-    game.Step();
+    runtime.Step();
     Object::Destroy(source->gameObject());
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_TRUE(Mixer::Current().playingSources().empty());
     EXPECT_FLOAT_EQ(Render(4)[0], 0.0f);
 }
@@ -228,7 +228,7 @@ TEST_F(MixerTest, StereoClipsKeepTheirSidesAndMonoOutputMixesThem) {
     AudioSource* source = MakeSource(clip);
     source->loop = true;
     source->Play();
-    game.Step();
+    runtime.Step();
     const auto stereo = Render(2);
     EXPECT_FLOAT_EQ(stereo[0], 0.2f);
     EXPECT_FLOAT_EQ(stereo[1], 0.6f);
@@ -237,7 +237,7 @@ TEST_F(MixerTest, StereoClipsKeepTheirSidesAndMonoOutputMixesThem) {
 
 TEST_F(MixerTest, LoudSumsAreClippedToFullScale) {
     for (int i = 0; i < 3; ++i) MakeSource(Constant(0.9f))->Play();
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(Render(2)[0], 1.0f);
 }
 
@@ -259,7 +259,7 @@ TEST_F(MixerTest, RenderingFromAnotherThreadWhileTheGamePlays) {
         source->loop = i % 2 == 0;
         source->Play();
         source->PlayOneShot(clip);
-        game.Step();
+        runtime.Step();
         if (i % 3 == 0) Object::Destroy(source->gameObject());
         if (i % 5 == 0) source->Stop();
         clip = Constant(0.3f, 0.5f);
@@ -273,9 +273,9 @@ TEST_F(MixerTest, RenderingFromAnotherThreadWhileTheGamePlays) {
 TEST_F(MixerTest, OutputOutlivesTheRuntime) {
     AudioSource* source = MakeSource(Constant(0.5f));
     source->Play();
-    game.Step();
+    runtime.Step();
     auto output = Mixer::Current().output();
-    game.Restart();
+    runtime.Restart();
     std::vector<float> buffer(8, 1.0f);
     output->Render(buffer.data(), 4, 2, kRate);
     EXPECT_EQ(buffer, std::vector<float>(8, 0.0f));

@@ -40,19 +40,19 @@ TEST_F(SpatialTest, DistanceAndSideAreHeardFromTheListener) {
     source->SetSpatialBlend(1.0f);
     source->loop = true;
     source->Play();
-    game.Step();
+    runtime.Step();
     auto out = Render(1);
     EXPECT_NEAR(out[0], 0.0f, 1e-6f) << "all to the right ear";
     EXPECT_NEAR(out[1], 0.4f, 1e-6f) << "0.8 at half volume two metres away";
 
     ear->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
-    game.Step();
+    runtime.Step();
     out = Render(1);
     EXPECT_NEAR(out[0], 0.4f, 1e-6f) << "turned round, the source is on the left";
     EXPECT_NEAR(out[1], 0.0f, 1e-6f);
 
     source->SetSpatialBlend(0.5f);
-    game.Step();
+    runtime.Step();
     out = Render(1);
     EXPECT_NEAR(out[0], 0.6f, 1e-6f) << "half way between flat (0.8) and positional (0.4)";
     EXPECT_NEAR(out[1], 0.3f, 1e-6f) << "half the pan";
@@ -60,7 +60,7 @@ TEST_F(SpatialTest, DistanceAndSideAreHeardFromTheListener) {
 
 TEST_F(SpatialTest, FlatSourcesIgnoreDistance) {
     MakeSource(Constant(0.8f), {0, 0, 300})->Play();
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(Render(1)[0], 0.8f, 1e-6f);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "tests/engine/core/Recorder.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 

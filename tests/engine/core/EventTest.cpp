@@ -26,8 +26,8 @@ class EventTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.RegisterScene("s", [] {});
-        game.LoadScene("s");
+        runtime.RegisterScene("s", [] {});
+        runtime.LoadScene("s");
         a = GameObject::Create("a")->AddComponent<Listener>();
         b = GameObject::Create("b")->AddComponent<Listener>();
     }
@@ -83,7 +83,7 @@ TEST_F(EventTest, SubscriptionsOfDestroyedTargetsAreDropped) {
     EXPECT_EQ(changed.count(), 1u);
     a->during = nullptr;
     engine::Object::Destroy(a->gameObject());
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(changed.empty());
     changed.Raise(2);
 }

@@ -24,9 +24,9 @@ class InvokeTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.dt = 0.1f;
-        game.RegisterScene("s", [this] { caller = GameObject::Create("c")->AddComponent<Caller>(); });
-        game.LoadScene("s");
+        runtime.dt = 0.1f;
+        runtime.RegisterScene("s", [this] { caller = GameObject::Create("c")->AddComponent<Caller>(); });
+        runtime.LoadScene("s");
     }
     Caller* caller = nullptr;
 };
@@ -35,20 +35,20 @@ TEST_F(InvokeTest, InvokeCallsOnceAfterTheDelayInGameTime) {
     engine::Time::SetTimeScale(0.5f);
     caller->Invoke("Shoot", 0.25f);
     EXPECT_TRUE(caller->IsInvoking("Shoot"));
-    game.Step(4);  // 0.2 s of game time
+    runtime.Step(4);  // 0.2 s of game time
     EXPECT_EQ(caller->shots, 0);
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(caller->shots, 1);
     EXPECT_FALSE(caller->IsInvoking("Shoot"));
 }
 
 TEST_F(InvokeTest, InvokeRepeatingKeepsCallingAtItsRateUntilCancelled) {
     caller->InvokeRepeating("Tick", 0.0f, 0.2f);
-    game.Step(10);  // calls at 0.0 (first frame), 0.2, ..., 0.8, 1.0
+    runtime.Step(10);  // calls at 0.0 (first frame), 0.2, ..., 0.8, 1.0
     EXPECT_EQ(caller->ticks, 6);
     caller->CancelInvoke("Tick");
     EXPECT_FALSE(caller->IsInvoking("Tick"));
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(caller->ticks, 6);
 }
 
@@ -58,7 +58,7 @@ TEST_F(InvokeTest, CancelInvokeWithoutANameCancelsEverything) {
     EXPECT_TRUE(caller->IsInvoking());
     caller->CancelInvoke();
     EXPECT_FALSE(caller->IsInvoking());
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_EQ(caller->shots + caller->ticks, 0);
 }
 
@@ -66,21 +66,21 @@ TEST_F(InvokeTest, BadRequestsLogAWarningAndDoNothing) {
     caller->Invoke("Missing", 0.0f);
     caller->InvokeRepeating("Tick", 0.0f, 0.0f);
     EXPECT_FALSE(caller->IsInvoking());
-    EXPECT_TRUE(game.logs().Contains("Missing", engine::LogLevel::Warning));
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(runtime.logs().Contains("Missing", engine::LogLevel::Warning));
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), 2u);
 }
 
 TEST_F(InvokeTest, DestroyingTheOwnerCancelsItsInvokes) {
     caller->InvokeRepeating("Tick", 0.0f, 0.1f);
-    game.Step(2);
+    runtime.Step(2);
     const int before = caller->ticks;
     engine::Object::Destroy(caller->gameObject());
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(before, 2);
     // A later invoke of a new object is not disturbed by the dead one's entries.
     Caller* other = GameObject::Create("o")->AddComponent<Caller>();
     other->Invoke("Shoot", 0.0f);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(other->shots, 1);
 }
 

@@ -27,7 +27,7 @@ struct WalkScene {
 
 TEST_F(LifecycleTest, SceneWalksThroughLoadFramesActivationDestroyAndUnload) {
     WalkScene scene;
-    game.RegisterScene("walk", [&scene] {
+    runtime.RegisterScene("walk", [&scene] {
         scene.a = GameObject::Create("A");
         Recorder* a1 = scene.a->AddComponent<Recorder>();
         a1->label = "a1";
@@ -40,12 +40,12 @@ TEST_F(LifecycleTest, SceneWalksThroughLoadFramesActivationDestroyAndUnload) {
         scene.c->SetActive(false);
         scene.c->AddComponent<Recorder>();
     });
-    game.RegisterScene("next", [] {});
+    runtime.RegisterScene("next", [] {});
 
-    ASSERT_TRUE(game.LoadScene("walk"));
+    ASSERT_TRUE(runtime.LoadScene("walk"));
     EXPECT_EQ(log.Take(), (Calls{"a1:Awake", "a1:OnEnable", "a2:Awake", "a2:OnEnable", "b:Awake", "b:OnEnable"}));
 
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"a1:Start", "a2:Start", "b:Start", "a1:Update", "a2:Update", "b:Update",
                                  "a1:LateUpdate", "a2:LateUpdate", "b:LateUpdate"}));
 
@@ -53,30 +53,30 @@ TEST_F(LifecycleTest, SceneWalksThroughLoadFramesActivationDestroyAndUnload) {
     EXPECT_EQ(log.Take(), (Calls{"a1:OnDisable", "a2:OnDisable", "b:OnDisable"}));
     EXPECT_FALSE(scene.b->activeInHierarchy());
     EXPECT_TRUE(scene.b->activeSelf());
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{});
 
     scene.a->SetActive(true);
     scene.c->SetActive(true);
     EXPECT_EQ(log.Take(), (Calls{"a1:OnEnable", "a2:OnEnable", "b:OnEnable", "c:Awake", "c:OnEnable"}));
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"c:Start", "a1:Update", "a2:Update", "b:Update", "c:Update", "a1:LateUpdate",
                                  "a2:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
 
     Object::Destroy(scene.b);
     EXPECT_EQ(log.Take(), Calls{});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"a1:Update", "a2:Update", "b:Update", "c:Update", "a1:LateUpdate", "a2:LateUpdate",
                                  "b:LateUpdate", "c:LateUpdate", "b:OnDisable", "b:OnDestroy"}));
 
-    ASSERT_TRUE(game.LoadScene("next"));
+    ASSERT_TRUE(runtime.LoadScene("next"));
     EXPECT_EQ(log.Take(), (Calls{"a1:OnDisable", "a2:OnDisable", "c:OnDisable", "a1:OnDestroy", "a2:OnDestroy",
                                  "c:OnDestroy"}));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "next");
 }
 
 TEST_F(LifecycleTest, EveryAwakeRunsBeforeAnyStartAndObjectsMadeInAwakeWakeAtOnce) {
-    game.RegisterScene("s", [] {
+    runtime.RegisterScene("s", [] {
         Recorder* first = GameObject::Create("first")->AddComponent<Recorder>();
         first->frames = false;
         first->onAwake = [](Recorder&) {
@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, EveryAwakeRunsBeforeAnyStartAndObjectsMadeInAwakeWakeAtOnc
         };
         GameObject::Create("second")->AddComponent<Recorder>()->frames = false;
     });
-    game.LoadScene("s");
-    game.Step();
+    runtime.LoadScene("s");
+    runtime.Step();
     // "spawned" was made outside the builder, so it woke inside first's Awake, before "second".
     EXPECT_EQ(log.Take(), (Calls{"first:Awake", "spawned:Awake", "spawned:OnEnable", "first:OnEnable",
                                  "second:Awake", "second:OnEnable", "spawned:Start", "first:Start", "second:Start"}));
@@ -107,8 +107,8 @@ TEST_F(LifecycleTest, InstantiateWakesAtOnceWithTheFactorysSettingsAndStartsNext
         thing->AddComponent<Recorder>()->frames = false;
         return thing;
     });
-    game.RegisterScene("s", [] {});
-    game.LoadScene("s");
+    runtime.RegisterScene("s", [] {});
+    runtime.LoadScene("s");
 
     GameObject* made = Object::Instantiate(engine::Resources::Load("things/thing"), {1, 2, 3},
                                            engine::Quaternion::identity);
@@ -116,7 +116,7 @@ TEST_F(LifecycleTest, InstantiateWakesAtOnceWithTheFactorysSettingsAndStartsNext
     EXPECT_EQ(made->GetComponent<Configured>()->speedSeenInAwake, 7);
     EXPECT_EQ(made->transform()->position(), engine::Vector3(1, 2, 3));
     EXPECT_EQ(log.Take(), (Calls{"thing:Awake", "thing:OnEnable"}));
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{"thing:Start"});
 }
 
@@ -126,8 +126,8 @@ TEST_F(LifecycleTest, InstantiateUnderAnInactiveParentWaitsForActivation) {
         thing->AddComponent<Recorder>()->frames = false;
         return thing;
     });
-    game.RegisterScene("s", [] {});
-    game.LoadScene("s");
+    runtime.RegisterScene("s", [] {});
+    runtime.LoadScene("s");
     GameObject* holder = GameObject::Create("holder");
     holder->SetActive(false);
 
@@ -140,32 +140,32 @@ TEST_F(LifecycleTest, InstantiateUnderAnInactiveParentWaitsForActivation) {
 }
 
 TEST_F(LifecycleTest, UnknownOrEmptyTemplateLogsAndMakesNothing) {
-    game.RegisterScene("s", [] {});
-    game.LoadScene("s");
+    runtime.RegisterScene("s", [] {});
+    runtime.LoadScene("s");
     engine::Resources::Register("broken", [] { return static_cast<GameObject*>(nullptr); });
 
     EXPECT_EQ(Object::Instantiate(engine::Resources::Load("nowhere")), nullptr);
-    EXPECT_TRUE(game.logs().Contains("nowhere", engine::LogLevel::Error));
+    EXPECT_TRUE(runtime.logs().Contains("nowhere", engine::LogLevel::Error));
     EXPECT_EQ(Object::Instantiate(engine::Resources::Load("broken")), nullptr);
-    EXPECT_TRUE(game.logs().Contains("broken", engine::LogLevel::Error));
+    EXPECT_TRUE(runtime.logs().Contains("broken", engine::LogLevel::Error));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourAwakesButEnablesAndStartsOnlyWhenEnabled) {
     Recorder* r = nullptr;
-    game.RegisterScene("s", [&r] {
+    runtime.RegisterScene("s", [&r] {
         r = GameObject::Create("r")->AddComponent<Recorder>();
         r->frames = false;
         r->SetEnabled(false);
     });
-    game.LoadScene("s");
-    game.Step();
+    runtime.LoadScene("s");
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{"r:Awake"});
     r->SetEnabled(true);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"r:OnEnable", "r:Start"}));
     r->SetEnabled(false);
     r->SetEnabled(true);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"r:OnDisable", "r:OnEnable"}));
 }
 
@@ -179,7 +179,7 @@ class DestroyInAwakeTest : public CoreFixture, public ::testing::WithParamInterf
 
 TEST_P(DestroyInAwakeTest, StopsStartAndUpdate) {
     const DestroyInAwakeCase& c = GetParam();
-    game.RegisterScene("s", [&c] {
+    runtime.RegisterScene("s", [&c] {
         Recorder* r = GameObject::Create("r")->AddComponent<Recorder>();
         r->onAwake = [&c](Recorder& self) {
             if (c.immediate) {
@@ -189,8 +189,8 @@ TEST_P(DestroyInAwakeTest, StopsStartAndUpdate) {
             }
         };
     });
-    game.LoadScene("s");
-    game.Step(3);
+    runtime.LoadScene("s");
+    runtime.Step(3);
     EXPECT_EQ(log.Take(), c.expected);
     EXPECT_EQ(GameObject::Find("r"), nullptr);
 }
@@ -202,17 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, PauseAndQuitReachEveryAwokenBehaviourAndSavePreferences) {
-    game.RegisterScene("s", [] {
+    runtime.RegisterScene("s", [] {
         GameObject::Create("on")->AddComponent<Recorder>()->frames = false;
         GameObject::Create("off")->AddComponent<Recorder>()->SetEnabled(false);
         GameObject* asleep = GameObject::Create("asleep");
         asleep->SetActive(false);
         asleep->AddComponent<Recorder>();
     });
-    game.LoadScene("s");
-    game.Step();
+    runtime.LoadScene("s");
+    runtime.Step();
     log.Take();
-    const auto prefsFile = game.prefsDir() / engine::Prefs::kFileName;
+    const auto prefsFile = runtime.prefsDir() / engine::Prefs::kFileName;
 
     engine::Prefs::SetInt("coins", 5);
     engine::Application::SendPause(true);
@@ -223,29 +223,29 @@ TEST_F(LifecycleTest, PauseAndQuitReachEveryAwokenBehaviourAndSavePreferences) {
     EXPECT_EQ(log.Take(), (Calls{"on:Resume", "off:Resume"}));
 
     engine::Prefs::SetInt("coins", 6);
-    game.runtime().hooks.beforeUpdate.Add([] { engine::Application::Quit(); });
-    game.runtime().hooks.afterLateUpdate.Add([this] { log.Add("frame", "AfterLateUpdate"); });
-    game.Step();
+    runtime.runtime().hooks.beforeUpdate.Add([] { engine::Application::Quit(); });
+    runtime.runtime().hooks.afterLateUpdate.Add([this] { log.Add("frame", "AfterLateUpdate"); });
+    runtime.Step();
     // Quit inside a frame lands at its end, once.
     EXPECT_EQ(log.Take(), (Calls{"frame:AfterLateUpdate", "on:Quit", "off:Quit"}));
     EXPECT_TRUE(engine::Application::quitRequested());
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"frame:AfterLateUpdate"}));
 
-    game.Restart(false);
+    runtime.Restart(false);
     EXPECT_EQ(engine::Prefs::GetInt("coins"), 6);
 }
 
 TEST_F(LifecycleTest, RuntimeTeardownDisablesAndDestroysEverything) {
-    game.RegisterScene("s", [] {
+    runtime.RegisterScene("s", [] {
         GameObject::Create("kept")->AddComponent<Recorder>()->frames = false;
         Object::DontDestroyOnLoad(GameObject::Find("kept"));
     });
-    game.LoadScene("s");
+    runtime.LoadScene("s");
     GameObject* plain = GameObject::Create("plain");
     plain->AddComponent<Recorder>()->frames = false;
     log.Take();
-    game.Restart(false);
+    runtime.Restart(false);
     EXPECT_EQ(log.Take(), (Calls{"plain:OnDisable", "plain:OnDestroy", "kept:OnDisable", "kept:OnDestroy"}));
 }
 

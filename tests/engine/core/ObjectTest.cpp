@@ -22,8 +22,8 @@ class ObjectTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.RegisterScene("s", [] {});
-        game.LoadScene("s");
+        runtime.RegisterScene("s", [] {});
+        runtime.LoadScene("s");
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(ObjectTest, RefReadsNullOnlyOnceTheDestroyHasHappened) {
     Object::Destroy(parent);
     EXPECT_EQ(parentRef.get(), parent);
     EXPECT_TRUE(childBehaviour);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(parentRef, nullptr);
     EXPECT_FALSE(childTransform);
@@ -58,7 +58,7 @@ TEST_F(ObjectTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_EQ(object->componentCount(), 2);
 
     Object::Destroy(second.get());
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_TRUE(object->alive());
@@ -67,7 +67,7 @@ TEST_F(ObjectTest, DestroyingAComponentKeepsItsObject) {
 TEST_F(ObjectTest, TheTransformCannotBeDestroyedAlone) {
     GameObject* object = GameObject::Create("o");
     Object::DestroyImmediate(object->transform());
-    EXPECT_TRUE(game.logs().Contains("Transform", engine::LogLevel::Error));
+    EXPECT_TRUE(runtime.logs().Contains("Transform", engine::LogLevel::Error));
     EXPECT_NE(object->transform(), nullptr);
     EXPECT_TRUE(object->transform()->alive());
 }
@@ -86,9 +86,9 @@ TEST_P(DelayedDestroyTest, HappensAfterTheDelayInGameTime) {
     engine::Time::SetTimeScale(c.timeScale);
     Ref<GameObject> object = GameObject::Create("o");
     Object::Destroy(object.get(), c.delay);
-    game.StepSeconds(c.aliveAt);
+    runtime.StepSeconds(c.aliveAt);
     EXPECT_TRUE(object);
-    game.StepSeconds(c.goneAt - c.aliveAt);
+    runtime.StepSeconds(c.goneAt - c.aliveAt);
     EXPECT_FALSE(object);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ObjectTest, LookupsHonourActiveStateNamesTagsAndPaths) {
 }
 
 TEST_F(ObjectTest, PersistentObjectsSurviveSceneLoads) {
-    game.RegisterScene("other", [] {});
+    runtime.RegisterScene("other", [] {});
     GameObject* kept = GameObject::Create("kept");
     GameObject* keptChild = GameObject::Create("keptChild");
     keptChild->transform()->SetParent(kept->transform());
@@ -208,12 +208,12 @@ TEST_F(ObjectTest, PersistentObjectsSurviveSceneLoads) {
     log.Take();
 
     engine::SceneManager::LoadScene("other");
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(dropped);
     EXPECT_EQ(GameObject::Find("kept/keptChild"), keptChild);
-    EXPECT_EQ(kept->scene(), &game.runtime().persistentScene());
-    EXPECT_EQ(keptChild->scene(), &game.runtime().persistentScene());
-    EXPECT_TRUE(game.logs().Contains("root objects", engine::LogLevel::Warning));
+    EXPECT_EQ(kept->scene(), &runtime.runtime().persistentScene());
+    EXPECT_EQ(keptChild->scene(), &runtime.runtime().persistentScene());
+    EXPECT_TRUE(runtime.logs().Contains("root objects", engine::LogLevel::Warning));
     EXPECT_EQ(log.Take(), Calls{"keptChild:Start"});  // its first frame; no teardown
 }
 
@@ -225,7 +225,7 @@ TEST_F(ObjectTest, CallbacksMayAddDisableAndDestroyOthersWhileTheFrameRuns) {
     b->AddComponent<Recorder>();
     GameObject* c = GameObject::Create("c");
     Recorder* rc = c->AddComponent<Recorder>();
-    game.Step();
+    runtime.Step();
     log.Take();
 
     ra->onUpdate = [b, c](Recorder& self) {
@@ -234,12 +234,12 @@ TEST_F(ObjectTest, CallbacksMayAddDisableAndDestroyOthersWhileTheFrameRuns) {
         GameObject::Create("late")->AddComponent<Recorder>();
         self.onUpdate = nullptr;
     };
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"a:Update", "b:OnDisable", "b:OnDestroy", "c:OnDisable", "late:Awake",
                                  "late:OnEnable", "a:LateUpdate"}));
     rc->SetEnabled(true);
     log.Take();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"late:Start", "a:Update", "c:Update", "late:Update", "a:LateUpdate", "c:LateUpdate",
                                  "late:LateUpdate"}));
 }
@@ -248,7 +248,7 @@ TEST_F(ObjectTest, DestroyingItselfImmediatelyInsideUpdateIsSafe) {
     Ref<GameObject> self = GameObject::Create("self");
     Recorder* r = self->AddComponent<Recorder>();
     r->onUpdate = [](Recorder& me) { Object::DestroyImmediate(me.gameObject()); };
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FALSE(self);
     EXPECT_EQ(log.Take(), (Calls{"self:Awake", "self:OnEnable", "self:Start", "self:Update", "self:OnDisable",
                                  "self:OnDestroy"}));

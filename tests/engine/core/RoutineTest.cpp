@@ -82,12 +82,12 @@ class RoutineTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.RegisterScene("s", [this] {
+        runtime.RegisterScene("s", [this] {
             runner = GameObject::Create("run")->AddComponent<Runner>();
             runner->frames = false;
         });
-        game.LoadScene("s");
-        game.Step();
+        runtime.LoadScene("s");
+        runtime.Step();
         log.Take();
     }
     void WatchFrames() { runner->frames = true; }
@@ -98,16 +98,16 @@ TEST_F(RoutineTest, NextFrameResumesAfterNextUpdateAndEndOfFrameAfterLateUpdate)
     WatchFrames();
     runner->StartRoutine(runner->Frames());
     EXPECT_EQ(log.Take(), Calls{"run:begin"});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"run:Update", "run:next", "run:LateUpdate", "run:end"}));
 }
 
 TEST_F(RoutineTest, GameTimeWaitEndsOnTheFirstFrameAtOrPastItsTime) {
-    game.dt = 0.1f;
+    runtime.dt = 0.1f;
     runner->StartRoutine(runner->Seconds(0.85f));
-    game.Step(8);
+    runtime.Step(8);
     EXPECT_EQ(log.Take(), Calls{});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{"run:seconds"});
 }
 
@@ -115,38 +115,38 @@ TEST_F(RoutineTest, AtANearZeroTimeScaleGameWaitsHoldWhileRealWaitsGoOn) {
     Time::SetTimeScale(1e-8f);
     runner->StartRoutine(runner->Seconds(0.5f));
     runner->StartRoutine(runner->Realtime(0.5f));
-    game.StepSeconds(10.0f);
+    runtime.StepSeconds(10.0f);
     EXPECT_EQ(log.Take(), Calls{"run:realtime"});
     Time::SetTimeScale(1.0f);
-    game.StepSeconds(0.55f);
+    runtime.StepSeconds(0.55f);
     EXPECT_EQ(log.Take(), Calls{"run:seconds"});
 }
 
 TEST_F(RoutineTest, UntilChecksItsPredicateEachFrame) {
     runner->StartRoutine(runner->UntilFlag());
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_EQ(log.Take(), Calls{});
     runner->flag = true;
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{"run:until"});
 }
 
 TEST_F(RoutineTest, FixedUpdateWaitResumesOnlyWhenAStepRuns) {
     Time::SetTimeScale(0.0f);
     runner->StartRoutine(runner->Fixed());
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(log.Take(), Calls{});
     Time::SetTimeScale(1.0f);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_EQ(log.Take(), Calls{"run:fixed"});
 }
 
 TEST_F(RoutineTest, AwaitedRoutinesRunNestedAndTheParentGoesOnWhenTheyEnd) {
     runner->StartRoutine(runner->Parent());
     EXPECT_EQ(log.Take(), (Calls{"run:parent-begin", "run:child-begin"}));
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"run:child-end", "run:parent-after-child", "run:child-begin"}));
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"run:child-end", "run:parent-end"}));
 }
 
@@ -161,10 +161,10 @@ class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface
 TEST_P(RoutineStopTest, StopsTheRoutine) {
     const engine::RoutineHandle handle = runner->StartRoutine(runner->Forever());
     ASSERT_TRUE(handle);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), Calls{"run:tick"});
     GetParam().stop(*runner, handle);
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(log.Take(), GetParam().calls);
 }
 
@@ -185,14 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RoutineTest, DisablingTheBehaviourLeavesItsRoutinesRunning) {
     runner->StartRoutine(runner->Forever());
     runner->SetEnabled(false);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_EQ(log.Take(), (Calls{"run:OnDisable", "run:tick", "run:tick"}));
 }
 
 TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     engine::Ref<GameObject> object = runner->gameObject();
     runner->StartRoutine(runner->DestroyOwnObject());
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_FALSE(object);
     EXPECT_EQ(log.Take(), (Calls{"run:OnDisable", "run:OnDestroy", "run:after-destroy"}));
 }
@@ -201,14 +201,14 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectLogsAndGivesAnEmptyHandle) {
     runner->gameObject()->SetActive(false);
     log.Take();
     EXPECT_FALSE(runner->StartRoutine(runner->Forever()));
-    EXPECT_TRUE(game.logs().Contains("inactive", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("inactive", engine::LogLevel::Warning));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged) {
     runner->StartRoutine(runner->Throws());
     runner->StartRoutine(runner->Forever());
-    game.Step(2);
-    EXPECT_TRUE(game.logs().Contains("boom", engine::LogLevel::Error));
+    runtime.Step(2);
+    EXPECT_TRUE(runtime.logs().Contains("boom", engine::LogLevel::Error));
     EXPECT_EQ(log.Take(), (Calls{"run:tick", "run:tick"}));
 }
 

@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
-    game.RegisterScene("s", [] { GameObject::Create("p")->AddComponent<FrameProbe>(); });
-    game.RegisterScene("t", [] {});
-    game.LoadScene("s");
-    auto& hooks = game.runtime().hooks;
+    runtime.RegisterScene("s", [] { GameObject::Create("p")->AddComponent<FrameProbe>(); });
+    runtime.RegisterScene("t", [] {});
+    runtime.LoadScene("s");
+    auto& hooks = runtime.runtime().hooks;
     hooks.fixedStep.Add([](float) { FrameProbe::Note("fixedStep"); });
     hooks.beforeUpdate.Add([] { FrameProbe::Note("beforeUpdate"); });
     hooks.afterLateUpdate.Add([] { FrameProbe::Note("afterLateUpdate"); });
@@ -52,11 +52,11 @@ TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
     hooks.gui.Add([] { FrameProbe::Note("gui"); });
     hooks.endOfFrame.Add([] { FrameProbe::Note("endOfFrame"); });
     hooks.sceneUnloading.Add([](engine::Scene& scene) { FrameProbe::Note(scene.name().c_str()); });
-    game.Step();
+    runtime.Step();
     log.Take();
-    game.dt = 0.02f;
+    runtime.dt = 0.02f;
     SceneManager::LoadScene("t");
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"frame:FixedUpdate", "frame:fixedStep", "frame:beforeUpdate", "frame:Update",
                                  "frame:routine", "frame:LateUpdate", "frame:afterLateUpdate", "frame:beforeGui",
                                  "frame:OnGUI", "frame:gui", "frame:endOfFrameRoutine", "frame:endOfFrame",
@@ -64,7 +64,7 @@ TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
 }
 
 TEST_F(RuntimeTest, HooksRunByOrderAndMayBeRemovedWhileRunning) {
-    auto& hooks = game.runtime().hooks.beforeUpdate;
+    auto& hooks = runtime.runtime().hooks.beforeUpdate;
     std::vector<int> ran;
     int second = 0;
     hooks.Add([&] { ran.push_back(1); });
@@ -74,7 +74,7 @@ TEST_F(RuntimeTest, HooksRunByOrderAndMayBeRemovedWhileRunning) {
         hooks.Add([&] { ran.push_back(4); }, -5);
     });
     hooks.Add([&] { ran.push_back(3); }, -1);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_EQ(ran, (std::vector<int>{3, 1, 2, 4, 3, 1}));
 }
 
@@ -99,59 +99,59 @@ struct Second : Counter {
 TEST_F(RuntimeTest, ServicesAreMadeOnFirstUseAndDieWithTheirRuntimeInReverseOrder) {
     std::vector<std::string> order;
     Counter::order = &order;
-    engine::Runtime& runtime = game.runtime();
-    EXPECT_EQ(runtime.FindService<First>(), nullptr);
-    Second& second = runtime.Service<Second>();
-    EXPECT_EQ(second.owner, &runtime);
-    EXPECT_EQ(&runtime.Service<Second>(), &second);
-    EXPECT_NE(runtime.FindService<First>(), nullptr);
+    engine::Runtime& services = runtime.runtime();
+    EXPECT_EQ(services.FindService<First>(), nullptr);
+    Second& second = services.Service<Second>();
+    EXPECT_EQ(second.owner, &services);
+    EXPECT_EQ(&services.Service<Second>(), &second);
+    EXPECT_NE(services.FindService<First>(), nullptr);
     EXPECT_EQ(Counter::alive, 2);
 
-    game.Restart(false);
+    runtime.Restart(false);
     EXPECT_EQ(Counter::alive, 0);
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
-    EXPECT_EQ(game.runtime().FindService<Second>(), nullptr);
+    EXPECT_EQ(runtime.runtime().FindService<Second>(), nullptr);
     Counter::order = nullptr;
 }
 
 TEST_F(RuntimeTest, SceneLoadsHappenAtTheEndOfTheFrame) {
     std::vector<std::string> loaded;
-    game.RegisterScene("menu", [] { GameObject::Create("menuObject")->AddComponent<Recorder>(); });
-    game.RegisterScene("level", [] { GameObject::Create("levelObject"); });
-    game.LoadScene("menu");
+    runtime.RegisterScene("menu", [] { GameObject::Create("menuObject")->AddComponent<Recorder>(); });
+    runtime.RegisterScene("level", [] { GameObject::Create("levelObject"); });
+    runtime.LoadScene("menu");
     SceneManager::sceneLoaded().Subscribe(nullptr, "note", [&](const std::string& name) { loaded.push_back(name); });
     GameObject::Find("menuObject")->GetComponent<Recorder>()->onUpdate = [](Recorder&) {
         SceneManager::LoadScene("level");
     };
     log.Take();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"menuObject:Start", "menuObject:Update", "menuObject:LateUpdate",
                                  "menuObject:OnDisable", "menuObject:OnDestroy"}));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "level");
     EXPECT_TRUE(SceneManager::GetActiveScene().isLoaded());
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
     EXPECT_EQ(loaded, Calls{"level"});
-    EXPECT_TRUE(game.logs().Contains("Loaded scene 'level'", engine::LogLevel::Info));
+    EXPECT_TRUE(runtime.logs().Contains("Loaded scene 'level'", engine::LogLevel::Info));
 }
 
 TEST_F(RuntimeTest, UnknownScenesLogAnErrorAndChangeNothing) {
-    game.RegisterScene("menu", [] { GameObject::Create("m"); });
-    game.LoadScene("menu");
+    runtime.RegisterScene("menu", [] { GameObject::Create("m"); });
+    runtime.LoadScene("menu");
     for (const char* name : {"Menu", "", "nowhere"}) {
         SceneManager::LoadScene(name);
-        EXPECT_TRUE(game.logs().Contains("'" + std::string(name) + "' couldn't be loaded", engine::LogLevel::Error));
+        EXPECT_TRUE(runtime.logs().Contains("'" + std::string(name) + "' couldn't be loaded", engine::LogLevel::Error));
     }
     SceneManager::LoadScene(7);
-    EXPECT_FALSE(game.LoadScene("nowhere"));
-    game.Step();
+    EXPECT_FALSE(runtime.LoadScene("nowhere"));
+    runtime.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
     EXPECT_NE(GameObject::Find("m"), nullptr);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 5u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 5u);
 }
 
 TEST_F(RuntimeTest, TheSceneListLoadsByIndex) {
-    game.RegisterScene("boot", [] {});
-    game.RegisterScene("menu", [] {});
+    runtime.RegisterScene("boot", [] {});
+    runtime.RegisterScene("menu", [] {});
     SceneManager::SetSceneList({"boot", "menu"});
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
     EXPECT_EQ(SceneManager::GetSceneNameByIndex(1), "menu");
@@ -159,7 +159,7 @@ TEST_F(RuntimeTest, TheSceneListLoadsByIndex) {
     EXPECT_EQ(SceneManager::GetBuildIndex("boot"), 0);
     EXPECT_EQ(SceneManager::GetBuildIndex("x"), -1);
     SceneManager::LoadScene(1);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "menu");
 }
 
@@ -170,7 +170,7 @@ TEST_F(RuntimeTest, TextAssetsAndTemplatesComeByPath) {
     EXPECT_EQ(text->text(), "a;b");
     EXPECT_EQ(text->name(), "list");
     EXPECT_EQ(engine::Resources::LoadText("promo/none"), nullptr);
-    EXPECT_TRUE(game.logs().Contains("promo/none", engine::LogLevel::Error));
+    EXPECT_TRUE(runtime.logs().Contains("promo/none", engine::LogLevel::Error));
     EXPECT_FALSE(engine::Resources::Load("cars/car9"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(RuntimeTest, ApplicationSettingsAndUrlOpener) {
     EXPECT_EQ(engine::Application::targetFrameRate(), -1);
     engine::Application::SetTargetFrameRate(30);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
-    EXPECT_EQ(engine::Application::persistentDataPath(), game.prefsDir().string());
+    EXPECT_EQ(engine::Application::persistentDataPath(), runtime.prefsDir().string());
 
     const std::pair<engine::RuntimePlatform, bool> platforms[] = {{engine::RuntimePlatform::LinuxPlayer, false},
                                                                   {engine::RuntimePlatform::Android, true},

@@ -27,8 +27,8 @@ class TimeTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.RegisterScene("s", [this] { counter = engine::GameObject::Create("c")->AddComponent<StepCounter>(); });
-        game.LoadScene("s");
+        runtime.RegisterScene("s", [this] { counter = engine::GameObject::Create("c")->AddComponent<StepCounter>(); });
+        runtime.LoadScene("s");
     }
     StepCounter* counter = nullptr;
 };
@@ -48,8 +48,8 @@ class ClockTest : public TimeTest, public ::testing::WithParamInterface<ClockCas
 TEST_P(ClockTest, GameTimeIsClampedScaledRealTimeAndDrivesFixedSteps) {
     const ClockCase& c = GetParam();
     Time::SetTimeScale(c.timeScale);
-    game.dt = c.realDt;
-    game.Step(c.frames);
+    runtime.dt = c.realDt;
+    runtime.Step(c.frames);
     EXPECT_NEAR(Time::deltaTime(), c.expectedDelta, 1e-6f);
     EXPECT_NEAR(Time::time(), c.expectedTime, 1e-4f);
     EXPECT_EQ(counter->steps, c.expectedSteps);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimeTest, InsideFixedUpdateDeltaTimeIsTheFixedStep) {
     Time::SetFixedDeltaTime(0.01f);
-    game.Step(6);
+    runtime.Step(6);
     EXPECT_EQ(counter->steps, 10);
     EXPECT_FLOAT_EQ(counter->deltaSeen, 0.01f);
     EXPECT_NEAR(counter->timeSeen, 0.1f, 1e-5f);
@@ -81,11 +81,11 @@ TEST_F(TimeTest, InsideFixedUpdateDeltaTimeIsTheFixedStep) {
 TEST_F(TimeTest, FixedStepHookRunsAfterFixedUpdateWithTheStep) {
     std::vector<float> hookDts;
     int stepsSeenByHook = -1;
-    game.runtime().hooks.fixedStep.Add([&](float dt) {
+    runtime.runtime().hooks.fixedStep.Add([&](float dt) {
         hookDts.push_back(dt);
         stepsSeenByHook = counter->steps;
     });
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(hookDts, (std::vector<float>{0.02f, 0.02f}));
     EXPECT_EQ(stepsSeenByHook, 2);
 }
@@ -95,13 +95,13 @@ TEST_F(TimeTest, InvalidSettingsAreRefusedWithAWarning) {
     Time::SetFixedDeltaTime(0.0f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Warning), 2u);
-    game.runtime().Frame(-5.0f);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), 2u);
+    runtime.runtime().Frame(-5.0f);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
 }
 
 TEST_F(TimeTest, AnInjectedRealClockDrivesRealtimeSinceStartup) {
-    game.Step(6);
+    runtime.Step(6);
     double now = 100.0;
     Time::SetRealClock([&now] { return now; });
     EXPECT_NEAR(Time::realtimeSinceStartup(), 0.1f, 1e-5f);  // continues from where the frame clock was

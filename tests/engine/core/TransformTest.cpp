@@ -21,8 +21,8 @@ class TransformTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        game.RegisterScene("s", [] {});
-        game.LoadScene("s");
+        runtime.RegisterScene("s", [] {});
+        runtime.LoadScene("s");
     }
     static Transform* Make(const char* name, Transform* parent = nullptr) {
         Transform* t = GameObject::Create(name)->transform();
@@ -154,7 +154,7 @@ TEST_F(TransformTest, ReparentingIntoOwnSubtreeIsRefused) {
     a->SetParent(b);
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(b->parent(), a);
-    EXPECT_TRUE(game.logs().Contains("descendant", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("descendant", engine::LogLevel::Warning));
     a->SetParent(a);
     EXPECT_EQ(a->parent(), nullptr);
 }
@@ -175,7 +175,7 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndSiblingIndex) {
     b->SetSiblingIndex(99);
     EXPECT_EQ(root->GetChild(2), b);
     EXPECT_EQ(root->GetChild(3), nullptr);
-    EXPECT_TRUE(game.logs().Contains("out of bounds", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("out of bounds", engine::LogLevel::Warning));
     EXPECT_EQ(root->GetChild(-1), nullptr);
 
     EXPECT_TRUE(b->IsChildOf(root));
@@ -286,7 +286,7 @@ TEST_F(TransformTest, ATransformSubclassReplacesThePlainOneInPlace) {
     EXPECT_EQ(wide->GetChild(0), item);
     ExpectNear(wide->localPosition(), {1, 2, 3});
     ExpectNear(item->position(), {1, 2, 3});
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(old);
 }
 

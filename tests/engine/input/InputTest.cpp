@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 namespace {
@@ -12,9 +12,9 @@ using engine::KeyCode;
 class InputTest : public HeadlessFixture {
 protected:
     void SetUp() override {
-        game.dt = 0.1f;  // the keyboard axes move 0.3 a frame
-        game.RegisterScene("s", [] {});
-        game.LoadScene("s");
+        runtime.dt = 0.1f;  // the keyboard axes move 0.3 a frame
+        runtime.RegisterScene("s", [] {});
+        runtime.LoadScene("s");
     }
 };
 
@@ -31,11 +31,11 @@ class KeyboardAxisTest : public InputTest, public ::testing::WithParamInterface<
 // Each case starts from a value of +0.6 (two frames of Right held).
 TEST_P(KeyboardAxisTest, SmoothsTowardTheHeldDirection) {
     const AxisCase& c = GetParam();
-    game.Press(KeyCode::RightArrow);
-    game.Step(2);
+    runtime.Press(KeyCode::RightArrow);
+    runtime.Step(2);
     ASSERT_NEAR(Input::GetAxis("Horizontal"), 0.6f, 1e-5f);
     for (const auto& [key, pressed] : c.keys) Input::SetKey(key, pressed);
-    game.Step(c.frames);
+    runtime.Step(c.frames);
     EXPECT_NEAR(Input::GetAxis("Horizontal"), c.expected, 1e-5f);
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), c.expectedRaw);
 }
@@ -52,25 +52,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, KeyEdgesLastOneFrameAndATapBetweenFramesShowsBoth) {
-    game.Press(KeyCode::Space);
-    game.Step();
+    runtime.Press(KeyCode::Space);
+    runtime.Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
     EXPECT_TRUE(Input::GetKey(KeyCode::Space));
     EXPECT_TRUE(Input::GetButtonDown("Jump"));
     EXPECT_TRUE(Input::anyKey());
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
     EXPECT_TRUE(Input::GetButton("Jump"));
-    game.Release(KeyCode::Space);
-    game.Step();
+    runtime.Release(KeyCode::Space);
+    runtime.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
 
-    game.Press(KeyCode::Escape);
-    game.Release(KeyCode::Escape);
-    game.Step();
+    runtime.Press(KeyCode::Escape);
+    runtime.Release(KeyCode::Escape);
+    runtime.Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
@@ -78,11 +78,11 @@ TEST_F(InputTest, KeyEdgesLastOneFrameAndATapBetweenFramesShowsBoth) {
 }
 
 TEST_F(InputTest, InjectedAxesHoldUntilCleared) {
-    game.HoldAxis("Vertical", 0.25f);
-    game.Step();
+    runtime.HoldAxis("Vertical", 0.25f);
+    runtime.Step();
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.25f);
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.25f);
-    game.ReleaseAxis("Vertical");
+    runtime.ReleaseAxis("Vertical");
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }
 
@@ -91,7 +91,7 @@ TEST_F(InputTest, MouseButtonsPositionScrollAndMovement) {
     Input::SetMouseButton(0, true);
     Input::SetScroll({0, 2});
     Input::SetMouseDelta({4, -3});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Input::mousePosition(), engine::Vector3(100, 50, 0));
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
@@ -101,7 +101,7 @@ TEST_F(InputTest, MouseButtonsPositionScrollAndMovement) {
     EXPECT_NEAR(Input::GetAxis("Mouse ScrollWheel"), 0.2f, 1e-6f);
     EXPECT_NEAR(Input::GetAxis("Mouse X"), 0.4f, 1e-6f);
     EXPECT_NEAR(Input::GetAxisRaw("Mouse Y"), -0.3f, 1e-6f);
-    game.Step();  // movement and scroll are per frame
+    runtime.Step();  // movement and scroll are per frame
     EXPECT_EQ(Input::mouseScrollDelta(), engine::Vector2(0, 0));
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
     EXPECT_FALSE(Input::GetMouseButton(7));
@@ -113,28 +113,28 @@ TEST_F(InputTest, TouchesAreReadAsInjected) {
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
     EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).fingerId, 0);
-    EXPECT_TRUE(game.logs().Contains("GetTouch", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("GetTouch", engine::LogLevel::Warning));
 }
 
 TEST_F(InputTest, UnknownAxesReadZeroAndWarnOnce) {
     EXPECT_EQ(Input::GetAxis("Throttle"), 0.0f);
     EXPECT_FALSE(Input::GetButton("Throttle"));
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), 1u);
 
     engine::InputAxis throttle;
     throttle.name = "Throttle";
     throttle.positive = KeyCode::T;
     Input::DefineAxis(throttle);
-    game.Press(KeyCode::T);
-    game.Step();
+    runtime.Press(KeyCode::T);
+    runtime.Step();
     EXPECT_NEAR(Input::GetAxis("Throttle"), 0.3f, 1e-5f);
 }
 
 TEST_F(InputTest, ARestartStartsWithNothingHeld) {
-    game.Press(KeyCode::W);
-    game.Step();
-    game.Restart(false);
-    game.Step();
+    runtime.Press(KeyCode::W);
+    runtime.Step();
+    runtime.Restart(false);
+    runtime.Step();
     EXPECT_FALSE(Input::GetKey(KeyCode::W));
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }

@@ -10,7 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/ContactLog.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace engine_test {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/PhysicsTestVehicle.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
 
 namespace engine_test {
 namespace {
@@ -18,7 +18,7 @@ using engine::Vector3;
 using DeterminismTest = PhysicsFixture;
 
 // The bits of every pose after a scripted run of a car among falling boxes on hilly ground.
-std::vector<float> ScriptedRun(TestRuntime& game) {
+std::vector<float> ScriptedRun(TestRuntime& runtime) {
     PhysicsScene::Terrain({-50, 0, -50}, {100, 8, 100}, 65,
                           [](float x, float z) { return 0.3f + 0.1f * std::sin(x * 20) * std::cos(z * 15); });
     PhysicsTestVehicle car = PhysicsTestVehicle::Build({0, 5, 0});
@@ -29,7 +29,7 @@ std::vector<float> ScriptedRun(TestRuntime& game) {
         car.SetMotorTorque(step < 500 ? 250.0f : -150.0f);
         car.SetSteerAngle(15.0f * std::sin(static_cast<float>(step) * 0.01f));
         car.SetBrakeTorque(step > 900 ? 2000.0f : 0.0f);
-        game.Step(1);
+        runtime.Step(1);
     }
     std::vector<float> state;
     const auto add = [&](engine::Transform* t) {
@@ -44,9 +44,9 @@ std::vector<float> ScriptedRun(TestRuntime& game) {
 }
 
 TEST_F(DeterminismTest, SameInputsGiveBitIdenticalResults) {
-    const std::vector<float> first = ScriptedRun(game);
+    const std::vector<float> first = ScriptedRun(runtime);
     Fresh();
-    const std::vector<float> second = ScriptedRun(game);
+    const std::vector<float> second = ScriptedRun(runtime);
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     EXPECT_GT(std::fabs(first[2]), 5.0f);  // the car did travel

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 
@@ -11,13 +11,13 @@ class PhysicsFixture : public HeadlessFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
-    PhysicsFixture() { game.dt = kStep; }
+    PhysicsFixture() { runtime.dt = kStep; }
 
     engine::PhysicsWorld& world() { return *engine::PhysicsWorld::Current(); }
-    void Steps(int count) { game.Step(count); }
-    void Seconds(float seconds) { game.Step(static_cast<int>(seconds / kStep + 0.5f)); }
+    void Steps(int count) { runtime.Step(count); }
+    void Seconds(float seconds) { runtime.Step(static_cast<int>(seconds / kStep + 0.5f)); }
     // A new Runtime, and so a new empty world, for the next case of a table.
-    void Fresh() { game.Restart(false); }
+    void Fresh() { runtime.Restart(false); }
 };
 
 }  // namespace engine_test

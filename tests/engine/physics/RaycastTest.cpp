@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace engine_test {
 namespace {

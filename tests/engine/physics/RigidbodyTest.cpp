@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace engine_test {
 namespace {
@@ -186,7 +186,7 @@ TEST_F(RigidbodyTest, BadValuesWarnOnceAndAreIgnored) {
     Rigidbody* body = Floating();
     Steps(1);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    game.logs().Clear();
+    runtime.logs().Clear();
     body->AddForce({nan, 0, 0});
     body->AddForce({0, nan, 0}, ForceMode::Impulse);
     body->AddTorque({0, 0, INFINITY});
@@ -196,7 +196,7 @@ TEST_F(RigidbodyTest, BadValuesWarnOnceAndAreIgnored) {
     EXPECT_EQ(body->velocity(), Vector3::zero);
     EXPECT_EQ(body->angularVelocity(), Vector3::zero);
     EXPECT_EQ(body->mass(), 2.0f);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Warning), 2u);  // one for the forces, one for the mass
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), 2u);  // one for the forces, one for the mass
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace engine_test {
 namespace {
@@ -43,10 +43,10 @@ class TerrainShapeCacheTest : public PhysicsFixture {
 protected:
     // A scene of one terrain, built anew (new terrain data included) on every load.
     void RegisterTrack(const char* name, float (*height)(float, float)) {
-        game.RegisterScene(name, [this, height] { data = PhysicsScene::Terrain(kCorner, kSize, kResolution, height); });
+        runtime.RegisterScene(name, [this, height] { data = PhysicsScene::Terrain(kCorner, kSize, kResolution, height); });
     }
     void Load(const char* name) {
-        game.LoadScene(name);
+        runtime.LoadScene(name);
         Steps(1);
     }
     TerrainShapeCache& cache() { return engine::Runtime::Current().Service<TerrainShapeCache>(); }

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/PhysicsTestVehicle.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
 
 namespace engine_test {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/PhysicsTestVehicle.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
 
 namespace engine_test {
 namespace {
@@ -58,13 +58,13 @@ TEST_F(WheelColliderTest, TorqueChangesAFreeWheelsSurfaceSpeedBySlipPerStep) {
         SCOPED_TRACE(testing::Message() << "mass " << c.mass << " radius " << c.radius << " dt " << c.dt);
         Fresh();
         engine::Time::SetFixedDeltaTime(c.dt);
-        game.dt = c.dt;
+        runtime.dt = c.dt;
         WheelCollider* wheel = LiftedWheel(c.mass, c.radius, c.scale);
-        game.Step(1);
+        runtime.Step(1);
         wheel->motorTorque = c.mass * c.slip / (c.dt * c.radius * c.scale);
-        game.Step(1);
+        runtime.Step(1);
         EXPECT_NEAR(SurfaceSpeed(*wheel, c.scale), c.slip, 1e-4f * std::fabs(c.slip));
-        game.Step(1);
+        runtime.Step(1);
         EXPECT_NEAR(SurfaceSpeed(*wheel, c.scale), 2.0f * c.slip, 2e-4f * std::fabs(c.slip));
         EXPECT_FALSE(wheel->isGrounded());
     }
@@ -166,10 +166,10 @@ TEST_F(WheelColliderTest, BadSettingsWarnOnceAndLeaveNoNumberBroken) {
         Seconds(0.5f);
         car.SetMotorTorque(100.0f);
         c.spoil(*car.wheels[Car::kFrontLeft]);
-        game.logs().Clear();
+        runtime.logs().Clear();
         Seconds(1.0f);
         int warnings = 0;
-        for (const engine::LogEntry& e : game.logs().entries())
+        for (const engine::LogEntry& e : runtime.logs().entries())
             warnings += e.level == engine::LogLevel::Warning && e.message.find("WheelFL") != std::string::npos;
         EXPECT_EQ(warnings, 1);
         const Vector3 p = car.body->position(), v = car.body->velocity(), w = car.body->angularVelocity();
@@ -188,7 +188,7 @@ TEST_F(WheelColliderTest, WheelWithoutARigidBodyWarnsAndStaysInert) {
     auto* wheel = object->AddComponent<WheelCollider>();
     wheel->motorTorque = 500;
     Steps(10);
-    EXPECT_TRUE(game.logs().Contains("Loose", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("Loose", engine::LogLevel::Warning));
     EXPECT_FALSE(wheel->isGrounded());
     EXPECT_EQ(wheel->rpm(), 0.0f);
 }

@@ -48,7 +48,7 @@ TEST_F(VideoAdsTest, ShownVideoReportsItsResultInALaterFrame) {
         EXPECT_EQ(Platform::adScreen().current()->unit, "rewardedVideo");
         EXPECT_TRUE(Platform::videoAds().isShowing());
         EXPECT_FALSE(Platform::videoAds().IsReady()) << "busy while showing";
-        game.Step(10);
+        runtime.Step(10);
         ASSERT_EQ(got, std::vector<ShowResult>{result});
         EXPECT_FALSE(calls.insideCall);
         EXPECT_GT(calls.frames[0], shown);
@@ -64,7 +64,7 @@ TEST_F(VideoAdsTest, NotReadyFailsInTheNextFrameWithAWarning) {
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
     EXPECT_FALSE(Platform::adScreen().showing());
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(got, std::vector<ShowResult>{ShowResult::Failed});
 }
 
@@ -73,7 +73,7 @@ TEST_F(VideoAdsTest, OneFullScreenAdAtATime) {
     std::vector<ShowResult> first, second;
     Platform::videoAds().Show("a", {[&](ShowResult r) { first.push_back(r); }});
     Platform::videoAds().Show("b", {[&](ShowResult r) { second.push_back(r); }});
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(first, std::vector<ShowResult>{ShowResult::Finished});
     EXPECT_EQ(second, std::vector<ShowResult>{ShowResult::Failed});
 }
@@ -87,13 +87,13 @@ TEST_F(WindowedAdsTest, TheAdStaysUntilTheViewerClosesIt) {
     Platform::videoAds().Initialize("game", false);
     std::vector<ShowResult> got;
     Platform::videoAds().Show("rewardedVideo", {[&](ShowResult r) { got.push_back(r); }});
-    game.Step(100);
+    runtime.Step(100);
     EXPECT_TRUE(Platform::adScreen().showing());
     EXPECT_EQ(Platform::adScreen().current()->frames, 100);
     EXPECT_TRUE(got.empty());
     ASSERT_TRUE(PlatformStandIns::CloseAd(ShowResult::Skipped));
     EXPECT_TRUE(got.empty()) << "not inside the window's call";
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(got, std::vector<ShowResult>{ShowResult::Skipped});
     EXPECT_FALSE(PlatformStandIns::CloseAd(ShowResult::Finished));
 }
@@ -118,14 +118,14 @@ TEST_F(AdNetworkTest, InterstitialLoadsLaterAndShowsOnce) {
     ad->LoadAd({});
     EXPECT_FALSE(ad->IsLoaded());
     EXPECT_TRUE(heard.empty());
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(ad->IsLoaded());
     EXPECT_EQ(heard, std::vector<std::string>{"loaded"});
 
     ad->Show();
     EXPECT_FALSE(ad->IsLoaded()) << "a shown ad is used up";
     EXPECT_EQ(Platform::adScreen().current()->kind, AdKind::Interstitial);
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opening", "closed"}));
 
     LogCapture logs;
@@ -141,7 +141,7 @@ TEST_F(AdNetworkTest, NoFillFailsTheLoad) {
     std::vector<std::string> heard;
     Listen(*ad, heard);
     ad->LoadAd({});
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(ad->IsLoaded());
     EXPECT_EQ(heard, std::vector<std::string>{"failed: No fill"});
     EXPECT_EQ(PlatformStandIns::adNetwork().loadRequests(), 1);
@@ -151,9 +151,9 @@ TEST_F(AdNetworkTest, LoadAnswersAfterTheConfiguredFrames) {
     PlatformStandIns::adNetwork().settings.loadFrames = 5;
     auto ad = Platform::adNetwork().CreateInterstitial("unit");
     ad->LoadAd({});
-    game.Step(4);
+    runtime.Step(4);
     EXPECT_FALSE(ad->IsLoaded());
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(ad->IsLoaded());
 }
 
@@ -176,10 +176,10 @@ TEST_F(AdNetworkTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
             heard.push_back("rewarded " + r.type + " " + std::to_string(static_cast<int>(r.amount)));
         });
         video->LoadAd({}, "ca-app-pub-rewarded");
-        game.Step();
+        runtime.Step();
         ASSERT_TRUE(video->IsLoaded());
         video->Show();
-        game.Step(10);
+        runtime.Step(10);
         EXPECT_EQ(heard, c.heard);
         EXPECT_FALSE(video->IsLoaded()) << "nothing reloads it";
         video->OnAdLoaded.Clear();
@@ -197,27 +197,27 @@ TEST_F(AdNetworkTest, DestroyedAdsHearNothingMore) {
     Listen(*ad, heard);
     ad->LoadAd({});
     ad->Destroy();
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(ad->IsLoaded());
 
     auto dropped = Platform::adNetwork().CreateInterstitial("unit");
     dropped->LoadAd({});
     dropped.reset();
-    game.Step(3);
+    runtime.Step(3);
 }
 
 TEST_F(AdNetworkTest, HandlesKeptPastTheRuntimeDoNothing) {
     auto ad = Platform::adNetwork().CreateInterstitial("unit");
     auto video = Platform::adNetwork().rewardBasedVideo();
     ad->LoadAd({});
-    game.Step();
+    runtime.Step();
     ASSERT_TRUE(ad->IsLoaded());
-    game.Restart();
+    runtime.Restart();
     LogCapture logs;
     ad->Show();
     video->LoadAd({}, "unit");
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_FALSE(Platform::adScreen().showing());
     EXPECT_EQ(logs.Count(LogLevel::Warning), 2u);
     EXPECT_NE(Platform::adNetwork().rewardBasedVideo(), video) << "the new Runtime has its own";
@@ -227,7 +227,7 @@ TEST_F(AdNetworkTest, BannersShowOnceLoadedUntilHidden) {
     auto banner = Platform::adNetwork().CreateBanner("banner", AdSize::SmartBanner, AdPosition::Bottom);
     EXPECT_FALSE(banner->isVisible());
     banner->LoadAd({});
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(Platform::adScreen().visibleBanners(), std::vector<std::shared_ptr<BannerView>>{banner});
     banner->Hide();

@@ -34,16 +34,16 @@ TEST_F(AndroidTest, ToastsMadeOnTheUiThreadQueueUpOneAfterAnother) {
     });
     calls.calling = false;
     EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
-    game.dt = 0.5f;
-    game.Step();
+    runtime.dt = 0.5f;
+    runtime.Step();
     EXPECT_FALSE(calls.insideCall);
     EXPECT_EQ(PlatformStandIns::toastTexts(),
               (std::vector<std::string>{"Not enough coins!", "Sorry,video is not ready ,please wait !"}));
     EXPECT_FLOAT_EQ(Platform::toasts().current()->duration, ToastQueue::kLongSeconds);
-    game.Step(7);  // the long toast's 3.5 s
+    runtime.Step(7);  // the long toast's 3.5 s
     ASSERT_EQ(PlatformStandIns::toastTexts().size(), 1u);
     EXPECT_FLOAT_EQ(Platform::toasts().current()->remaining, ToastQueue::kShortSeconds);
-    game.Step(4);
+    runtime.Step(4);
     EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
 }
 
@@ -51,16 +51,16 @@ TEST_F(AndroidTest, ToastsOffTheUiThreadAreRefused) {
     LogCapture logs;
     Platform::android().currentActivity()->MakeToast("hello", true);
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(PlatformStandIns::toastTexts().empty());
 }
 
 TEST_F(AndroidTest, AnActivityKeptPastTheRuntimeDoesNothing) {
     auto activity = Platform::android().currentActivity();
-    game.Restart();
+    runtime.Restart();
     bool ran = false;
     activity->RunOnUiThread([&] { ran = true; });
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FALSE(ran);
     EXPECT_EQ(activity->GetPackageName(), "");
 }
@@ -76,7 +76,7 @@ TEST_F(DesktopPlatformTest, OffAndroidThereIsNoActivity) {
 }
 
 TEST(PlatformDefaultsTest, FirstUseAloneMakesTheGameAnAndroidApp) {
-    engine_test::TestRuntime game;
+    engine_test::TestRuntime runtime;
     EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
     Platform::Current();
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);

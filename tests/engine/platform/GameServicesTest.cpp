@@ -16,7 +16,7 @@ class GameServicesTest : public PlatformFixture {
 protected:
     void SignIn() {
         Platform::gameServices().Authenticate();
-        game.Step();
+        runtime.Step();
         ASSERT_TRUE(Platform::gameServices().IsAuthenticated());
     }
 };
@@ -41,7 +41,7 @@ TEST_F(GameServicesTest, SignInAnswersInALaterFrameWithItsEvent) {
         calls.calling = false;
         EXPECT_TRUE(answers.empty());
         EXPECT_FALSE(services.IsAuthenticated());
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(answers, std::vector<bool>{succeeds});
         EXPECT_FALSE(calls.insideCall);
         EXPECT_EQ(services.IsAuthenticated(), succeeds);
@@ -60,7 +60,7 @@ TEST_F(GameServicesTest, SignedOutReportsFailAndKeepNothing) {
     services.ShowLeaderboardUI("board");
     services.ShowAchievementsUI();
     EXPECT_EQ(logs.Count(LogLevel::Warning), 2u);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     EXPECT_FALSE(PlatformStandIns::gameServices().bestScore("board"));
     EXPECT_FALSE(PlatformStandIns::gameServices().IsUnlocked("coins5000"));
@@ -78,14 +78,14 @@ TEST_F(GameServicesTest, BestScoresAndAchievementsSurviveARestart) {
     services.UnlockAchievement("three_stars");
     services.ShowLeaderboardUI("board");
     services.ShowAchievementsUI();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(answers, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(PlatformStandIns::gameServices().shownScreens(),
               (std::vector<std::string>{"leaderboard:board", "achievements"}));
 
     const auto file = PlatformStandIns::gameServices().filePath();
-    EXPECT_EQ(file, game.prefsDir() / "services.json");
-    game.Restart();
+    EXPECT_EQ(file, runtime.prefsDir() / "services.json");
+    runtime.Restart();
     auto& after = PlatformStandIns::gameServices();
     EXPECT_FALSE(after.IsAuthenticated()) << "a new run signs in again";
     EXPECT_EQ(after.bestScore("board"), 300);
@@ -108,7 +108,7 @@ TEST_F(GameServicesTest, ADamagedFileIsMovedAsideAndTheServicesStartEmpty) {
 
     SignIn();
     Platform::gameServices().ReportScore(7, "board");
-    game.Restart();
+    runtime.Restart();
     EXPECT_EQ(PlatformStandIns::gameServices().bestScore("board"), 7);
 }
 

@@ -24,11 +24,11 @@ TEST_F(MainThreadQueueTest, PostedWorkRunsInTheNextFrameInOrder) {
         calls.calling = false;
     });
     EXPECT_EQ(calls.count(), 0) << "not in the frame it was posted in";
-    game.Step();
+    runtime.Step();
     ASSERT_EQ(calls.frames, std::vector<int>{posted + 1});
     EXPECT_FALSE(calls.insideCall);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(calls.count(), 1) << "once";
 }
 
@@ -38,7 +38,7 @@ TEST_F(MainThreadQueueTest, WorkPostedWhileRunningWaitsForItsOwnFrame) {
         frames.push_back(Time::frameCount());
         Platform::mainThread().Post([&] { frames.push_back(Time::frameCount()); });
     });
-    game.Step(3);
+    runtime.Step(3);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[1], frames[0] + 1);
 }
@@ -51,9 +51,9 @@ TEST_F(MainThreadQueueTest, DelaysCountFramesAndOtherThreadsReachTheMainThread) 
     std::thread::id ranOn;
     std::thread worker([&] { Platform::mainThread().Post([&] { ranOn = std::this_thread::get_id(); }); });
     worker.join();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(delayedAt, now + 3);
 }
 

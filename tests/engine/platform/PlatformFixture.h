@@ -5,8 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PlatformStandIns.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PlatformStandIns.h"
 
 namespace engine_test {
 
@@ -23,12 +23,12 @@ protected:
 
 class PlatformFixture : public HeadlessFixture {
 protected:
-    explicit PlatformFixture(engine::PlatformSettings settings = {}) { PlatformStandIns::Install(game, settings); }
+    explicit PlatformFixture(engine::PlatformSettings settings = {}) { PlatformStandIns::Install(runtime, settings); }
 
     // Steps one frame with `action` run in its Update; returns that frame's number.
     int DuringFrame(std::function<void()> action) {
         engine::GameObject::Create("action")->AddComponent<UpdateAction>()->action = std::move(action);
-        game.Step();
+        runtime.Step();
         return engine::Time::frameCount();
     }
 

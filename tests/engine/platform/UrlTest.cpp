@@ -85,7 +85,7 @@ private:
 };
 
 TEST_F(UrlTest, TheDesktopOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
-    FakeOpener opener(game.prefsDir());
+    FakeOpener opener(runtime.prefsDir());
     // Shell syntax that would run commands or split words if a shell saw it.
     const std::string url = "https://example.com/?q=$(id)&r=`id`;id|id>x";
     ASSERT_TRUE(UrlOpener::IsOpenable(url));

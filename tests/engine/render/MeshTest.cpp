@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine {
 namespace {

@@ -102,26 +102,26 @@ TEST_F(DebugLineTest, LinesLastTheirFrameOrTheirDuration) {
         }
     };
     auto* drawer = GameObject::Create("drawer")->AddComponent<Drawer>();
-    game.Step();
+    runtime.Step();
     auto& world = RenderWorld::Current();
     ASSERT_EQ(world.debugLines().size(), 1u);
     EXPECT_EQ(world.debugLines()[0].end, Vector3(0, 2, 0));
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(world.debugLines().size(), 1u) << "one a frame, not piling up";
 
     drawer->draw = false;
     Debug::DrawLine({0, 0, 0}, {1, 0, 0}, Color::green, 0.1f);
-    game.Step();
+    runtime.Step();
     ASSERT_EQ(world.debugLines().size(), 1u) << "the frame's own line is gone, the timed one stays";
     EXPECT_EQ(world.debugLines()[0].color, Color::green);
-    game.StepSeconds(0.2f);
+    runtime.StepSeconds(0.2f);
     EXPECT_TRUE(world.debugLines().empty());
 }
 
 TEST_F(DebugLineTest, RenderSettingsBelongToTheirRuntime) {
     RenderSettings::Current().fog = true;
     RenderSettings::Current().skybox = std::make_shared<Material>("Sky");
-    game.Restart();
+    runtime.Restart();
     EXPECT_FALSE(RenderSettings::Current().fog);
     EXPECT_EQ(RenderSettings::Current().skybox, nullptr);
 }

@@ -20,17 +20,17 @@ protected:
 TEST_F(VisibilityTest, CallbacksFireOnceOnEachChange) {
     MeshRenderer* box = MakeBox("box", {0, 0, 0});
     EXPECT_FALSE(box->isVisible()) << "nothing is tested before the frame's pass";
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(Probe(box).becameVisible, 1);
 
     box->transform()->SetPosition({0, 0, -20});  // behind the camera
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(Probe(box).becameInvisible, 1);
 
     box->transform()->SetPosition({0, 0, 5});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Probe(box).becameVisible, 2);
 }
 
@@ -53,7 +53,7 @@ TEST_F(VisibilityTest, FrustumDecidesByTheWorldBounds) {
     };
     for (const Case& c : cases) {
         MeshRenderer* box = MakeBox(c.what, c.position);
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(box->isVisible(), c.visible) << c.what;
         Object::DestroyImmediate(box->gameObject());
     }
@@ -68,7 +68,7 @@ TEST_F(VisibilityTest, BoundsFollowRotationAndScale) {
     EXPECT_NEAR(b.size().z, 1, 1e-3f);
     // Off to the right, but long enough to reach into the view.
     box->transform()->SetPosition({25, 0, 0});
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(box->isVisible());
 }
 
@@ -76,37 +76,37 @@ TEST_F(VisibilityTest, CullingMaskAndDisabledCamerasHideTheBox) {
     MeshRenderer* box = MakeBox("box", {0, 0, 0});
     box->gameObject()->layer = 8;
     camera->cullingMask = ~(1 << 8);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(box->isVisible());
 
     Camera* second = MakeCamera("second", {0, 0, -5});
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(box->isVisible()) << "one camera that sees it is enough";
 
     second->SetEnabled(false);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(Probe(box).becameInvisible, 1);
 }
 
 TEST_F(VisibilityTest, DisablingAVisibleRendererTellsItsObject) {
     MeshRenderer* box = MakeBox("box", {0, 0, 0});
-    game.Step();
+    runtime.Step();
     ASSERT_TRUE(box->isVisible());
     box->SetEnabled(false);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(Probe(box).becameInvisible, 1);
     box->SetEnabled(true);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Probe(box).becameVisible, 2);
 }
 
 TEST_F(VisibilityTest, DeactivatedObjectTurnsInvisibleWithoutCallingItsBehaviours) {
     MeshRenderer* box = MakeBox("box", {0, 0, 0});
-    game.Step();
+    runtime.Step();
     box->gameObject()->SetActive(false);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(Probe(box).becameInvisible, 0);
 }
@@ -115,7 +115,7 @@ TEST_F(VisibilityTest, NothingToDrawIsNeverVisible) {
     MeshRenderer* box = MakeBox("box", {0, 0, 0});
     box->GetComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>());
     auto* bare = GameObject::Create("bare")->AddComponent<MeshRenderer>();
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(bare->isVisible());
 }
@@ -152,19 +152,19 @@ TEST_F(VisibilityTest, KeptBoundsFollowEveryChangeTheyDependOn) {
         GameObject* holder = GameObject::Create("holder");
         MeshRenderer* box = MakeBox(c.what, {0, 0, 0});
         box->transform()->SetParent(holder->transform(), false);
-        game.Step();
+        runtime.Step();
         ASSERT_TRUE(box->isVisible()) << c.what;
         c.hide(*box, aside);
-        game.Step();
+        runtime.Step();
         EXPECT_FALSE(box->isVisible()) << c.what;
         Object::DestroyImmediate(holder);
     }
 
     auto* late = GameObject::Create("late")->AddComponent<MeshRenderer>();
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(late->isVisible());
     late->gameObject()->AddComponent<MeshFilter>()->SetSharedMesh(MeshBuilder::Box(Vector3::one));
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(late->isVisible()) << "a filter added after the renderer is found";
 }
 
@@ -177,7 +177,7 @@ TEST_F(VisibilityTest, CallbackMayDestroyAnotherRenderer) {
     MeshRenderer* first = MakeBox("first", {0, 0, 0});
     MeshRenderer* second = MakeBox("second", {1, 0, 0});
     first->gameObject()->AddComponent<Destroyer>()->victim = second->gameObject();
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_TRUE(first->isVisible());
 }
 

@@ -70,10 +70,10 @@ TEST_F(DrawListTest, SpritesAreNamedAssets) {
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->shape, engine::SpriteShape::Ellipse);
     EXPECT_EQ(engine::Sprite::Find("gem"), nullptr);
-    EXPECT_TRUE(game.logs().Contains("Sprite not found: gem"));
+    EXPECT_TRUE(runtime.logs().Contains("Sprite not found: gem"));
 
     engine::Sprite::Register(engine::Sprite::Create("coin", Color::red));
-    EXPECT_TRUE(game.logs().Contains("replacing the sprite \"coin\""));
+    EXPECT_TRUE(runtime.logs().Contains("replacing the sprite \"coin\""));
     EXPECT_EQ(engine::Sprite::Find("coin")->color, Color::red);
 
     engine::Canvas* canvas = MakeCanvas();

@@ -154,7 +154,7 @@ TEST_F(PointerDispatchTest, NonInteractableWidgetsTakeHitsButDoNothing) {
     ClickAt(kCentre + Vector2(300, 0));
     EXPECT_EQ(front, 0);
     EXPECT_THAT(events, ElementsAre());
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(button->currentSelectionState(), engine::Selectable::SelectionState::Disabled);
 
     group->interactable = true;
@@ -184,12 +184,12 @@ TEST_F(PointerDispatchTest, AClickNeedsPressAndReleaseOverTheSameHandler) {
     Probe(canvas->transform(), "right", {100, 0});
 
     engine::Input::SetMousePosition(kCentre + Vector2(-100, 0));
-    game.Step();
+    runtime.Step();
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     engine::Input::SetMousePosition(kCentre + Vector2(100, 0));
     engine::Input::SetMouseButton(0, false);
-    game.Step();
+    runtime.Step();
 
     // The press went to the left one; dragging stops its click; the release lands on the right one.
     EXPECT_THAT(events, ElementsAre("left:Enter", "left:Down", "left:Up", "left:Exit", "right:Enter"));
@@ -201,14 +201,14 @@ TEST_F(PointerDispatchTest, AStillPointerFollowsWidgetsThatComeGoOrMoveUnderIt) 
     engine::Canvas* canvas = MakeCanvas();
     PointerProbe* under = Probe(canvas->transform(), "under", {}, {300, 300});
     engine::Input::SetMousePosition(kCentre);
-    game.Step(2);
+    runtime.Step(2);
 
     PointerProbe* cover = Probe(canvas->transform(), "cover");
-    game.Step();
+    runtime.Step();
     cover->gameObject()->SetActive(false);
-    game.Step();
+    runtime.Step();
     engine::Object::DestroyImmediate(under->gameObject());
-    game.Step();
+    runtime.Step();
     // An object that is switched off or destroyed hears nothing more.
     EXPECT_THAT(events, ElementsAre("under:Enter", "under:Exit", "cover:Enter", "under:Enter"));
     EXPECT_FALSE(engine::EventSystem::current()->IsPointerOverGameObject());
@@ -216,12 +216,12 @@ TEST_F(PointerDispatchTest, AStillPointerFollowsWidgetsThatComeGoOrMoveUnderIt) 
     // Moved in without a sign to the dispatch: the press still looks again and finds it.
     events.clear();
     PointerProbe* mover = Probe(canvas->transform(), "mover", {400, 0});
-    game.Step();
+    runtime.Step();
     static_cast<engine::RectTransform*>(mover->transform())->SetAnchoredPosition({});
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     engine::Input::SetMouseButton(0, false);
-    game.Step();
+    runtime.Step();
     EXPECT_THAT(events, ElementsAre("mover:Down", "mover:Enter", "mover:Up", "mover:Click"));
 }
 
@@ -232,11 +232,11 @@ TEST_F(PointerDispatchTest, HoverEntersAndExitsOnlyBelowTheSharedParent) {
     Probe(parent->transform(), "b", {100, 0});
 
     engine::Input::SetMousePosition(kCentre + Vector2(-100, 0));
-    game.Step();
+    runtime.Step();
     engine::Input::SetMousePosition(kCentre + Vector2(100, 0));
-    game.Step();
+    runtime.Step();
     engine::Input::SetMousePosition({5, 5});
-    game.Step();
+    runtime.Step();
 
     EXPECT_THAT(events,
                 ElementsAre("a:Enter", "parent:Enter", "a:Exit", "b:Enter", "b:Exit", "parent:Exit"));
@@ -318,7 +318,7 @@ TEST_F(PointerDispatchTest, EachTouchIsItsOwnPointer) {
 
     // A finger that vanishes without ending is released where it was, not left pressed.
     engine::Input::SetTouches({});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(brake, 1);
     EXPECT_EQ(brakeButton->currentSelectionState(), engine::Selectable::SelectionState::Normal);
 }
@@ -353,7 +353,7 @@ TEST_F(PointerDispatchTest, ClickPathGoesThroughTheDispatch) {
     cover->gameObject()->SetActive(false);
     menu->gameObject()->SetActive(false);
     EXPECT_FALSE(ClickPath("Canvas/MainMenu/Play"));
-    EXPECT_TRUE(game.logs().Contains("no active widget at \"Canvas/MainMenu/Play\""));
+    EXPECT_TRUE(runtime.logs().Contains("no active widget at \"Canvas/MainMenu/Play\""));
     EXPECT_EQ(play, 1);
 }
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace engine_test {
 

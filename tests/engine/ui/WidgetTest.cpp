@@ -69,7 +69,7 @@ TEST_F(WidgetTest, AListenerBoundToADestroyedObjectIsDropped) {
     button->onClick.AddListener(owner, [&calls] { ++calls; });
     ClickAt(kCentre);
     engine::Object::Destroy(owner);
-    game.Step();
+    runtime.Step();
     ClickAt(kCentre);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(button->onClick.listenerCount(), 0);
@@ -83,23 +83,23 @@ TEST_F(WidgetTest, TheTintFollowsTheButtonsState) {
     button->colors.pressedColor = engine::Color::red;
 
     engine::Input::SetMousePosition({5, 5});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(button->currentSelectionState(), State::Normal);
     EXPECT_EQ(image->tintColor(), button->colors.normalColor);
 
     engine::Input::SetMousePosition(kCentre);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(button->currentSelectionState(), State::Highlighted);
     EXPECT_EQ(image->tintColor(), button->colors.highlightedColor);
 
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(button->currentSelectionState(), State::Pressed);
     EXPECT_EQ(image->drawColor(), engine::Color::red);
 
     engine::Input::SetMouseButton(0, false);
     button->SetInteractable(false);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(button->currentSelectionState(), State::Disabled);
     EXPECT_EQ(image->tintColor(), button->colors.disabledColor);
     EXPECT_EQ(image->color, engine::Color::white);  // the graphic's own colour is left alone
@@ -126,7 +126,7 @@ TEST_F(WidgetTest, AGroupKeepsOneToggleOn) {
     auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
     Toggle* a = MakeToggle("a", {-100, 0}, group);
     Toggle* b = MakeToggle("b", {100, 0}, group);
-    game.Step();  // the group starts and turns its first toggle on
+    runtime.Step();  // the group starts and turns its first toggle on
     EXPECT_TRUE(a->isOn());
     EXPECT_THAT(changes, ElementsAre("a:on"));
 
@@ -252,7 +252,7 @@ TEST_F(ScrollTest, ElasticContentSpringsBackAfterRelease) {
     const float pulled = content->anchoredPosition().x;
     EXPECT_GT(pulled, 0.0f);
     EXPECT_LT(pulled, 88.0f);  // the edge resists
-    game.StepSeconds(1.0f);
+    runtime.StepSeconds(1.0f);
     EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 1.0f);
 }
 
@@ -262,7 +262,7 @@ TEST_F(ScrollTest, InertiaGlidesOnInRealTime) {
     engine::Time::SetTimeScale(0.0f);
     MouseDrag(kCentre, kCentre + Vector2(-100, 0), 5);
     const float released = content->anchoredPosition().x;
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_LT(content->anchoredPosition().x, released);
     engine::Time::SetTimeScale(1.0f);
 }

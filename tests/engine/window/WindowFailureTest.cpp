@@ -44,24 +44,24 @@ TEST_F(WindowFailureTest, WithoutADisplayTheRunSaysSoInOneLineAndFails) {
         const ScopedEnv noDisplay("DISPLAY", display);
         const ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
         const ScopedEnv defaultDriver("SDL_VIDEODRIVER", nullptr);
-        game.logs().Clear();
-        EXPECT_NE(engine::window::Run(game.runtime(), Options()), 0) << (display ? display : "unset");
-        EXPECT_EQ(game.logs().Count(LogLevel::Error), 1u);
-        EXPECT_TRUE(game.logs().Contains("Cannot open the game window: no display", LogLevel::Error));
+        runtime.logs().Clear();
+        EXPECT_NE(engine::window::Run(runtime.runtime(), Options()), 0) << (display ? display : "unset");
+        EXPECT_EQ(runtime.logs().Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(runtime.logs().Contains("Cannot open the game window: no display", LogLevel::Error));
     }
 }
 
 TEST_F(WindowFailureTest, WithoutOpenGl33TheRunSaysSoInOneLineAndFails) {
     // Mesa then offers at most OpenGL 3.0.
     const ScopedEnv oldDriver("MESA_GL_VERSION_OVERRIDE", "3.0");
-    game.logs().Clear();
-    EXPECT_NE(engine::window::Run(game.runtime(), Options()), 0);
-    EXPECT_EQ(game.logs().Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(game.logs().Contains("OpenGL 3.3 is not available", LogLevel::Error));
+    runtime.logs().Clear();
+    EXPECT_NE(engine::window::Run(runtime.runtime(), Options()), 0);
+    EXPECT_EQ(runtime.logs().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(runtime.logs().Contains("OpenGL 3.3 is not available", LogLevel::Error));
 }
 
 TEST_F(WindowFailureTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
-    const std::filesystem::path target = game.prefsDir() / "missing-folder" / "shot.png";
+    const std::filesystem::path target = runtime.prefsDir() / "missing-folder" / "shot.png";
     engine::window::WindowOptions options = Options();
     options.screenshotPath = target.string();
     Open(options);
@@ -79,12 +79,12 @@ struct AudioCase {
 TEST_F(WindowFailureTest, SoundGoesToTheDeviceOrTheGameRunsSilentWithOneWarning) {
     for (const AudioCase& c : {AudioCase{"dummy", true}, AudioCase{"no-such-driver", false}}) {
         const ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
-        game.logs().Clear();
+        runtime.logs().Clear();
         engine::window::WindowOptions options = Options();
         options.audio = true;
         Open(options);
         EXPECT_EQ(app->hasAudio(), c.plays) << c.driver;
-        EXPECT_EQ(game.logs().Count(LogLevel::Warning), c.plays ? 0u : 1u) << c.driver;
+        EXPECT_EQ(runtime.logs().Count(LogLevel::Warning), c.plays ? 0u : 1u) << c.driver;
 
         // A looping source keeps the device thread mixing while the main thread changes it.
         std::vector<float> tone(4800);

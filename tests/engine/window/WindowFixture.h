@@ -7,9 +7,9 @@
 
 #include "engine/backend/sdl_gl/WindowApp.h"
 #include "engine/math/Vector2.h"
-#include "tests/support/TestRuntime.h"
-#include "tests/support/VirtualDisplay.h"
-#include "tests/support/WindowScene.h"
+#include "tests/support/engine/TestRuntime.h"
+#include "tests/support/engine/VirtualDisplay.h"
+#include "tests/support/engine/WindowScene.h"
 
 namespace engine_test {
 
@@ -23,8 +23,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(display_) << displayError_;
-        game.AddSetup(&WindowScene::Register);
-        ASSERT_TRUE(game.LoadScene(WindowScene::kName));
+        runtime.AddSetup(&WindowScene::Register);
+        ASSERT_TRUE(runtime.LoadScene(WindowScene::kName));
     }
 
     // Fixed dt and no sound: what a test starts from.
@@ -36,7 +36,7 @@ protected:
     }
 
     void Open(const engine::window::WindowOptions& options = Options()) {
-        app = std::make_unique<engine::window::WindowApp>(game.runtime(), options);
+        app = std::make_unique<engine::window::WindowApp>(runtime.runtime(), options);
         std::string error;
         ASSERT_TRUE(app->Open(error)) << error;
     }
@@ -79,7 +79,7 @@ protected:
         Step();
     }
 
-    TestRuntime game;
+    TestRuntime runtime;
     std::unique_ptr<engine::window::WindowApp> app;
 
 private:

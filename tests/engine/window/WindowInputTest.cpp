@@ -124,7 +124,7 @@ TEST_F(WindowInputTest, ClosingTheWindowQuitsAndSavesThePreferences) {
     SDL_PushEvent(&quit);
     EXPECT_EQ(Step(), WindowApp::Status::Finished);
     EXPECT_TRUE(engine::Application::quitRequested());
-    std::ifstream file(game.prefsDir() / engine::Prefs::kFileName);
+    std::ifstream file(runtime.prefsDir() / engine::Prefs::kFileName);
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("closed-by-window"), std::string::npos) << text.str();

@@ -8,7 +8,7 @@
 #include "engine/backend/sdl_gl/RichText.h"
 #include "engine/backend/sdl_gl/UiGeometry.h"
 #include "engine/input/Input.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/TestRuntime.h"
 
 namespace engine_test {
 namespace {
@@ -138,7 +138,7 @@ TEST(InputBridgeTest, TheLeftButtonIsOneTouchThatBeginsMovesAndEndsOnce) {
         {.phase = static_cast<int>(P::Ended)},
         {.phase = -1},
     };
-    TestRuntime game;
+    TestRuntime runtime;
     engine::window::InputBridge bridge;
     bridge.SetWindowHeight(100);
     int frame = 0;
@@ -147,7 +147,7 @@ TEST(InputBridgeTest, TheLeftButtonIsOneTouchThatBeginsMovesAndEndsOnce) {
         if (step.press) bridge.OnMouseButton(1, true, 10, 40);
         if (step.release) bridge.OnMouseButton(1, false, 10, 40);
         bridge.Publish();
-        game.Step();
+        runtime.Step();
         if (step.phase < 0) {
             EXPECT_EQ(engine::Input::touchCount(), 0) << "frame " << frame;
         } else {

@@ -21,7 +21,7 @@ class WindowScreenshotTest : public WindowFixture {
 protected:
     // Takes the scene's screenshot the way `--screenshot PATH --after SECONDS` does.
     PngImage Shoot() {
-        path = game.prefsDir() / "shot.png";
+        path = runtime.prefsDir() / "shot.png";
         engine::window::WindowOptions options = Options();
         options.screenshotPath = path.string();
         options.screenshotAfter = 0.5f;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -19,9 +19,9 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     SmoothFollowTest() {
-        game.dt = kDt;
-        game.RegisterScene("track1", [] {});
-        game.LoadScene("track1");
+        runtime.dt = kDt;
+        runtime.RegisterScene("track1", [] {});
+        runtime.LoadScene("track1");
         truck = engine::GameObject::Create("Truck")->transform();
         truck->SetPosition(kSpawn);
         camera = engine::GameObject::Create("Main Camera")->AddComponent<SmoothFollow>();
@@ -47,20 +47,20 @@ protected:
 };
 
 TEST_F(SmoothFollowTest, WithoutATargetTheCameraStaysPut) {
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_EQ(cameraPosition(), kSpawn + Vector3(0, 10, -150));
 }
 
 TEST_F(SmoothFollowTest, OnItsFirstFrameTheCameraJumpsBehindAndThenClosesInOnTheHeight) {
     camera->target = truck;
-    game.Step();
+    runtime.Step();
     const Vector3 p = cameraPosition();
     EXPECT_NEAR(p.x, kSpawn.x, 1e-4f);
     EXPECT_NEAR(p.z, kSpawn.z - 10.0f, 1e-4f);
     EXPECT_NEAR(p.y, Mathf::Lerp(kSpawn.y + 10.0f, kSpawn.y + 5.0f, 2.0f * kDt), 1e-4f);
     ExpectLooksAt(kSpawn);
 
-    game.Step(600);
+    runtime.Step(600);
     EXPECT_NEAR(cameraPosition().y, kSpawn.y + 5.0f, 1e-3f);
 }
 
@@ -76,7 +76,7 @@ TEST_F(SmoothFollowTest, TheHeadingFollowsTheShortWayRoundTheCircle) {
     for (const Case& c : cases) {
         camera->transform()->SetRotation(Quaternion::Euler(0, c.cameraYaw, 0));
         truck->SetRotation(Quaternion::Euler(0, c.truckYaw, 0));
-        game.Step();
+        runtime.Step();
         EXPECT_NEAR(Mathf::DeltaAngle(c.expected, cameraYaw()), 0.0f, 0.01f) << c.cameraYaw << " to " << c.truckYaw;
         EXPECT_NEAR(FlatDistanceTo(kSpawn), 10.0f, 1e-3f);
     }
@@ -87,7 +87,7 @@ TEST_F(SmoothFollowTest, DampingOfAWholeFrameOrMoreSnapsToTheTruck) {
     camera->heightDamping = 100.0f;
     camera->target = truck;
     truck->SetRotation(Quaternion::Euler(0, 120, 0));
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(Mathf::DeltaAngle(120.0f, cameraYaw()), 0.0f, 1e-3f);
     EXPECT_NEAR(cameraPosition().y, kSpawn.y + 5.0f, 1e-4f);
     const Vector3 behind = kSpawn - Quaternion::Euler(0, 120, 0) * Vector3::forward * 10.0f;
@@ -101,7 +101,7 @@ TEST_F(SmoothFollowTest, TheOffsetTurnsWithTheHeadingAndCarriesTheHeightButPitch
     camera->offset = {0, 1, 2};
     camera->target = truck;
     truck->SetRotation(Quaternion::Euler(25, 90, 15));
-    game.Step();
+    runtime.Step();
     const Vector3 lookPoint = kSpawn + Vector3(2, 1, 0);
     EXPECT_NEAR(cameraPosition().y, lookPoint.y + 5.0f, 1e-4f);
     EXPECT_NEAR(cameraPosition().x, lookPoint.x - 10.0f, 1e-3f);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -13,8 +13,8 @@ using engine::GameObject;
 class ViewSwitchingControlTest : public engine_test::HeadlessFixture {
 protected:
     ViewSwitchingControlTest() {
-        game.RegisterScene("GameScene", [] {});
-        game.LoadScene("GameScene");
+        runtime.RegisterScene("GameScene", [] {});
+        runtime.LoadScene("GameScene");
         GameObject* vehicle = GameObject::Create("Vehicle");
         views = vehicle->AddComponent<ViewSwitchingControl>();
         for (auto* part : {&inner, &outer, &innerCamera, &outerCamera}) {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ViewSwitchingControlTest, EachViewShowsItsModelAndCameraAndHidesTheOthers) {
     views->IsFirstPerson = true;
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(outer->activeSelf());  // nothing changes before the first call
 
     for (bool cabin : {true, true, false, false, true}) {
@@ -58,7 +58,7 @@ TEST_F(ViewSwitchingControlTest, MissingObjectsAreSkipped) {
     views->SetViewPoint(true);
     EXPECT_TRUE(inner->activeSelf());
     EXPECT_FALSE(outerCamera->activeSelf());
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/services/PopupAdManager.h"
 #include "tests/game/level/LevelSceneFixture.h"
-#include "tests/support/PlatformStandIns.h"
+#include "tests/support/engine/PlatformStandIns.h"
 
 namespace level_test {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(GameHandlerResultsTest, TheLastLevelUnlocksNothingFurther) {
 
 TEST_F(GameHandlerResultsTest, AchievementsGoByLifetimeCoinsLevelAndStars) {
     engine::Platform::gameServices().Authenticate();
-    game.Step();
+    runtime.Step();
     auto& services = engine_test::PlatformStandIns::gameServices();
     game::SaveManager::AddAndSaveCoinsCollected(9990);
     EndRun(41.3f, 40, 25, 4);
@@ -171,7 +171,7 @@ TEST_F(GameHandlerResultsTest, TheFinishMenuCountsTheCoinsThenTheBonusInRealTime
     std::vector<std::string> coins, bonus;
     std::vector<int> framesPerCoinValue;
     for (int frame = 0; frame < 200; ++frame) {
-        game.Step();
+        runtime.Step();
         const std::string shown = TextOf(handler->coinsCollectedTextValue);
         if (coins.empty() || coins.back() != shown) {
             coins.push_back(shown);
@@ -199,8 +199,8 @@ TEST_F(GameHandlerResultsTest, TheFinishMenuCountsTheCoinsThenTheBonusInRealTime
 TEST_F(GameHandlerResultsTest, NextAtTheLastLevelRecordStaysOnTheFinishMenu) {
     EndRun(41.3f, 40, 0, 2);
     handler->nextPressed();
-    game.Step();
-    EXPECT_TRUE(game.logs().Contains("there is no level record after level index 2", engine::LogLevel::Error));
+    runtime.Step();
+    EXPECT_TRUE(runtime.logs().Contains("there is no level record after level index 2", engine::LogLevel::Error));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), kScene);
     EXPECT_EQ(Globals::selectedLevelIndex, 2);
 }

@@ -9,7 +9,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/services/KroVideoManager.h"
 #include "tests/game/level/LevelSceneFixture.h"
-#include "tests/support/PlatformStandIns.h"
+#include "tests/support/engine/PlatformStandIns.h"
 
 namespace level_test {
 namespace {
@@ -21,7 +21,7 @@ TEST_F(GameHandlerRunTest, WakingPlacesTheChosenLevelAndItsTruck) {
     Load(2);  // start 0 with the finish level of start 1
     EXPECT_EQ(TextOf(handler->levelNoText), "Level 3");
     EXPECT_EQ(Globals::selectedSpwanLevel, 1);
-    EXPECT_TRUE(game.logs().Contains("Globals.levelToggleTriggers[Globals.selectedLevelIndex].spawnLevel ====== 1"));
+    EXPECT_TRUE(runtime.logs().Contains("Globals.levelToggleTriggers[Globals.selectedLevelIndex].spawnLevel ====== 1"));
     EXPECT_TRUE(handler->finishLevels[1]->gameObject()->activeSelf());
     EXPECT_FALSE(handler->finishLevels[0]->gameObject()->activeSelf());
     EXPECT_TRUE(handler->finishPoints[0]->gameObject()->activeSelf());
@@ -40,17 +40,17 @@ TEST_F(GameHandlerRunTest, WakingPlacesTheChosenLevelAndItsTruck) {
 TEST_F(GameHandlerRunTest, ASpawnPointOutsideTheTrackIsLoggedAndSpawnsNothing) {
     Globals::levelToggleTriggers[0].spawnPoint = 7;
     Load(0);
-    EXPECT_TRUE(game.logs().Contains("the track has no spawn point 7", engine::LogLevel::Error));
+    EXPECT_TRUE(runtime.logs().Contains("the track has no spawn point 7", engine::LogLevel::Error));
     EXPECT_EQ(handler->ourCar, nullptr);
-    EXPECT_TRUE(game.StepUntil(Playing, 400));
+    EXPECT_TRUE(runtime.StepUntil(Playing, 400));
 }
 
 TEST_F(GameHandlerRunTest, ATrackStartedWithoutLevelRecordsKeepsTheChosenFinishLevel) {
     Globals::levelToggleTriggers.clear();
     Globals::selectedLevelIndex = 3;
     Globals::selectedSpwanLevel = 1;
-    ASSERT_TRUE(game.LoadScene(kScene));
-    EXPECT_TRUE(game.logs().Contains("no level record at index 3", engine::LogLevel::Error));
+    ASSERT_TRUE(runtime.LoadScene(kScene));
+    EXPECT_TRUE(runtime.logs().Contains("no level record at index 3", engine::LogLevel::Error));
     EXPECT_TRUE(handler->finishLevels[1]->gameObject()->activeSelf());
     EXPECT_FALSE(handler->finishLevels[0]->gameObject()->activeSelf());
     EXPECT_NE(handler->ourCar, nullptr);
@@ -64,13 +64,13 @@ TEST_F(GameHandlerRunTest, FuelDrainsOneUnitPerIntervalFromGo) {
     EXPECT_LE(sinceRunStart, kGoAt + 4 * kStep);
     // Each wait begins in the frame the last one ended, so a step takes the interval rounded up to whole frames.
     const float unit = 36 * kStep;
-    game.StepSeconds(unit - kStep);
+    runtime.StepSeconds(unit - kStep);
     EXPECT_EQ(handler->fuelLeft, 100);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(handler->fuelLeft, 99);
     EXPECT_EQ(TextOf(handler->fuelText), "99");
     EXPECT_FLOAT_EQ(handler->fuelSlider->value(), 99.0f);
-    game.StepSeconds(9 * unit);
+    runtime.StepSeconds(9 * unit);
     EXPECT_EQ(handler->fuelLeft, 90);
     EXPECT_EQ(TextOf(handler->timerText), engine::Format::ToString(handler->guiTime, "F1"));
 }
@@ -88,7 +88,7 @@ TEST_F(GameHandlerRunTest, CoinsPayByTheMultiplierAndTakeTheFourLabelsInTurn) {
     EXPECT_EQ(handler->wowCounter, 1);
     EXPECT_EQ(TextOf(handler->plusCoinsTexts[0]), "+50");
     EXPECT_NEAR(handler->plusCoinsTexts[0]->transform()->localPosition().x, -50.0f, 1e-4f);
-    game.StepSeconds(2.0f);
+    runtime.StepSeconds(2.0f);
     EXPECT_EQ(handler->plusCoinsTexts[0]->transform()->localPosition(), Vector3(5000.0f, 92.0f, 0.0f));
     EXPECT_FLOAT_EQ(handler->plusCoinsTexts[0]->color.a, 1.0f);
 }
@@ -106,7 +106,7 @@ TEST_F(GameHandlerRunTest, AFuelCanAddsItsAmountOrTheDefaultBonus) {
 TEST_F(GameHandlerRunTest, ThreeCoinsOfAGroupCountOnceEach) {
     StartRun();
     GameObject* group = PickupOnTruck(content::kCoinGroupTemplate);
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(handler->coinsCollected, 75);
     for (int i = 0; i < group->transform()->childCount(); ++i)
         EXPECT_FALSE(group->transform()->GetChild(i)->gameObject()->activeSelf());
@@ -114,12 +114,12 @@ TEST_F(GameHandlerRunTest, ThreeCoinsOfAGroupCountOnceEach) {
 
 TEST_F(GameHandlerRunTest, PickUpsOutsideThePlayCountNothing) {
     Load();
-    game.Step(5);
+    runtime.Step(5);
     GameObject* early = TaggedOnTruck("coin");
     EXPECT_EQ(handler->coinsCollected, 0);
     EXPECT_TRUE(early->activeSelf());
 
-    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     handler->DoGameOverThings();
     const int fuel = handler->fuelLeft;
     GameObject* late = TaggedOnTruck("fuel");
@@ -131,12 +131,12 @@ TEST_F(GameHandlerRunTest, LowFuelTicksAndBlinksUntilACanLiftsTheTank) {
     StartRun();
     auto* tick = game::AudioManager::Instance()->clockTickSource.get();
     handler->fuelLeft = 9;
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(handler->lowFuelWarningShowing);
     EXPECT_TRUE(tick->isPlaying());
     bool lit = false, darkAgain = false;
     for (int frame = 0; frame < 60; ++frame) {
-        game.Step();
+        runtime.Step();
         const bool on = handler->lowFuelIndicator->activeSelf();
         darkAgain |= lit && !on;
         lit |= on;
@@ -162,11 +162,11 @@ TEST_F(GameHandlerRunTest, PausingStopsGameTimeAndTheTruckUntilResumed) {
     EXPECT_FALSE(game::AudioManager::Instance()->engineSource->isPlaying());
     const float timer = handler->guiTime;
     const int fuel = handler->fuelLeft;
-    game.StepSeconds(5.0f);
+    runtime.StepSeconds(5.0f);
     EXPECT_NEAR(handler->guiTime, timer, 1e-3f);
     EXPECT_EQ(handler->fuelLeft, fuel);
 
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_FALSE(GameHandler::isPaused);
     EXPECT_EQ(Named("PauseMenu"), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -176,22 +176,22 @@ TEST_F(GameHandlerRunTest, PausingStopsGameTimeAndTheTruckUntilResumed) {
 // P pauses without a menu, but only while the run is played: outside it nothing would undo it.
 TEST_F(GameHandlerRunTest, ThePauseKeysActOnlyWhileTheRunIsPlayed) {
     Load();
-    game.Step(3);
-    game.Tap(engine::KeyCode::P);
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Step(3);
+    runtime.Tap(engine::KeyCode::P);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_FALSE(GameHandler::isPaused);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
 
-    game.Tap(engine::KeyCode::P);
+    runtime.Tap(engine::KeyCode::P);
     EXPECT_TRUE(GameHandler::isPaused);
     EXPECT_EQ(Named("PauseMenu"), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.000001f);
-    game.Tap(engine::KeyCode::P);
+    runtime.Tap(engine::KeyCode::P);
     EXPECT_FALSE(GameHandler::isPaused);
 
     handler->DoGameOverThings();
-    game.Tap(engine::KeyCode::P);
+    runtime.Tap(engine::KeyCode::P);
     EXPECT_FALSE(GameHandler::isPaused);
 }
 
@@ -199,7 +199,7 @@ TEST_F(GameHandlerRunTest, ResumingByKeyFromThePauseMenuClosesIt) {
     StartRun();
     handler->pausePressed();
     ASSERT_NE(Named("PauseMenu"), nullptr);
-    game.Tap(engine::KeyCode::P);
+    runtime.Tap(engine::KeyCode::P);
     EXPECT_FALSE(GameHandler::isPaused);
     EXPECT_EQ(Named("PauseMenu"), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

@@ -18,9 +18,9 @@
 #include "game/level/GameHandler.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PhysicsScene.h"
-#include "tests/support/PlatformStandIns.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/PlatformStandIns.h"
 
 namespace level_test {
 
@@ -42,13 +42,13 @@ protected:
 
     LevelSceneFixture() {
         ResetProcessState();
-        engine_test::PlatformStandIns::Install(game);
-        game.AddSetup([] {
+        engine_test::PlatformStandIns::Install(runtime);
+        runtime.AddSetup([] {
             content::RegisterTrucks();
             content::RegisterPickupTemplates();
         });
-        game.RegisterScene(kScene, [this] { BuildScene(); });
-        game.dt = kStep;
+        runtime.RegisterScene(kScene, [this] { BuildScene(); });
+        runtime.dt = kStep;
         game::SaveManager::LoadLevelStars();
         Globals::coinMultiplier = 1;
         Globals::levelToggleTriggers = {
@@ -104,12 +104,12 @@ protected:
         Globals::selectedLevelIndex = index;
         Globals::selectedSpawnPoint = record.spawnPoint;
         Globals::selectedLevel = record.trackNo;
-        ASSERT_TRUE(game.LoadScene(kScene));
+        ASSERT_TRUE(runtime.LoadScene(kScene));
     }
     // Loads and runs to GO!.
     void StartRun(int index = 0) {
         Load(index);
-        ASSERT_TRUE(game.StepUntil(Playing, 400));
+        ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     }
 
     static bool Playing() { return GameHandler::gameState == State::PLAYING; }
@@ -121,7 +121,7 @@ protected:
     GameObject* PickupOnTruck(const char* templatePath) {
         GameObject* group = engine::Object::Instantiate(engine::Resources::Load(templatePath));
         group->transform()->SetPosition(truck()->transform()->position() + Vector3::up);
-        game.Step(2);
+        runtime.Step(2);
         return group;
     }
     // A bare trigger with a tag, placed on the truck.
@@ -130,7 +130,7 @@ protected:
         object->tag = tag;
         object->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
         object->transform()->SetPosition(truck()->transform()->position() + Vector3::up);
-        game.Step(2);
+        runtime.Step(2);
         return object;
     }
 

@@ -22,7 +22,7 @@ protected:
     void PutTruckAt(const Vector3& position) {
         truck()->GetComponent<engine::Rigidbody>()->SetPosition(position);
         truck()->GetComponent<engine::Rigidbody>()->SetVelocity(Vector3::zero);
-        game.Step(3);
+        runtime.Step(3);
     }
     // A box tagged `tag` moved into the gate as a kinematic body would be.
     GameObject* LoadInGate(const std::string& tag) {
@@ -31,7 +31,7 @@ protected:
         load->AddComponent<engine::BoxCollider>();
         load->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
         load->transform()->SetPosition(Gate() + Vector3{5.0f, 1.0f, 0.0f});
-        game.Step(3);
+        runtime.Step(3);
         return load;
     }
 };
@@ -60,12 +60,12 @@ TEST_F(PickupsAndFinishTest, TheCollectorReportsWhatItTouchesByTag) {
         engine::Object::Destroy(touched);
     }
     // The bare "fuel" object had no FuelRotator to say its amount.
-    EXPECT_TRUE(game.logs().Contains("has no FuelRotator", engine::LogLevel::Warning));
+    EXPECT_TRUE(runtime.logs().Contains("has no FuelRotator", engine::LogLevel::Warning));
 }
 
 TEST_F(PickupsAndFinishTest, TheTruckInTheGateEndsTheRunWithItsTime) {
     StartRun();
-    game.StepSeconds(3.0f);
+    runtime.StepSeconds(3.0f);
     PutTruckAt(Gate());
     EXPECT_EQ(GameHandler::gameState, State::GAME_OVER);
     EXPECT_TRUE(handler->finishLevels[0]->GetComponentInChildren<game::FinishTrigger>()->Entered);
@@ -92,14 +92,14 @@ TEST_F(PickupsAndFinishTest, OtherObjectsInTheGateDoNothing) {
 // Reached in the countdown, the finish would store a best time of 0 and three stars.
 TEST_F(PickupsAndFinishTest, TheFinishCountsOnlyWhileTheRunIsPlayed) {
     Load();
-    game.Step(5);
+    runtime.Step(5);
     PutTruckAt(Gate());
     EXPECT_EQ(GameHandler::gameState, State::WAITING);
-    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     EXPECT_EQ(GameHandler::gameState, State::PLAYING);
 
     PutTruckAt(StartPosition(0));
-    game.StepSeconds(1.0f);
+    runtime.StepSeconds(1.0f);
     PutTruckAt(Gate());
     EXPECT_EQ(GameHandler::gameState, State::GAME_OVER);
     EXPECT_GT(Globals::levelBestTimes[0], 0.9f);
@@ -111,7 +111,7 @@ TEST_F(PickupsAndFinishTest, AFinishAfterAnEmptyTankPaysNothingTwice) {
     handler->fuelLeft = -1;
     handler->DoGameOverThings();
     const int balance = Globals::totalCoins;
-    game.Step();
+    runtime.Step();
     PutTruckAt(Gate());
     EXPECT_EQ(Globals::totalCoins, balance);
     EXPECT_EQ(game::SaveManager::LoadCoinsCollected(), 50);
@@ -124,8 +124,8 @@ TEST_F(PickupsAndFinishTest, AFinishAfterAnEmptyTankPaysNothingTwice) {
 class PickupPlacementTest : public engine_test::HeadlessFixture {
 protected:
     PickupPlacementTest() {
-        game.AddSetup([] { content::RegisterPickupTemplates(); });
-        game.dt = 0.02f;
+        runtime.AddSetup([] { content::RegisterPickupTemplates(); });
+        runtime.dt = 0.02f;
     }
 
     static GameObject* Camera() {
@@ -145,11 +145,11 @@ protected:
 
 TEST_F(PickupPlacementTest, CoinsStartEightDegreesApart) {
     game::Rotator::turnCount = 0;
-    game.RegisterScene("coins", [] {
+    runtime.RegisterScene("coins", [] {
         for (int i = 0; i < 5; ++i) Coin({static_cast<float>(i) * 3.0f, 0.0f, -50.0f});
     });
-    ASSERT_TRUE(game.LoadScene("coins"));
-    game.Step();
+    ASSERT_TRUE(runtime.LoadScene("coins"));
+    runtime.Step();
     const auto coins = GameObject::FindObjectsOfType<game::Rotator>();
     ASSERT_EQ(coins.size(), 5u);
     EXPECT_NEAR(Yaw(coins[4]), 32.0f, 1e-3f);
@@ -157,18 +157,18 @@ TEST_F(PickupPlacementTest, CoinsStartEightDegreesApart) {
 }
 
 TEST_F(PickupPlacementTest, ACoinSpinsOnlyWhileACameraSeesIt) {
-    game.RegisterScene("view", [] {
+    runtime.RegisterScene("view", [] {
         Camera();
         Coin({0.0f, 0.0f, 10.0f})->gameObject()->name = "Seen";
         Coin({0.0f, 0.0f, -10.0f})->gameObject()->name = "Behind";
     });
-    ASSERT_TRUE(game.LoadScene("view"));
+    ASSERT_TRUE(runtime.LoadScene("view"));
     const auto* seen = GameObject::Find("Seen")->GetComponent<game::Rotator>();
     const auto* behind = GameObject::Find("Behind")->GetComponent<game::Rotator>();
-    game.Step();
+    runtime.Step();
     const float seenStart = Yaw(seen);
     const float behindStart = Yaw(behind);
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_TRUE(seen->canUpdate);
     EXPECT_FALSE(behind->canUpdate);
     // Six degrees a physics step, one step a frame.
@@ -176,14 +176,14 @@ TEST_F(PickupPlacementTest, ACoinSpinsOnlyWhileACameraSeesIt) {
     EXPECT_NEAR(Yaw(behind), behindStart, 1e-3f);
 
     GameObject::Find("Camera")->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_TRUE(behind->canUpdate);
     EXPECT_FALSE(seen->canUpdate);
     EXPECT_NEAR(engine::Mathf::DeltaAngle(behindStart, Yaw(behind)), 24.0f, 1e-2f);
 }
 
 TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
-    game.RegisterScene("spawns", [] {
+    runtime.RegisterScene("spawns", [] {
         GameObject* coins = GameObject::Create("CoinSpawnPoint");
         coins->transform()->SetPosition({10.0f, 2.0f, 5.0f});
         auto* coinPoint = coins->AddComponent<game::CoinSpawnPoint>();
@@ -195,8 +195,8 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
         fuel->AddComponent<game::FuelSpawnPoint>()->fuelPrefab = engine::Resources::Load(content::kBigFuelCanTemplate);
         GameObject::Create("EmptyPoint")->AddComponent<game::CoinSpawnPoint>();
     });
-    ASSERT_TRUE(game.LoadScene("spawns"));
-    game.Step(3);
+    ASSERT_TRUE(runtime.LoadScene("spawns"));
+    runtime.Step(3);
 
     GameObject* group = GameObject::Find("CoinGroup");
     ASSERT_NE(group, nullptr);
@@ -213,7 +213,7 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
     EXPECT_NEAR(cans[0]->transform()->eulerAngles().y, 0.0f, 1e-3f);
     EXPECT_EQ(cans[0]->GetComponent<game::FuelRotator>()->fuelAmount, content::kBigFuelCanAmount);
     EXPECT_TRUE(
-        game.logs().Contains("CoinSpawnPoint \"EmptyPoint\" has no coin group to place", engine::LogLevel::Error));
+        runtime.logs().Contains("CoinSpawnPoint \"EmptyPoint\" has no coin group to place", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         engine::Screen::SetResolution(GetParam().width, GetParam().height);
         Load();
-        game.Step();
+        runtime.Step();
     }
     void TearDown() override {
         engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_P(TrackHudLayoutTest, TheHudAndTheMenusFitTheScreen) {
-    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     ExpectOnScreen("Canvas/Mobile_OSD");
     for (const char* menu : {"FinishMenu", "PauseMenu", "ContinuePanel"}) {
         engine::Transform* found = GameObject::Find("Canvas")->transform()->Find(menu);
@@ -63,7 +63,7 @@ TEST_P(TrackHudLayoutTest, TheHudAndTheMenusFitTheScreen) {
 }
 
 TEST_P(TrackHudLayoutTest, TheHudsPartsKeepApart) {
-    ASSERT_TRUE(game.StepUntil(Playing, 400));
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     engine::Canvas::RefreshAll();
     const std::vector<std::string> parts = {"FuelGauge",
                                              "Level_no_text",

@@ -5,7 +5,7 @@
 #include "content/AudioManagerObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -15,9 +15,9 @@ using engine::AudioSource;
 class AudioManagerTest : public engine_test::HeadlessFixture {
 protected:
     AudioManagerTest() {
-        game.RegisterScene("sound", [] { content::CreateAudioManagerObject(); });
-        game.RegisterScene("other", [] { engine::GameObject::Create("Other"); });
-        game.LoadScene("sound");
+        runtime.RegisterScene("sound", [] { content::CreateAudioManagerObject(); });
+        runtime.RegisterScene("other", [] { engine::GameObject::Create("Other"); });
+        runtime.LoadScene("sound");
         audio = AudioManager::Instance();
     }
 
@@ -73,7 +73,7 @@ TEST_F(AudioManagerTest, StopAllSfxStopsTheEffectsAndKeepsTheMusic) {
     audio->PlayCoinCollect();
     audio->PlayFuelCollect();
     audio->PlayBuy();
-    game.Step();
+    runtime.Step();
 
     audio->StopAllSFX();
 
@@ -86,30 +86,30 @@ TEST_F(AudioManagerTest, StopAllSfxStopsTheEffectsAndKeepsTheMusic) {
 TEST_F(AudioManagerTest, GlidesEndAtTheirLevels) {
     audio->menuMusicSource->SetVolume(0.3f);
     audio->UpperMenuMusic();
-    game.StepSeconds(2.0f);
+    runtime.StepSeconds(2.0f);
     EXPECT_GT(audio->menuMusicSource->volume(), 0.3f);
     EXPECT_LT(audio->menuMusicSource->volume(), 0.53f);
-    game.StepSeconds(2.1f);
+    runtime.StepSeconds(2.1f);
     EXPECT_NEAR(audio->menuMusicSource->volume(), 0.53f, 1e-5f);
 
     audio->LowerMenuMusic();
-    game.StepSeconds(3.1f);
+    runtime.StepSeconds(3.1f);
     EXPECT_NEAR(audio->menuMusicSource->volume(), 0.14f, 1e-5f);
 }
 
 TEST_F(AudioManagerTest, ALaterGlideReplacesTheRunningOne) {
     audio->menuMusicSource->SetVolume(0.14f);
     audio->UpperMenuMusic();  // would end at 4 s
-    game.StepSeconds(0.5f);
+    runtime.StepSeconds(0.5f);
     audio->LowerMenuMusic();  // ends at 3.5 s
-    game.StepSeconds(5.0f);
+    runtime.StepSeconds(5.0f);
     EXPECT_NEAR(audio->menuMusicSource->volume(), 0.14f, 1e-5f);
 }
 
 TEST_F(AudioManagerTest, MutedMusicStaysSilentWhileItsVolumeRises) {
     audio->MuteMenuMusic(true);
     audio->UpperMenuMusic();
-    game.StepSeconds(4.1f);
+    runtime.StepSeconds(4.1f);
     EXPECT_TRUE(audio->isMuted);
     EXPECT_TRUE(audio->menuMusicSource->mute);
     EXPECT_NEAR(audio->menuMusicSource->volume(), 0.53f, 1e-5f);
@@ -120,8 +120,8 @@ TEST_F(AudioManagerTest, MutedMusicStaysSilentWhileItsVolumeRises) {
 }
 
 TEST_F(AudioManagerTest, TheSoundOwnerSurvivesSceneLoads) {
-    game.LoadScene("other");
-    game.Step();
+    runtime.LoadScene("other");
+    runtime.Step();
     EXPECT_EQ(AudioManager::Instance(), audio);
     EXPECT_TRUE(audio->menuMusicSource);
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<AudioManager>().size(), 1u);
@@ -160,12 +160,12 @@ TEST_F(MadeUpAudioManagerTest, AskingWithoutOneMakesASilentOne) {
     made->PlayClockTick();
     made->PlayBuy();
     made->StopAllSFX();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(made->SfxVolume(), 0.2f);
     EXPECT_TRUE(made->isMuted);
 
     engine::Object::Destroy(made->gameObject());
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(AudioManager::IsDestroyed());
 }
 

@@ -199,11 +199,11 @@ TEST_F(GarageManagerTest, ASelectionBeforeTheGarageStartsEndsAsOneAfterIt) {
         ResetProcessState();
         Globals::availableCars[0] = true;
         engine::SceneManager::Register("garage", build(early));
-        ASSERT_TRUE(game.LoadScene("garage"));
-        game.Step();
+        ASSERT_TRUE(runtime.LoadScene("garage"));
+        runtime.Step();
         auto* manager = engine::GameObject::FindObjectOfType<GarageManager>();
         if (!early) manager->SelectCar(2);
-        game.Step();
+        runtime.Step();
         outcomes[early] = {Globals::selectedCar, Globals::coinMultiplier, manager->priceText->text,
                            manager->nextButton->interactable(), manager->carLockedPanel->activeSelf()};
     }

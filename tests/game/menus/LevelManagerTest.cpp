@@ -176,11 +176,11 @@ TEST_F(LevelManagerTest, ASelectionBeforeTheLevelSelectionStartsEndsAsOneAfterIt
         Globals::levelStars[1] = 0;
         Globals::levelBestTimes[0] = 12.5f;
         engine::SceneManager::Register("levels", build(early));
-        ASSERT_TRUE(game.LoadScene("levels"));
-        game.Step();
+        ASSERT_TRUE(runtime.LoadScene("levels"));
+        runtime.Step();
         auto* manager = engine::GameObject::FindObjectOfType<LevelManager>();
         if (!early) manager->SelectTrack(0);
-        game.Step();
+        runtime.Step();
         outcomes[early] = {Globals::selectedLevelIndex, Globals::selectedLevel, manager->statsMainYourBestText->text,
                            manager->statsMain->transform()->parent()->gameObject()->name};
     }

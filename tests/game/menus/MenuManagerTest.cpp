@@ -39,7 +39,7 @@ TEST_F(MenuManagerTest, TheVideoClockShowsTheCoolDownInMinutesAndSeconds) {
         EXPECT_FALSE(menu->videoTimerGold->activeSelf());
     }
     VideoTimer::timeLeft = -1.0f;
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FALSE(menu->videoTimerText->gameObject()->activeSelf());
     EXPECT_TRUE(menu->videoTimerGold->activeSelf());
 }
@@ -48,15 +48,15 @@ TEST_F(MenuManagerTest, TheVideoButtonWobblesEveryFiveSecondsOnlyWhileVideosMayB
     LoadMenu();
     PanelRotator* rotator = menu->videoButtonRotator.get();
     auto shaken = [rotator] { return rotator->shakeIntensity == PanelRotator::kShakeIntensity; };
-    ASSERT_TRUE(game.StepUntil(shaken, 600));
+    ASSERT_TRUE(runtime.StepUntil(shaken, 600));
     const float first = engine::Time::time();
     rotator->shakeIntensity = 0.0f;
-    ASSERT_TRUE(game.StepUntil(shaken, 600));
+    ASSERT_TRUE(runtime.StepUntil(shaken, 600));
     EXPECT_NEAR(engine::Time::time() - first, 5.0f, 0.05f);
 
     VideoTimer::TimeUp();
     rotator->shakeIntensity = 0.0f;
-    game.StepSeconds(8.0f);
+    runtime.StepSeconds(8.0f);
     EXPECT_FALSE(shaken());
 }
 
@@ -65,7 +65,7 @@ TEST_F(MenuManagerTest, ACompletedRewardedVideoPaysFiveHundredCoinsOncePerComple
     SaveManager::LoadCoins();
     LoadMenu();
     KroVideoManager::videoCompleted().Raise();
-    game.StepSeconds(kSettle);
+    runtime.StepSeconds(kSettle);
     EXPECT_EQ(Globals::totalCoins, 540);
     EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::totalCoins, -1), 540);
     EXPECT_EQ(TextAt(paths::kCoinsText), "540");
@@ -74,7 +74,7 @@ TEST_F(MenuManagerTest, ACompletedRewardedVideoPaysFiveHundredCoinsOncePerComple
     EXPECT_EQ(Globals::totalCoins, 1040);
 
     engine::SceneManager::Register("elsewhere", [] { engine::GameObject::Create("Road"); });
-    ASSERT_TRUE(game.LoadScene("elsewhere"));
+    ASSERT_TRUE(runtime.LoadScene("elsewhere"));
     KroVideoManager::videoCompleted().Raise();
     EXPECT_EQ(Globals::totalCoins, 1040);
 }
@@ -83,7 +83,7 @@ TEST_F(MenuManagerTest, PlayLoadsTheLoaderWithTheTrackOfTheSelectedLevel) {
     LoadMenu();
     Globals::selectedLevel = 7;
     menu->PlayPressed();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Globals::sceneToLoad, "track7");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "loader");
 }
@@ -154,7 +154,7 @@ TEST_F(MenuManagerTest, ChangedSettingsAreStoredHoweverTheSettingsPanelIsLeft) {
             case Leave::Done: Click(paths::kSettingsClose); break;
             case Leave::BackKey: Back(); break;
             case Leave::ClosedByTheStack: panels->ClosePanel(PanelAt(paths::kSettingsPanel)); break;
-            case Leave::Quit: game.Restart(); break;
+            case Leave::Quit: runtime.Restart(); break;
         }
         EXPECT_FLOAT_EQ(StoredEffects(), volume);
     }

@@ -24,9 +24,9 @@
 #include "game/services/AdOrganizer.h"
 #include "game/services/PopupAdManager.h"
 #include "game/services/VideoTimer.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PlatformStandIns.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PlatformStandIns.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace game::menu_test {
 
@@ -41,8 +41,8 @@ protected:
 
     MenuSceneFixture() {
         ResetProcessState();
-        engine_test::PlatformStandIns::Install(game);
-        game.AddSetup([] {
+        engine_test::PlatformStandIns::Install(runtime);
+        runtime.AddSetup([] {
             content::RegisterTrucks();
             content::RegisterMenu();
             engine::SceneManager::Register("loader", [] { engine::GameObject::Create("Loader"); });
@@ -67,10 +67,10 @@ protected:
     }
 
     void LoadMenu() {
-        ASSERT_TRUE(game.LoadScene("boot"));
-        game.Step();
-        ASSERT_TRUE(game.LoadScene(paths::kScene));
-        game.StepSeconds(kSettle);
+        ASSERT_TRUE(runtime.LoadScene("boot"));
+        runtime.Step();
+        ASSERT_TRUE(runtime.LoadScene(paths::kScene));
+        runtime.StepSeconds(kSettle);
         menu = engine::GameObject::Find(paths::kCanvas)->GetComponent<MenuManager>();
         panels = menu->panelManager.get();
         garage = engine::GameObject::FindObjectOfType<GarageManager>();
@@ -79,11 +79,11 @@ protected:
     // Clicks the widget through the pointer dispatch and lets the panels settle.
     void Click(const std::string& path) {
         EXPECT_TRUE(engine_test::ClickPath(path)) << path;
-        game.StepSeconds(kSettle);
+        runtime.StepSeconds(kSettle);
     }
     void Back() {
-        game.Tap(engine::KeyCode::Escape);
-        game.StepSeconds(kSettle);
+        runtime.Tap(engine::KeyCode::Escape);
+        runtime.StepSeconds(kSettle);
     }
 
     static UiPanel* PanelAt(const std::string& path) {

@@ -23,8 +23,8 @@
 #include "game/menus/UiToggleGroup.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/UiPanel.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace game::menu_test {
 namespace {
@@ -49,8 +49,8 @@ protected:
             canvas->AddComponent<engine::Canvas>();
             build(*canvas);
         });
-        ASSERT_TRUE(game.LoadScene("widgets"));
-        game.Step();
+        ASSERT_TRUE(runtime.LoadScene("widgets"));
+        runtime.Step();
     }
 };
 
@@ -97,16 +97,16 @@ TEST_F(MenuWidgetsTest, TheSteeringWheelSteersByTheDragFromThePressPoint) {
         SCOPED_TRACE(d.dx);
         engine::Input::SetMousePosition(centre);
         engine::Input::SetMouseButton(0, true);
-        game.Step();
+        runtime.Step();
         engine::Input::SetMousePosition(centre + engine::Vector2(d.dx, 0.0f));
-        game.Step(2);
+        runtime.Step(2);
         EXPECT_NEAR(wheel->steeingValue(), d.value, 1e-4f);
         EXPECT_NEAR(wheel->angle, d.angle, 1e-3f);
         engine::Input::SetMouseButton(0, false);
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(wheel->steeingValue(), 0.0f);
     }
-    game.StepSeconds(3.0f);
+    runtime.StepSeconds(3.0f);
     EXPECT_LT(engine::Quaternion::Angle(wheel->transform()->localRotation(), engine::Quaternion::identity), 0.5f);
 }
 
@@ -138,7 +138,7 @@ TEST_F(MenuWidgetsTest, AToggleGroupColoursTheChoiceAndKeepsItUnderItsKey) {
         EXPECT_EQ(toggle->Pointer->gameObject()->activeSelf(), i == 2);
     }
 
-    game.Restart();
+    runtime.Restart();
     Load(build);
     const auto* restored = GameObject::Find("Canvas/Choice2")->GetComponent<UiToggle>();
     EXPECT_TRUE(restored->isEnabled);
@@ -159,7 +159,7 @@ TEST_F(MenuWidgetsTest, ASwitchKnobGlidesToItsPlaceAndSnapsWhenClose) {
     ASSERT_TRUE(engine_test::ClickPath("Canvas/Switch"));
     EXPECT_GT(knob->anchoredPosition().x, -30.0f);
     EXPECT_LT(knob->anchoredPosition().x, 30.0f);
-    game.StepSeconds(1.0f);
+    runtime.StepSeconds(1.0f);
     EXPECT_EQ(knob->anchoredPosition(), engine::Vector2(30, 0));
     knob->SetAnchoredPosition({-29.95f, 0.0f});
     GameObject::Find("Canvas/Switch")->GetComponent<ToggleSlider>()->OnValueChanged(false);

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Toggle.h"
 #include "game/persistence/Globals.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(ToggleEventTriggerTest, CreationRaisesTheEventOfTheToggleStateWhenAsked) 
         SCOPED_TRACE(testing::Message() << "on " << c.isOn << ", check " << c.checkOnAwake);
         Counts counts;
         engine::SceneManager::Register("tiles", [&] { MakeTile("Tile", c.isOn, c.checkOnAwake, counts); });
-        game.LoadScene("tiles");
+        runtime.LoadScene("tiles");
         EXPECT_EQ(counts.on, c.expected.on);
         EXPECT_EQ(counts.off, c.expected.off);
     }
@@ -59,7 +59,7 @@ TEST_F(ToggleEventTriggerTest, EachRealChangeRaisesOneEvent) {
     Counts counts;
     ToggleEventTrigger* trigger = nullptr;
     engine::SceneManager::Register("tiles", [&] { trigger = MakeTile("Tile", false, false, counts); });
-    game.LoadScene("tiles");
+    runtime.LoadScene("tiles");
     auto* toggle = trigger->GetComponent<engine::Toggle>();
 
     toggle->SetIsOn(true);
@@ -87,12 +87,12 @@ TEST_F(ToggleEventTriggerTest, LevelRecordsStayReadableAfterTheMenuSceneIsGone) 
         }
     });
     engine::SceneManager::Register("track11", [] { engine::GameObject::Create("Road"); });
-    game.LoadScene("menu");
+    runtime.LoadScene("menu");
     Globals::levelToggleTriggers.clear();
     for (const auto& tile : tiles) Globals::levelToggleTriggers.push_back(tile->levelRecord());
 
-    game.LoadScene("track11");
-    game.Step();
+    runtime.LoadScene("track11");
+    runtime.Step();
 
     EXPECT_FALSE(tiles[1]);
     ASSERT_EQ(Globals::levelToggleTriggers.size(), 3u);

@@ -10,7 +10,7 @@
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"
 #include "game/persistence/StringEncryptor.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ protected:
     }
 
     void RestartProcess() {
-        game.Restart();
+        runtime.Restart();
         Globals::Reset();
     }
 };

@@ -5,7 +5,7 @@
 #include "game/services/AdOrganizer.h"
 #include "game/services/PopupAdManager.h"
 #include "game/services/VideoTimer.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -20,17 +20,17 @@ protected:
             engine::GameObject::Create("VideoTimer")->AddComponent<VideoTimer>();
         });
         engine::SceneManager::Register("menu", [] { engine::GameObject::Create("Menu"); });
-        game.LoadScene("boot");
+        runtime.LoadScene("boot");
     }
 };
 
 TEST_F(AdPacingTest, PopUpsAreAllowedOnlyAfterTheClockPassesFortySeconds) {
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_FALSE(AdOrganizer::canShowAds);  // 10 s on the clock at start
-    game.StepSeconds(25.0f);
+    runtime.StepSeconds(25.0f);
     EXPECT_FALSE(AdOrganizer::canShowAds);
-    game.LoadScene("menu");  // the clock survives scene loads
-    game.StepSeconds(10.0f);
+    runtime.LoadScene("menu");  // the clock survives scene loads
+    runtime.StepSeconds(10.0f);
     EXPECT_TRUE(AdOrganizer::canShowAds);
     EXPECT_GT(AdOrganizer::adTimer, 40.0f);
 }
@@ -52,7 +52,7 @@ TEST_F(AdPacingTest, EveryFifthThenEveryFourthAllowedRequestIsPassedOver) {
 }
 
 TEST_F(AdPacingTest, AForbiddenRequestCountsNothing) {
-    game.Step(3);
+    runtime.Step(3);
     ASSERT_FALSE(AdOrganizer::canShowAds);
     AdOrganizer::shouldCacheAd = false;
     PopupAdManager::ShowPopupAd();
@@ -61,13 +61,13 @@ TEST_F(AdPacingTest, AForbiddenRequestCountsNothing) {
 }
 
 TEST_F(AdPacingTest, TheVideoCoolDownRunsThirtyPointNineSeconds) {
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(VideoTimer::canShowVideo);
     VideoTimer::TimeUp();
-    game.StepSeconds(30.0f);
+    runtime.StepSeconds(30.0f);
     EXPECT_FALSE(VideoTimer::canShowVideo);
     EXPECT_NEAR(VideoTimer::timeLeft, 0.9f, 0.05f);
-    game.StepSeconds(1.0f);
+    runtime.StepSeconds(1.0f);
     EXPECT_TRUE(VideoTimer::canShowVideo);
 }
 

@@ -9,7 +9,7 @@
 #include "game/services/KroAdmobManager.h"
 #include "game/services/KroGPGManager.h"
 #include "game/services/KroVideoManager.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -25,10 +25,10 @@ public:
 class KroManagersTest : public engine_test::HeadlessFixture {
 protected:
     KroManagersTest() {
-        game.RegisterScene("host", [this] {
+        runtime.RegisterScene("host", [this] {
             listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();
         });
-        game.LoadScene("host");
+        runtime.LoadScene("host");
     }
     void Join() {
         KroVideoManager::videoCompleted().Subscribe(listener, &Listener::OnVideoCompleted);
@@ -55,7 +55,7 @@ TEST_F(KroManagersTest, TheManagersAreInert) {
     KroAdmobManager::ShowInterstitial();
     KroAdmobManager::DisplayRewardedVideo();
     KroVideoManager::DisplayAd();
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_EQ(engine::Platform::adScreen().showing(), false);
 }
 
@@ -88,8 +88,8 @@ TEST_F(KroManagersTest, ASubscriberLeavesByTargetAndMethod) {
 
 TEST_F(KroManagersTest, ARestartedRuntimeHasNoRelaysLeft) {
     KroVideoManager::Init();
-    game.Restart();
-    game.LoadScene("host");
+    runtime.Restart();
+    runtime.LoadScene("host");
     KroVideoManager::Init();
     Join();
     RaiseAll();
@@ -118,32 +118,32 @@ protected:
 };
 
 TEST_F(KroGPGManagerTest, StartingSignedOutShowsSignInAndStoresTheFlagOff) {
-    game.LoadScene("menu");
-    game.Step();
+    runtime.LoadScene("menu");
+    runtime.Step();
     EXPECT_TRUE(signIn->activeSelf());
     EXPECT_FALSE(signOut->activeSelf());
     EXPECT_FALSE(SaveManager::LoadWillAuthGoogle());
 }
 
 TEST_F(KroGPGManagerTest, SignInEventsSwitchTheButtonsWhileEnabled) {
-    game.LoadScene("menu");
-    game.Step();
+    runtime.LoadScene("menu");
+    runtime.Step();
     engine::Platform::gameServices().Authenticate();
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_FALSE(signIn->activeSelf());
     EXPECT_TRUE(signOut->activeSelf());
     EXPECT_TRUE(SaveManager::LoadWillAuthGoogle());
 
     Services().settings.signInSucceeds = false;
     engine::Platform::gameServices().Authenticate();
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_TRUE(signIn->activeSelf());
     EXPECT_FALSE(SaveManager::LoadWillAuthGoogle());
 
     manager->SetEnabled(false);
     Services().settings.signInSucceeds = true;
     engine::Platform::gameServices().Authenticate();
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_TRUE(signIn->activeSelf());
     EXPECT_FALSE(SaveManager::LoadWillAuthGoogle());
 }

@@ -12,8 +12,8 @@
 #include "game/services/QuitGameNormal.h"
 #include "game/services/RateMoreGame.h"
 #include "game/services/TovraSdk.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace game {
 namespace {
@@ -23,15 +23,15 @@ constexpr const char* kDialog = "QuitGameNormal/QuitCanvas/QuitDialog";
 class QuitDialogTest : public engine_test::HeadlessFixture {
 protected:
     QuitDialogTest() {
-        engine::Platform::Install(game.runtime());
+        engine::Platform::Install(runtime.runtime());
         content::RegisterMoreGamesTemplate();
         engine::SceneManager::Register("menu", [] {
             content::CreateTovraSdkObject();
             content::CreateQuitGameNormalObject();
             engine::GameObject::Create("RateMoreGame")->AddComponent<RateMoreGame>();
         });
-        game.LoadScene("menu");
-        game.Step();
+        runtime.LoadScene("menu");
+        runtime.Step();
         quit = QuitGameNormal::Instance();
     }
 
@@ -43,29 +43,29 @@ protected:
 TEST_F(QuitDialogTest, TheBackKeyShowsTheDialogEveryTime) {
     ASSERT_NE(quit, nullptr);
     EXPECT_FALSE(DialogShown());
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(DialogShown());
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(DialogShown());
 
     quit->UnShowUI();
     EXPECT_FALSE(DialogShown());
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(QuitDialogTest, ASecondHolderDestroysItselfAndTheFirstDialogIsShown) {
-    game.LoadScene("menu");
-    game.Step();
+    runtime.LoadScene("menu");
+    runtime.Step();
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<QuitGameNormal>().size(), 1u);
     EXPECT_EQ(QuitGameNormal::Instance(), quit);
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(QuitDialogTest, TheDialogsButtonsDoWhatTheySay) {
     quit->ShowUI();
-    game.Step();
+    runtime.Step();
     ASSERT_TRUE(engine_test::ClickPath(std::string(kDialog) + "/Box/Rate"));
     ASSERT_TRUE(engine_test::ClickPath(std::string(kDialog) + "/Box/More"));
     const auto& urls = engine::Platform::Current().openedUrls();
@@ -78,7 +78,7 @@ TEST_F(QuitDialogTest, TheDialogsButtonsDoWhatTheySay) {
     EXPECT_FALSE(engine::Application::quitRequested());
 
     quit->ShowUI();
-    game.Step();
+    runtime.Step();
     ASSERT_TRUE(engine_test::ClickPath(std::string(kDialog) + "/Box/Yes"));
     EXPECT_TRUE(engine::Application::quitRequested());
 }
@@ -86,17 +86,17 @@ TEST_F(QuitDialogTest, TheDialogsButtonsDoWhatTheySay) {
 class NoQuitDialogTest : public engine_test::HeadlessFixture {};
 
 TEST_F(NoQuitDialogTest, WithoutAHolderTheBackKeyShowsNothing) {
-    engine::Platform::Install(game.runtime());
+    engine::Platform::Install(runtime.runtime());
     content::RegisterMoreGamesTemplate();
     engine::SceneManager::Register("bare", [] {
         content::CreateTovraSdkObject();
         engine::GameObject::Create("RateMoreGame")->AddComponent<RateMoreGame>();
     });
-    game.LoadScene("bare");
-    game.Step();
-    game.Tap(engine::KeyCode::Escape);
+    runtime.LoadScene("bare");
+    runtime.Step();
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_EQ(QuitGameNormal::Instance(), nullptr);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/platform/LocalVideoAds.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RewardBasedVideoAd.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -39,7 +39,7 @@ protected:
     static constexpr int kSettleFrames = 12;  // an ad's hold plus the callbacks that follow it
 
     TovraSdkTest() {
-        game.AddSetup([this] {
+        runtime.AddSetup([this] {
             Platform::Install(engine::Runtime::Current(), {.presentAsAndroid = android});
             content::RegisterMoreGamesTemplate();
             engine::SceneManager::Register("sdk", [] { content::CreateTovraSdkObject(); });
@@ -49,11 +49,11 @@ protected:
     ~TovraSdkTest() override { TovraSdk::admobVideoId = savedVideoId; }
 
     void Start() {
-        game.LoadScene("sdk");
-        game.Step();
+        runtime.LoadScene("sdk");
+        runtime.Step();
         sdk = TovraSdk::Instance();
     }
-    void Settle() { game.Step(kSettleFrames); }
+    void Settle() { runtime.Step(kSettleFrames); }
     // The video-ad client not ready, the ad network's rewarded video loaded.
     void OnlyTheNetworkVideo() {
         VideoAds().settings.ready = false;
@@ -81,14 +81,14 @@ TEST_F(TovraSdkTest, VideoResultsRunTheirActionsAndLog) {
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);
-        game.logs().Clear();
+        runtime.logs().Clear();
         VideoAds().settings.result = c.result;
         int finished = 0, skipped = 0, failed = 0, continued = 0;
         TovraSdk::ShowAd(
             "", [&] { ++finished; }, [&] { ++skipped; }, [&] { ++failed; }, [&] { ++continued; });
-        EXPECT_TRUE(game.logs().Contains("Showing ad now...", LogLevel::Info));
+        EXPECT_TRUE(runtime.logs().Contains("Showing ad now...", LogLevel::Info));
         Settle();
-        EXPECT_TRUE(game.logs().Contains(c.log, c.level));
+        EXPECT_TRUE(runtime.logs().Contains(c.log, c.level));
         EXPECT_EQ(finished, c.finished);
         EXPECT_EQ(skipped, c.skipped);
         EXPECT_EQ(failed, c.failed);
@@ -115,9 +115,9 @@ TEST_F(TovraSdkTest, AVideoRequestWhileTheClientIsNotReadyOnlyWarns) {
     TovraSdk::ShowAd("", [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; });
     TovraSdk::ShowAd("zone7");
     Settle();
-    EXPECT_TRUE(game.logs().Contains("Unable to show ad. The ad placement zone default is not ready.",
+    EXPECT_TRUE(runtime.logs().Contains("Unable to show ad. The ad placement zone default is not ready.",
                                      LogLevel::Warning));
-    EXPECT_TRUE(game.logs().Contains("Unable to show ad. The ad placement zone zone7 is not ready.",
+    EXPECT_TRUE(runtime.logs().Contains("Unable to show ad. The ad placement zone zone7 is not ready.",
                                      LogLevel::Warning));
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(VideoAds().shownCount(), 0);
@@ -239,7 +239,7 @@ TEST_F(TovraSdkTest, StoreLinksOpenTheStorePages) {
 
 TEST_F(TovraSdkTest, AwayFromAndroidOnlyTheVideoClientWorks) {
     android = false;
-    game.Restart();
+    runtime.Restart();
     Start();
     Settle();
     const int loads = Network().loadRequests();
@@ -261,8 +261,8 @@ TEST_F(TovraSdkTest, ASecondFacadeDestroysItselfAndTheFirstKeepsServing) {
     int paid = 0;
     TovraSdk::ShowVideoAd([&] { ++paid; });
 
-    game.LoadScene("sdk");
-    game.Step();
+    runtime.LoadScene("sdk");
+    runtime.Step();
 
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<TovraSdk>().size(), 1u);
     EXPECT_EQ(TovraSdk::Instance(), sdk);
@@ -272,7 +272,7 @@ TEST_F(TovraSdkTest, ASecondFacadeDestroysItselfAndTheFirstKeepsServing) {
 }
 
 TEST_F(TovraSdkTest, WithoutAFacadeInstanceIsNull) {
-    game.LoadScene("empty");
+    runtime.LoadScene("empty");
     EXPECT_EQ(TovraSdk::Instance(), nullptr);
 }
 
@@ -304,7 +304,7 @@ TEST_F(TovraSdkTest, TheCoolDownClock) {
     }
 
     // The end of the cool-down is read back at the next start.
-    game.Restart();
+    runtime.Restart();
     now = start + seconds{1800};
     TovraSdk::SetClock([&now] { return now; });
     Start();

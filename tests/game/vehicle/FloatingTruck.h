@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/vehicle/truck/OffroadCarController.h"
-#include "tests/support/PhysicsTestVehicle.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
 
 namespace game_test {
 

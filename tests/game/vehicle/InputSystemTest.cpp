@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "tests/game/vehicle/FloatingTruck.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -17,12 +17,12 @@ using Type = InputSystem::InputType;
 class InputSystemTest : public engine_test::HeadlessFixture {
 protected:
     InputSystemTest() {
-        game.RegisterScene("track", [this] {
+        runtime.RegisterScene("track", [this] {
             input = engine::GameObject::Create("Input")->AddComponent<InputSystem>();
             truck = FloatingTruck::Build();
         });
-        game.LoadScene("track");
-        game.Step();  // the input finds the truck at the end of its first frame
+        runtime.LoadScene("track");
+        runtime.Step();  // the input finds the truck at the end of its first frame
     }
 
     float throttle() const { return truck.wheel(0).motorTorque / FloatingTruck::kMotorPower; }
@@ -43,10 +43,10 @@ TEST_F(InputSystemTest, TheKeyboardGivesADigitalThrottleAnAnalogueSteerAndBrakes
         {-0.3f, 0.0f, false, -1.0f, 0.0f}, {1.0f, 0.0f, true, -1.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        game.HoldAxis("Vertical", c.vertical);
-        game.HoldAxis("Horizontal", c.horizontal);
+        runtime.HoldAxis("Vertical", c.vertical);
+        runtime.HoldAxis("Horizontal", c.horizontal);
         engine::Input::SetKey(engine::KeyCode::Space, c.space);
-        game.Step();
+        runtime.Step();
         EXPECT_FLOAT_EQ(throttle(), c.throttle) << "vertical " << c.vertical << " space " << c.space;
         EXPECT_FLOAT_EQ(steer(), c.steer) << "horizontal " << c.horizontal;
     }
@@ -55,67 +55,67 @@ TEST_F(InputSystemTest, TheKeyboardGivesADigitalThrottleAnAnalogueSteerAndBrakes
 TEST_F(InputSystemTest, TheOnScreenSteerRampMovesOneStepAFrame) {
     input->controllType = Type::Mobile;
     input->Steer(true);
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(steer(), 0.1f, 1e-5f);  // 6 per second at 60 frames per second
-    game.Step(4);
+    runtime.Step(4);
     EXPECT_NEAR(steer(), 0.5f, 1e-5f);
-    game.Step(20);
+    runtime.Step(20);
     // Full lock, at most one step past it, and no further while held.
     EXPECT_GE(steer(), 1.0f - 1e-5f);
     EXPECT_LE(steer(), 1.1f + 1e-5f);
     const float held = steer();
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_FLOAT_EQ(steer(), held);
 
     input->SteerRelease();
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(steer(), held - 0.1f, 1e-5f);
-    game.Step(30);
+    runtime.Step(30);
     EXPECT_EQ(steer(), 0.0f);
 }
 
 TEST_F(InputSystemTest, HoldingBothSteerButtonsCentresTheSteering) {
     input->controllType = Type::Mobile;
     input->Steer(false);
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_NEAR(steer(), -0.5f, 1e-5f);
     input->Steer(true);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_NEAR(steer(), -0.3f, 1e-5f);
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_EQ(steer(), 0.0f);
 }
 
 TEST_F(InputSystemTest, TheOnScreenPedalsThrottleAndBrakeUntilReleased) {
     input->controllType = Type::Mobile;
     input->Throttle();
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(throttle(), 1.0f);
     input->Brake(true);
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(throttle(), -1.0f);
     input->Brake(false);
     input->ThrottleRelease();
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(throttle(), 0.0f);
 }
 
 TEST_F(InputSystemTest, InKeyboardModeTheReleaseHandlersChangeNothing) {
     input->Steer(true);
     input->SteerRelease();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(steer(), 0.0f);  // the axis rules the keyboard mode
 
     input->controllType = Type::Mobile;
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(steer(), 0.1f, 1e-5f);  // the right button still counts as held
 }
 
 TEST_F(InputSystemTest, WithoutATruckTheInputDoesNothing) {
     engine::Object::Destroy(truck.car.root.get());
-    game.HoldAxis("Vertical", 1.0f);
-    game.Step(3);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 0u);
+    runtime.HoldAxis("Vertical", 1.0f);
+    runtime.Step(3);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "tests/game/vehicle/FloatingTruck.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -21,8 +21,8 @@ using game_test::FloatingTruck;
 class OffroadCarControllerTest : public engine_test::HeadlessFixture {
 protected:
     OffroadCarControllerTest() {
-        game.RegisterScene("air", [] {});
-        game.LoadScene("air");
+        runtime.RegisterScene("air", [] {});
+        runtime.LoadScene("air");
         truck = FloatingTruck::Build();
     }
 
@@ -52,7 +52,7 @@ TEST_F(OffroadCarControllerTest, DriveTorqueFadesLinearlyToNothingAtMaxSpeed) {
     for (const Case& c : cases) {
         truck.car.body->SetVelocity({0, 0, c.speed});
         truck.controller->Move(c.throttle, 0.0f, false);
-        game.Step();
+        runtime.Step();
         for (int w = 0; w < 4; ++w)
             EXPECT_FLOAT_EQ(truck.wheel(w).motorTorque, c.torque) << "speed " << c.speed << " throttle " << c.throttle;
     }
@@ -60,7 +60,7 @@ TEST_F(OffroadCarControllerTest, DriveTorqueFadesLinearlyToNothingAtMaxSpeed) {
 
 TEST_F(OffroadCarControllerTest, OnlyTheSteeredWheelsTurnAndTheHandBrakeRequestReverses) {
     truck.controller->Move(1.0f, -0.5f, true);
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(truck.wheel(0).steerAngle, -15.0f);
     EXPECT_FLOAT_EQ(truck.wheel(1).steerAngle, -15.0f);
     EXPECT_FLOAT_EQ(truck.wheel(2).steerAngle, 0.0f);
@@ -89,7 +89,7 @@ TEST_F(OffroadCarControllerTest, EachWheelBrakesWhenTheThrottleOpposesItsRolling
         truck.SpinWheels(rpm);
         engine::Input::SetKey(engine::KeyCode::Space, c.space);
         truck.controller->Move(c.throttle, 0.0f, false);
-        game.Step();
+        runtime.Step();
         for (std::size_t w = 0; w < 4; ++w) {
             const float expected = c.braked[w] ? FloatingTruck::kBrakingTorque : 0.0f;
             EXPECT_EQ(truck.wheel(static_cast<int>(w)).brakeTorque, expected) << c.what << ", wheel at " << rpm[w] << " rpm";
@@ -109,10 +109,10 @@ TEST_F(OffroadCarControllerTest, GearsShiftOneStepAFrameWithStrictThresholdsAndS
         {47.0f, 3530.0f},   {60.0f, 3150.0f},  {65.0f, 3725.0f},  {66.0f, 2130.0f},  {63.0f, 1740.0f},
         {62.5f, 3437.5f},   {100.0f, 6550.0f}, {10.0f, -2600.0f}, {10.0f, 200.0f},   {10.0f, 2050.0f},
     };
-    game.Step();
+    runtime.Step();
     for (const Case& c : ladder) {
         SetRealVelocity(c.realVelocity);
-        game.Step();
+        runtime.Step();
         EXPECT_FLOAT_EQ(truck.controller->CalculatePitch() * 3000.0f, c.rpm) << "at v = " << c.realVelocity;
     }
 }
@@ -120,7 +120,7 @@ TEST_F(OffroadCarControllerTest, GearsShiftOneStepAFrameWithStrictThresholdsAndS
 TEST_F(OffroadCarControllerTest, SpeedReadingsAndForwardMotionFollowTheBody) {
     FloatingTruck turned = FloatingTruck::Build(engine::Quaternion::Euler(0, 90, 0));
     turned.car.body->SetVelocity({3, 0, 4});
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(turned.controller->GetRealVelocity(), 35.0f);
     EXPECT_FLOAT_EQ(turned.controller->GetVelocity(), 5.0f / 3.0f);
     EXPECT_NEAR(turned.controller->localVelocity.z, 3.0f, 1e-4f);
@@ -128,17 +128,17 @@ TEST_F(OffroadCarControllerTest, SpeedReadingsAndForwardMotionFollowTheBody) {
     EXPECT_TRUE(turned.controller->isMovingForward);
 
     turned.car.body->SetVelocity({-1, 0, 0});
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(turned.controller->isMovingForward);
 }
 
 TEST_F(OffroadCarControllerTest, WithoutControlTheTruckCoastsStraightButSpaceStillBrakes) {
-    game.Step();
+    runtime.Step();
     truck.controller->setCanControl(false);
     truck.controller->Move(1.0f, 1.0f, false);
     engine::Input::SetKey(engine::KeyCode::Space, true);
     SetRealVelocity(35.0f);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(truck.wheel(0).motorTorque, 0.0f);
     EXPECT_EQ(truck.wheel(0).steerAngle, 0.0f);
     EXPECT_EQ(truck.wheel(0).brakeTorque, FloatingTruck::kBrakingTorque);
@@ -150,22 +150,22 @@ TEST_F(OffroadCarControllerTest, TheCentreOfMassFollowsItsMarker) {
     marker->transform()->SetParent(truck.car.root->transform(), false);
     marker->transform()->SetLocalPosition({0, -0.4f, 0.3f});
     truck.controller->CenterOfMass = marker->transform();
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(truck.car.body->centerOfMass(), Vector3(0, -0.4f, 0.3f));
 
     marker->transform()->SetLocalPosition({0, -0.2f, 0});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(truck.car.body->centerOfMass(), Vector3(0, -0.2f, 0));
 }
 
 TEST_F(OffroadCarControllerTest, TheRpmFallRoutineHoldsTheRpmOffTheSpeedUntilItArrives) {
-    game.Step();
+    runtime.Step();
     SetRealVelocity(10.0f);
-    game.Step();
+    runtime.Step();
     truck.controller->StartRoutine(truck.controller->changeGear(1950.0f));
-    game.Step(30);  // half a second: 50 rpm down
+    runtime.Step(30);  // half a second: 50 rpm down
     EXPECT_NEAR(truck.controller->CalculatePitch() * 3000.0f, 2000.0f, 2.0f);
-    game.Step(40);
+    runtime.Step(40);
     EXPECT_FLOAT_EQ(truck.controller->CalculatePitch() * 3000.0f, 2050.0f);
 }
 
@@ -175,9 +175,9 @@ TEST_F(BrokenTruckTest, AWheelEntryWithoutColliderIsReportedOnceEachAndStopsTheC
     truck.controller->Wheels.push_back({});
     truck.controller->Wheels.push_back({});
     truck.controller->Move(1.0f, 1.0f, false);
-    game.Step();
+    runtime.Step();
     size_t reports = 0;
-    for (const auto& entry : game.logs().entries())
+    for (const auto& entry : runtime.logs().entries())
         if (entry.level == LogLevel::Error && entry.message == "Some of wheels miss wheel collider") ++reports;
     EXPECT_EQ(reports, 2u);
     EXPECT_FALSE(truck.controller->enabled());
@@ -188,8 +188,8 @@ TEST_F(BrokenTruckTest, ATruckWithoutRigidBodyIsReported) {
     engine::GameObject* bare = engine::GameObject::Create("Bare");
     auto* controller = bare->AddComponent<OffroadCarController>();
     controller->MaxSpeed = 10.0f;
-    game.Step(3);
-    EXPECT_TRUE(game.logs().Contains("Assign rigidbody to the car", LogLevel::Error));
+    runtime.Step(3);
+    EXPECT_TRUE(runtime.logs().Contains("Assign rigidbody to the car", LogLevel::Error));
     EXPECT_FALSE(controller->enabled());
 }
 
@@ -198,9 +198,9 @@ TEST_F(BrokenTruckTest, AMaxSpeedOfZeroOrLessOrNaNDisablesTheControllerInsteadOf
         FloatingTruck broken = FloatingTruck::Build();
         broken.controller->MaxSpeed = maxSpeed;
         broken.controller->Move(1.0f, 0.0f, false);
-        game.logs().Clear();
-        game.Step(3);
-        EXPECT_TRUE(game.logs().Contains("MaxSpeed of the car must be above 0", LogLevel::Error)) << maxSpeed;
+        runtime.logs().Clear();
+        runtime.Step(3);
+        EXPECT_TRUE(runtime.logs().Contains("MaxSpeed of the car must be above 0", LogLevel::Error)) << maxSpeed;
         EXPECT_FALSE(broken.controller->enabled()) << maxSpeed;
         EXPECT_EQ(broken.wheel(0).motorTorque, 0.0f) << maxSpeed;
         EXPECT_TRUE(std::isfinite(broken.car.body->velocity().magnitude())) << maxSpeed;

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "tests/game/vehicle/FloatingTruck.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -29,9 +29,9 @@ protected:
     static constexpr int kY = 1;
 
     SuspensionOffroadCarTest() {
-        game.dt = 0.02f;  // one physics step a frame
-        game.RegisterScene("air", [] {});
-        game.LoadScene("air");
+        runtime.dt = 0.02f;  // one physics step a frame
+        runtime.RegisterScene("air", [] {});
+        runtime.LoadScene("air");
         car = engine_test::PhysicsTestVehicle::Build({0, 50, 0});
         car.body->SetUseGravity(false);
         rig = car.root->AddComponent<SuspensionOffroadCar>();
@@ -71,11 +71,11 @@ TEST_F(SuspensionOffroadCarTest, EveryKnuckleFollowsTheFirstWheelsSteerAngleAtTh
     for (const Case& c : cases) {
         car.SetSteerAngle(0.0f);
         rig->SteeringSpeed = 1e6f;
-        game.Step();
+        runtime.Step();
         rig->SteeringSpeed = c.steeringSpeed;
         car.wheels[0]->steerAngle = 20.0f;
         car.wheels[1]->steerAngle = -5.0f;
-        game.Step(c.steps);
+        runtime.Step(c.steps);
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(TurnAbout(*wheel(i).Knuckle, kY), c.angle, 1e-3f)
                 << "speed " << c.steeringSpeed << " after " << c.steps << " steps, wheel " << i;
@@ -91,13 +91,13 @@ TEST_F(SuspensionOffroadCarTest, SteeringJointsSpinWithTheirWheelsRpm) {
     // At 0.02 s a step, rpm / 9.3 degrees a step; other steps keep the same rate per second.
     for (const Case& c : {Case{0.02f, 1}, Case{0.01f, 2}}) {
         engine::Time::SetFixedDeltaTime(c.fixedStep);
-        game.dt = c.fixedStep;
+        runtime.dt = c.fixedStep;
         for (auto& record : rig->Wheels) {
             record.SteeringJoint1->transform()->SetLocalRotation(Quaternion::identity);
             record.SteeringJoint2->transform()->SetLocalRotation(Quaternion::identity);
         }
         game_test::SpinWheels(car.wheels, {93.0f, -93.0f, 0.0f, 186.0f});
-        game.Step(c.steps);
+        runtime.Step(c.steps);
         const float expected[] = {10.0f, -10.0f, 0.0f, 20.0f};
         for (int i = 0; i < 4; ++i) {
             const Quaternion turned = Quaternion::AngleAxis(expected[i], Vector3::right);
@@ -110,7 +110,7 @@ TEST_F(SuspensionOffroadCarTest, SteeringJointsSpinWithTheirWheelsRpm) {
 }
 
 TEST_F(SuspensionOffroadCarTest, EachStepRecordsTheWheelCollidersPose) {
-    game.Step();
+    runtime.Step();
     Vector3 position;
     Quaternion rotation;
     car.wheels[2]->GetWorldPose(position, rotation);
@@ -122,7 +122,7 @@ TEST_F(SuspensionOffroadCarTest, WithTheOutsideKitConnectedTheJointsKeepTheirLas
     rig->QuillConnected = true;
     wheel(0).AngularVelocity = 5.0f;
     game_test::SpinWheels(car.wheels, {930.0f, 930.0f, 930.0f, 930.0f});
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_EQ(wheel(0).SteeringJoint1->transform()->localRotation(), Quaternion::AngleAxis(10.0f, Vector3::right));
     EXPECT_EQ(wheel(1).SteeringJoint1->transform()->localRotation(), Quaternion::identity);
 }
@@ -133,16 +133,16 @@ TEST_F(SuspensionOffroadCarTest, MissingPartsAndAnEmptyWheelListAreSkipped) {
     wheel(1).Knuckle.Reset();
     wheel(2).wheelCollider.Reset();
     game_test::SpinWheels(car.wheels, {93.0f, 93.0f, 93.0f, 93.0f});
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(wheel(2).SteeringJoint1->transform()->localRotation(), Quaternion::identity);
     EXPECT_EQ(wheel(3).SteeringJoint1->transform()->localRotation(), Quaternion::AngleAxis(10.0f, Vector3::right));
 
     auto* bare = GameObject::Create("Bare")->AddComponent<SuspensionOffroadCar>();
     bare->SteeringSpeed = 100.0f;
     bare->ArkaWheels.push_back(MakeRecord(0));
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(bare->smoothedSteeringAngle(), 0.0f);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(SuspensionOffroadCarTest, TheEditorStepResizesTheWheelsAndRaisesTheCentreOnlyWhenTheirValuesChange) {
@@ -160,7 +160,7 @@ TEST_F(SuspensionOffroadCarTest, TheEditorStepResizesTheWheelsAndRaisesTheCentre
     rig->ArkaWheelsRadius = 1.5f;
     rig->ArkaWheelsWidth = 0.5f;
     rig->CenterHeight = 0.2f;
-    game.logs().Clear();
+    runtime.logs().Clear();
 
     rig->OnValidate();
     EXPECT_EQ(wheel(3).Wheel->transform()->localScale(), Vector3(1.25f, 1.25f, 0.4f));
@@ -169,17 +169,17 @@ TEST_F(SuspensionOffroadCarTest, TheEditorStepResizesTheWheelsAndRaisesTheCentre
     EXPECT_FLOAT_EQ(car.wheels[0]->radius, 0.6f);  // the rear record of wheel 0 was sized last
     EXPECT_EQ(center->transform()->localPosition(), Vector3(0, 0.7f, 0));
     std::size_t logged = 0;
-    for (const auto& entry : game.logs().entries())
+    for (const auto& entry : runtime.logs().entries())
         if (entry.level == engine::LogLevel::Info && entry.message == "expr_0E ======OffroadWheel") ++logged;
     EXPECT_EQ(logged, rig->Wheels.size());
 
     wheel(3).Wheel->transform()->SetLocalScale(Vector3::one);
     center->transform()->SetLocalPosition(Vector3::zero);
-    game.logs().Clear();
+    runtime.logs().Clear();
     rig->OnValidate();
     EXPECT_EQ(wheel(3).Wheel->transform()->localScale(), Vector3::one);
     EXPECT_EQ(center->transform()->localPosition(), Vector3::zero);
-    EXPECT_FALSE(game.logs().Contains("expr_0E"));
+    EXPECT_FALSE(runtime.logs().Contains("expr_0E"));
 }
 
 }  // namespace

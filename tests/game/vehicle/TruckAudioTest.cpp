@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "game/menus/AudioManager.h"
 #include "tests/game/vehicle/FloatingTruck.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -21,12 +21,12 @@ class TruckAudioTest : public engine_test::HeadlessFixture {
 protected:
     TruckAudioTest() {
         for (const char* scene : {"track3", "Garage", "TruckGarageScene", "Showroom"})
-            game.RegisterScene(scene, [] { content::CreateAudioManagerObject(); });
+            runtime.RegisterScene(scene, [] { content::CreateAudioManagerObject(); });
     }
 
     // The truck in `scene`, after its first frame.
     void Open(const std::string& scene, const std::string& garageName = "Garage") {
-        game.LoadScene(scene);
+        runtime.LoadScene(scene);
         truck = FloatingTruck::Build();
         audio = truck.car.root->AddComponent<TruckAudio>();
         audio->EngineSound = clip;
@@ -34,14 +34,14 @@ protected:
         audio->gearVolume = 0.6f;
         audio->garageSceneName = garageName;
         engineSource().SetPitch(0.77f);
-        game.Step();
+        runtime.Step();
     }
 
     engine::AudioSource& engineSource() { return *AudioManager::Instance()->engineSource; }
 
     void Drive(float forwardSpeed, int frames) {
         truck.car.body->SetVelocity({0, 0, forwardSpeed});
-        game.Step(frames);
+        runtime.Step(frames);
     }
 
     std::shared_ptr<engine::AudioClip> clip = content::menu_audio::EngineHum();

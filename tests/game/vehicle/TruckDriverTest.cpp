@@ -1,4 +1,4 @@
-#include "tests/support/TruckDriver.h"
+#include "tests/support/game/TruckDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
 #include "game/vehicle/truck/InputSystem.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace engine_test {
 namespace {
@@ -34,8 +34,8 @@ protected:
     static constexpr float kSide = 600.0f, kBase = -20.0f, kHeight = 40.0f;
 
     TruckDriverTest() {
-        game.AddSetup([] { content::RegisterTrucks(); });
-        game.RegisterScene("hills", [this] {
+        runtime.AddSetup([] { content::RegisterTrucks(); });
+        runtime.RegisterScene("hills", [this] {
             PhysicsScene::Terrain({-kSide / 2, kBase, -kSide / 2}, {kSide, kHeight, kSide}, 257, [](float u, float v) {
                 return (Ground((u - 0.5f) * kSide, (v - 0.5f) * kSide) - kBase) / kHeight;
             });
@@ -53,7 +53,7 @@ protected:
 
     // Drives the route from its first point, facing the second, for at most `maxSeconds`.
     Run Drive(int truckIndex, const std::vector<Vector3>& route, TruckDriver::Settings settings, float maxSeconds) {
-        game.LoadScene("hills");
+        runtime.LoadScene("hills");
         const Vector3 start = route.front() + Vector3(0, 0.3f, 0);
         const Vector3 toFirst = route[1] - route[0];
         engine::Object::Instantiate(engine::Resources::Load(content::TruckPath(truckIndex)), start,
@@ -62,8 +62,8 @@ protected:
         Run run;
         while (!driver.finished() && !driver.flipped() && run.seconds < maxSeconds) {
             driver.Step();
-            game.Step();
-            run.seconds += game.dt;
+            runtime.Step();
+            run.seconds += runtime.dt;
         }
         run.finished = driver.finished();
         run.flipped = driver.flipped();

@@ -12,7 +12,7 @@
 #include "game/vehicle/truck/RotateWheel.h"
 #include "game/vehicle/truck/TruckColor.h"
 #include "game/vehicle/truck/VehicleHorn.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game {
 namespace {
@@ -24,8 +24,8 @@ using engine::Material;
 class TruckPartsTest : public engine_test::HeadlessFixture {
 protected:
     TruckPartsTest() {
-        game.RegisterScene("garage", [] {});
-        game.LoadScene("garage");
+        runtime.RegisterScene("garage", [] {});
+        runtime.LoadScene("garage");
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfigur
         auto* color = renderer->gameObject()->AddComponent<TruckColor>();
         color->car_main_color = std::make_shared<Material>(c.paint);
         color->car_color = Color::yellow;
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(color->paintedMaterial(), c.painted) << c.paint;
         const auto& own = renderer->materials();
         for (std::size_t i = 0; i < own.size(); ++i)
@@ -56,7 +56,7 @@ TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfigur
 
         // Every frame: a colour set elsewhere is painted over.
         own[static_cast<std::size_t>(c.painted)]->SetColor(Color::red);
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(own[static_cast<std::size_t>(c.painted)]->color(), Color::yellow) << c.paint;
     }
 }
@@ -64,8 +64,8 @@ TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfigur
 TEST_F(TruckPartsTest, TruckColorWithoutRendererIsSkipped) {
     auto* color = GameObject::Create("Bare")->AddComponent<TruckColor>();
     color->car_main_color = std::make_shared<Material>("Paint");
-    game.Step(2);
-    EXPECT_TRUE(game.logs().Contains("has no renderer", engine::LogLevel::Warning));
+    runtime.Step(2);
+    EXPECT_TRUE(runtime.logs().Contains("has no renderer", engine::LogLevel::Warning));
 }
 
 TEST_F(TruckPartsTest, RotateWheelCopiesItsLeadersLocalRotationEveryFrame) {
@@ -76,7 +76,7 @@ TEST_F(TruckPartsTest, RotateWheelCopiesItsLeadersLocalRotationEveryFrame) {
     follower->followTran = leader->transform();
     for (float angle : {40.0f, 120.0f, -75.0f}) {
         leader->transform()->SetLocalRotation(engine::Quaternion::Euler(angle, 10, 0));
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(follower->transform()->localRotation(), leader->transform()->localRotation()) << angle;
     }
     EXPECT_EQ(idle->transform()->localRotation(), engine::Quaternion::Euler(0, 30, 0));
@@ -94,7 +94,7 @@ TEST_F(TruckPartsTest, TheHornPlaysUntilReleasedAndTheAirBrakeAlwaysCutsIn) {
     horn->HornOn();
     EXPECT_EQ(source->clip(), horn->horn);
     EXPECT_TRUE(source->isPlaying());
-    game.Step(10);
+    runtime.Step(10);
     const float played = source->time();
     ASSERT_GT(played, 0.0f);
     horn->HornOn();

@@ -20,8 +20,8 @@
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
 #include "game/vehicle/truck/TruckAudio.h"
 #include "game/vehicle/truck/TruckColor.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 namespace content {
 namespace {
@@ -39,8 +39,8 @@ protected:
     static constexpr float kSide = 1000.0f;
 
     TruckTemplateTest() {
-        game.AddSetup([] { RegisterTrucks(); });
-        game.RegisterScene("ground", [this] {
+        runtime.AddSetup([] { RegisterTrucks(); });
+        runtime.RegisterScene("ground", [this] {
             const float rise = std::tan(slopeDegrees * Mathf::Deg2Rad) * kSide / kHeight;
             engine_test::PhysicsScene::Terrain({-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 129,
                                                [rise](float, float z) { return 0.5f + Mathf::Max(z - 0.5f, 0.0f) * rise; });
@@ -49,7 +49,7 @@ protected:
     }
 
     GameObject* Spawn(int index, const Vector3& position = Vector3::zero, float heading = 0.0f) {
-        game.LoadScene("ground");
+        runtime.LoadScene("ground");
         GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(index)), position,
                                                         Quaternion::Euler(0, heading, 0));
         body = truck->GetComponent<engine::Rigidbody>();
@@ -116,7 +116,7 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
 
         auto* paint = truck->transform()->Find("Body")->gameObject()->GetComponent<game::TruckColor>();
         ASSERT_NE(paint, nullptr);
-        game.Step();
+        runtime.Step();
         EXPECT_EQ(paint->paintedMaterial(), 1);  // the paint, not the trim before it
         const engine::Color c = tuning.paint;
         paints.insert(std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b));
@@ -127,7 +127,7 @@ TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAn
 TEST_F(TruckTemplateTest, ATruckRestsOnItsWheelsAtItsOrigin) {
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject* truck = Spawn(i);
-        game.StepSeconds(2.0f);
+        runtime.StepSeconds(2.0f);
         EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
         EXPECT_LT(body->velocity().magnitude(), 0.05f);
     }
@@ -141,13 +141,13 @@ TEST_F(TruckTemplateTest, TheThrottleDrivesForwardAndTheSteeringTurnsEitherWay) 
     for (int i : {0, kTruckCount - 1}) {
         for (const Case& c : {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-0.5f, -1.0f}}) {
             GameObject* truck = Spawn(i);
-            game.HoldAxis("Vertical", 1.0f);
-            game.StepSeconds(3.0f);
+            runtime.HoldAxis("Vertical", 1.0f);
+            runtime.StepSeconds(3.0f);
             const Vector3 start = truck->transform()->position();
             EXPECT_GT(start.z, 5.0f);
             EXPECT_GT(ForwardSpeed(*truck), 5.0f);
-            game.HoldAxis("Horizontal", c.horizontal);
-            game.StepSeconds(1.5f);
+            runtime.HoldAxis("Horizontal", c.horizontal);
+            runtime.StepSeconds(1.5f);
             const float heading = Mathf::DeltaAngle(0.0f, truck->transform()->eulerAngles().y);
             if (c.turnSign == 0.0f) {
                 EXPECT_NEAR(heading, 0.0f, 1.0f) << "truck " << i;
@@ -155,30 +155,30 @@ TEST_F(TruckTemplateTest, TheThrottleDrivesForwardAndTheSteeringTurnsEitherWay) 
                 EXPECT_GT(heading * c.turnSign, 20.0f) << "truck " << i << " horizontal " << c.horizontal;
             }
             EXPECT_TRUE(Upright(*truck));
-            game.ReleaseAxis("Horizontal");
-            game.ReleaseAxis("Vertical");
+            runtime.ReleaseAxis("Horizontal");
+            runtime.ReleaseAxis("Vertical");
         }
     }
 }
 
 TEST_F(TruckTemplateTest, SpaceStopsAndHoldsTheTruckWhileTheBackPedalBrakesAndThenReverses) {
     GameObject* truck = Spawn(2);
-    game.HoldAxis("Vertical", 1.0f);
-    game.StepSeconds(5.0f);
+    runtime.HoldAxis("Vertical", 1.0f);
+    runtime.StepSeconds(5.0f);
     ASSERT_GT(ForwardSpeed(*truck), 10.0f);
-    game.HoldAxis("Vertical", 0.0f);
-    game.Press(engine::KeyCode::Space);
-    EXPECT_TRUE(game.StepUntil([&] { return body->velocity().magnitude() < 0.05f; }, 3 * 60));
+    runtime.HoldAxis("Vertical", 0.0f);
+    runtime.Press(engine::KeyCode::Space);
+    EXPECT_TRUE(runtime.StepUntil([&] { return body->velocity().magnitude() < 0.05f; }, 3 * 60));
     const Vector3 stopped = truck->transform()->position();
-    game.StepSeconds(3.0f);
+    runtime.StepSeconds(3.0f);
     EXPECT_LT((truck->transform()->position() - stopped).magnitude(), 0.05f);
-    game.Release(engine::KeyCode::Space);
+    runtime.Release(engine::KeyCode::Space);
 
-    game.HoldAxis("Vertical", 1.0f);
-    game.StepSeconds(5.0f);
-    game.HoldAxis("Vertical", -1.0f);
-    EXPECT_TRUE(game.StepUntil([&] { return ForwardSpeed(*truck) < 0.5f; }, 3 * 60));
-    game.StepSeconds(3.0f);
+    runtime.HoldAxis("Vertical", 1.0f);
+    runtime.StepSeconds(5.0f);
+    runtime.HoldAxis("Vertical", -1.0f);
+    EXPECT_TRUE(runtime.StepUntil([&] { return ForwardSpeed(*truck) < 0.5f; }, 3 * 60));
+    runtime.StepSeconds(3.0f);
     EXPECT_LT(ForwardSpeed(*truck), -2.0f);
     EXPECT_TRUE(Upright(*truck));
 }
@@ -198,12 +198,12 @@ TEST_F(TruckTemplateTest, TrucksClimbAndCrossAModerateSlopeWithoutTipping) {
     for (int i = 0; i < kTruckCount; ++i) {
         for (const Case& c : cases) {
             GameObject* truck = Spawn(i, c.start, c.heading);
-            game.HoldAxis("Vertical", 1.0f);
-            game.HoldAxis("Horizontal", c.steer);
-            game.StepSeconds(8.0f);
+            runtime.HoldAxis("Vertical", 1.0f);
+            runtime.HoldAxis("Horizontal", c.steer);
+            runtime.StepSeconds(8.0f);
             EXPECT_GT(ForwardSpeed(*truck), 4.0f) << c.what << ", truck " << i;
             EXPECT_GT(Vector3::Dot(truck->transform()->up(), Vector3::up), 0.8f) << c.what << ", truck " << i;
-            game.ReleaseAxis("Horizontal");
+            runtime.ReleaseAxis("Horizontal");
         }
     }
 }
@@ -212,8 +212,8 @@ TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
     float previous = 0.0f;
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject* truck = Spawn(i);
-        game.HoldAxis("Vertical", 1.0f);
-        game.StepSeconds(20.0f);
+        runtime.HoldAxis("Vertical", 1.0f);
+        runtime.StepSeconds(20.0f);
         const float top = ForwardSpeed(*truck);
         EXPECT_GT(top, previous + 1.0f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
         EXPECT_LT(top, kTruckSpecs[static_cast<std::size_t>(i)].maxSpeed);

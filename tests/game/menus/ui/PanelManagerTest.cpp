@@ -36,13 +36,13 @@ protected:
 
     void Run(const Step& step) {
         switch (step.act) {
-            case Act::Back: game.Tap(engine::KeyCode::Escape); break;
+            case Act::Back: runtime.Tap(engine::KeyCode::Escape); break;
             case Act::Open: manager->JustOpenPanel(Panel(step.panel)); break;
             case Act::OpenForced: manager->OpenPanel(Panel(step.panel), true, false, nullptr); break;
             case Act::OpenClosingOld: manager->OpenPanel(Panel(step.panel), false, true, Panel(step.oldPanel)); break;
             case Act::Close: manager->ClosePanel(Panel(step.panel)); break;
         }
-        game.StepSeconds(kSettle);
+        runtime.StepSeconds(kSettle);
     }
 };
 
@@ -99,16 +99,16 @@ TEST_F(PanelManagerTest, BackKeyAndButtonSequencesKeepTheStack) {
 
 TEST_F(PanelManagerTest, TheBackKeyAsksForOnePopupAdBeforeTheExitPanel) {
     Load(MenuPanels());
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_EQ(PopupAdManager::adCounter, 1);
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_EQ(PopupAdManager::adCounter, 1);
 }
 
 TEST_F(PanelManagerTest, ADisabledManagerLeavesTheBackKeyAlone) {
     Load(MenuPanels());
     manager->SetEnabled(false);
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(manager->panelStack.empty());
     EXPECT_EQ(OpenNames(), Names{"MainMenu"});
     manager->ExitOrCloseLastOpenedPanel();
@@ -119,13 +119,13 @@ TEST_F(PanelManagerTest, AClosingPanelStaysActiveUntilItsAnimationEnds) {
     Load(MenuPanels());
     UiPanel* garage = Panel("Garage");
     manager->JustOpenPanel(garage);
-    game.StepSeconds(kClipSeconds * 2.0f);
+    runtime.StepSeconds(kClipSeconds * 2.0f);
     manager->ExitOrCloseLastOpenedPanel();
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(garage->isOpen());
     EXPECT_TRUE(garage->gameObject()->activeSelf());
     EXPECT_TRUE(garage->isAnyAnimatorPlaying());
-    game.StepSeconds(kClipSeconds * 2.0f);
+    runtime.StepSeconds(kClipSeconds * 2.0f);
     EXPECT_FALSE(garage->gameObject()->activeSelf());
 }
 
@@ -133,9 +133,9 @@ TEST_F(PanelManagerTest, AHideOnClosePanelOnlyTurnsTransparent) {
     Load(MenuPanels());
     UiPanel* faded = Panel("Faded");
     manager->JustOpenPanel(faded);
-    game.StepSeconds(kSettle);
+    runtime.StepSeconds(kSettle);
     manager->ExitOrCloseLastOpenedPanel();
-    game.StepSeconds(kSettle);
+    runtime.StepSeconds(kSettle);
     EXPECT_FALSE(faded->isOpen());
     EXPECT_TRUE(faded->gameObject()->activeSelf());
     EXPECT_EQ(faded->canvasGroup->alpha, 0.0f);
@@ -158,23 +158,23 @@ TEST_F(PanelManagerTest, OpenAndCloseEventsCarryThePanel) {
 TEST_F(PanelManagerTest, MissingPanelsAreSkippedAndTheStackKeepsWorking) {
     std::vector<PanelSpec> specs = {{"Garage"}, {"Levels"}};
     Load(specs);
-    game.logs().Clear();
-    game.Tap(engine::KeyCode::Escape);
-    EXPECT_TRUE(game.logs().Contains("No panel found by name : ExitPanel", engine::LogLevel::Info));
+    runtime.logs().Clear();
+    runtime.Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(runtime.logs().Contains("No panel found by name : ExitPanel", engine::LogLevel::Info));
     EXPECT_TRUE(manager->panelStack.empty());
 
     manager->JustOpenPanel(Panel("Garage"));
     manager->JustOpenPanel(Panel("Levels"));
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_EQ(StackNames(), Names{"Garage"});
-    game.Tap(engine::KeyCode::Escape);
-    EXPECT_TRUE(game.logs().Contains("No panel found by name : MainMenu", engine::LogLevel::Info));
+    runtime.Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(runtime.logs().Contains("No panel found by name : MainMenu", engine::LogLevel::Info));
     EXPECT_TRUE(manager->panelStack.empty());
     manager->JustOpenPanel(Panel("Levels"));
     EXPECT_EQ(StackNames(), Names{"Levels"});
 
     engine::Object::DestroyImmediate(Panel("Levels")->gameObject());
-    game.Tap(engine::KeyCode::Escape);
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(manager->panelStack.empty());
     manager->JustOpenPanel(nullptr);
     manager->ClosePanel(static_cast<UiPanel*>(nullptr));
@@ -189,11 +189,11 @@ TEST_F(PanelManagerTest, GetByNameAndComponentPathsFindPanelsByTheirObject) {
     EXPECT_EQ(manager->GetByName("levels"), nullptr);
 
     engine::GameObject* plain = engine::GameObject::Create("Plain");
-    game.logs().Clear();
+    runtime.logs().Clear();
     manager->ClosePanel(plain->transform());
     manager->OpenPanelFromComponent(plain->transform(), false);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Info), 2u);
-    EXPECT_TRUE(game.logs().Contains("No UiPanel attached", engine::LogLevel::Info));
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Info), 2u);
+    EXPECT_TRUE(runtime.logs().Contains("No UiPanel attached", engine::LogLevel::Info));
 
     manager->OpenPanelFromComponent(Panel("Garage")->transform(), false);
     EXPECT_EQ(StackNames(), Names{"Garage"});
@@ -212,10 +212,10 @@ TEST_F(PanelManagerTest, FindAllPanelsDropsLaterPanelsOfTheSameName) {
 
 TEST_F(PanelManagerTest, InstLogsAnErrorWhenTheSceneHasNoManager) {
     engine::SceneManager::Register("empty", [] { engine::GameObject::Create("Nothing"); });
-    ASSERT_TRUE(game.LoadScene("empty"));
-    game.logs().Clear();
+    ASSERT_TRUE(runtime.LoadScene("empty"));
+    runtime.logs().Clear();
     EXPECT_EQ(PanelManager::Inst(), nullptr);
-    EXPECT_EQ(game.logs().Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 1u);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "game/persistence/SaveHelper.h"
 #include "game/services/AdOrganizer.h"
 #include "game/services/PopupAdManager.h"
-#include "tests/support/HeadlessFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace game::ui_test {
 
@@ -83,8 +83,8 @@ protected:
             root->AddComponent<PanelManager>();
             for (const PanelSpec& layout : specs) BuildPanel(*root, layout);
         });
-        ASSERT_TRUE(game.LoadScene(kScene));
-        game.Step();
+        ASSERT_TRUE(runtime.LoadScene(kScene));
+        runtime.Step();
         manager = PanelManager::Inst();
         ASSERT_NE(manager, nullptr);
     }

@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/ui/PanelMask.h"
-#include "tests/support/HeadlessFixture.h"
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace game::ui_test {
 namespace {
@@ -68,13 +68,13 @@ void BuildPopUp() {
 class PopUpTest : public engine_test::HeadlessFixture {
 protected:
     PopUpTest() {
-        game.AddSetup([] {
+        runtime.AddSetup([] {
             engine::Resources::Register(kButtonTemplate, [] { return MakeButton("Choice"); });
             engine::SceneManager::Register("popup", BuildPopUp);
             engine::SceneManager::Register("next", [] { engine::GameObject::Create("Road"); });
         });
-        EXPECT_TRUE(game.LoadScene("popup"));
-        game.Step();
+        EXPECT_TRUE(runtime.LoadScene("popup"));
+        runtime.Step();
         popup = PopUp::Inst();
     }
 
@@ -107,13 +107,13 @@ TEST_F(PopUpTest, AMessageShowsItsButtonsAndOneAvatarAndFadesIn) {
     EXPECT_FALSE(popup->avatars[0]->gameObject()->activeSelf());
     EXPECT_TRUE(popup->avatars[1]->gameObject()->activeSelf());
     EXPECT_TRUE(popup->cGroup->interactable);
-    game.StepSeconds(kFadeSeconds);
+    runtime.StepSeconds(kFadeSeconds);
     EXPECT_EQ(popup->cGroup->alpha, 1.0f);
 
     copies[0]->onClick.Invoke();
     EXPECT_EQ(yes, 1);
     EXPECT_FALSE(popup->cGroup->interactable);
-    game.StepSeconds(kFadeSeconds);
+    runtime.StepSeconds(kFadeSeconds);
     EXPECT_EQ(popup->cGroup->alpha, 0.0f);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PopUpTest, ANewMessageReplacesTheButtonsOfTheLastOne) {
     popup->NewCoice("First", 0, {pButt(PopUp::YES()), pButt(PopUp::NO())});
     const engine::Ref<engine::Button> first = Copies()[0];
     popup->NewCoice("Second", 5, {pButt()});
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(first);
     ASSERT_EQ(Copies().size(), 1u);
     EXPECT_EQ(Copies()[0]->transform()->localPosition(), popup->okButtonEtalon->transform()->localPosition());
@@ -131,21 +131,21 @@ TEST_F(PopUpTest, ANewMessageReplacesTheButtonsOfTheLastOne) {
 
 TEST_F(PopUpTest, OnePopUpSurvivesSceneLoadsAndASecondOneGoes) {
     const engine::Ref<PopUp> first = popup;
-    ASSERT_TRUE(game.LoadScene("popup"));
-    game.Step();
+    ASSERT_TRUE(runtime.LoadScene("popup"));
+    runtime.Step();
     EXPECT_TRUE(first);
     EXPECT_EQ(PopUp::Inst(), first.get());
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<PopUp>().size(), 1u);
-    ASSERT_TRUE(game.LoadScene("next"));
-    game.Step();
+    ASSERT_TRUE(runtime.LoadScene("next"));
+    runtime.Step();
     EXPECT_TRUE(first);
 }
 
 TEST_F(PopUpTest, TheCloseButtonFadesThePopUpOut) {
     popup->Open();
-    game.StepSeconds(kFadeSeconds);
+    runtime.StepSeconds(kFadeSeconds);
     ASSERT_TRUE(engine_test::ClickPath("PopUpCanvas/Box/Close"));
-    game.StepSeconds(kFadeSeconds);
+    runtime.StepSeconds(kFadeSeconds);
     EXPECT_EQ(popup->cGroup->alpha, 0.0f);
     EXPECT_FALSE(popup->cGroup->blocksRaycasts);
 }
@@ -161,21 +161,21 @@ TEST_F(PanelMaskTest, TheMaskShowsWhileAnyServiceDialogIsUp) {
         mask->quitGame = engine::GameObject::Create("Quit");
         mask->mask = engine::GameObject::Create("Mask");
     });
-    ASSERT_TRUE(game.LoadScene("mask"));
+    ASSERT_TRUE(runtime.LoadScene("mask"));
     const engine::Ref<engine::GameObject> dialogs[] = {mask->popad, mask->moreGame, mask->quitGame};
     for (const auto& dialog : dialogs) dialog->SetActive(false);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(mask->mask->activeSelf());
     for (const auto& dialog : dialogs) {
         dialog->SetActive(true);
-        game.Step();
+        runtime.Step();
         EXPECT_TRUE(mask->mask->activeSelf()) << dialog->name;
         dialog->SetActive(false);
-        game.Step();
+        runtime.Step();
         EXPECT_FALSE(mask->mask->activeSelf()) << dialog->name;
     }
     engine::Object::DestroyImmediate(mask->quitGame.get());
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(mask->mask->activeSelf());
 }
 

@@ -55,7 +55,7 @@ TEST_F(GuiTest, EveryCallOfAPassIsRecorded) {
         if (frame == 1) Gui::Button(Rect(0, 0, 50, 20), "once");
         Gui::DrawTexture(Rect(450, 8, 160, 64), nullptr);
     };
-    game.Step();
+    runtime.Step();
 
     const auto& drawn = Gui::records();
     ASSERT_EQ(drawn.size(), 4u);
@@ -68,7 +68,7 @@ TEST_F(GuiTest, EveryCallOfAPassIsRecorded) {
     EXPECT_EQ(drawn[1].color, engine::Color::red);
     EXPECT_EQ(drawn[3].type, GuiCallType::DrawTexture);
 
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Gui::records().size(), 3u);  // a new pass replaces the old one
     EXPECT_EQ(Gui::FindRecord("once"), nullptr);
     EXPECT_EQ(Gui::FindRecord("Speed - Acceleration")->color, engine::Color::white);  // reset for every pass
@@ -77,7 +77,7 @@ TEST_F(GuiTest, EveryCallOfAPassIsRecorded) {
 TEST_F(GuiTest, UnknownStylesFallBackToNone) {
     const engine::GuiStyle& style = Gui::currentSkin().GetStyle("nope");
     EXPECT_EQ(style.name, "none");
-    EXPECT_TRUE(game.logs().Contains("no style named \"nope\""));
+    EXPECT_TRUE(runtime.logs().Contains("no style named \"nope\""));
     EXPECT_NE(Gui::currentSkin().FindStyle("button"), nullptr);
 }
 
@@ -86,7 +86,7 @@ TEST_F(GuiTest, TheMatrixMovesAndScalesRectangles) {
         Gui::matrix = engine::Matrix4x4::TRS({100, 50, 0}, engine::Quaternion::identity, {2, 2, 1});
         Gui::Label(Rect(10, 10, 20, 5), "scaled");
     };
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(Gui::FindRecord("scaled")->rect, Rect(120, 70, 40, 10));
 }
 
@@ -97,23 +97,23 @@ TEST_F(GuiTest, APressByTextArrivesInTheNextPassOnce) {
         if (Gui::Button(Rect(0, 0, 100, 20), "Repair")) ++repairs;
         help = Gui::Toggle(Rect(0, 30, 60, 30), help, "H Help");
     };
-    game.Step();
+    runtime.Step();
     Gui::PressButton("Repair");
     Gui::PressButton("H Help");
     EXPECT_EQ(repairs, 0);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(repairs, 1);
     EXPECT_TRUE(help);
     EXPECT_TRUE(Gui::FindRecord("Repair")->pressed);
     EXPECT_TRUE(Gui::lastPressesTaken());
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(repairs, 1);
     EXPECT_TRUE(help);
 
     Gui::PressButton("Nothing here");
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(Gui::lastPressesTaken());
-    EXPECT_TRUE(game.logs().Contains("no button \"Nothing here\""));
+    EXPECT_TRUE(runtime.logs().Contains("no button \"Nothing here\""));
 }
 
 TEST_F(GuiTest, AMouseClickNeedsPressAndReleaseInsideTheFirstControlThere) {
@@ -126,28 +126,28 @@ TEST_F(GuiTest, AMouseClickNeedsPressAndReleaseInsideTheFirstControlThere) {
     };
     MouseAtGuiPoint(60, 30);
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(first, 0);  // not on the press
     engine::Input::SetMouseButton(0, false);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 
     MouseAtGuiPoint(300, 300);
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     MouseAtGuiPoint(60, 30);
     engine::Input::SetMouseButton(0, false);
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(first, 1);
 
     MouseAtGuiPoint(20, 105);
     engine::Input::SetMouseButton(0, true);
-    game.Step();
+    runtime.Step();
     engine::Input::SetMouseButton(0, false);
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(alwaysOn);  // the click turns an always-on toggle off for that pass
-    game.Step();
+    runtime.Step();
     EXPECT_TRUE(alwaysOn);
 }
 
@@ -157,9 +157,9 @@ TEST_F(GuiTest, DisabledControlsTakeNoClicks) {
         Gui::enabled = false;
         if (Gui::Button(Rect(0, 0, 100, 20), "Repair")) ++presses;
     };
-    game.Step();
+    runtime.Step();
     Gui::PressButton("Repair");
-    game.Step();
+    runtime.Step();
     EXPECT_EQ(presses, 0);
     EXPECT_FALSE(Gui::FindRecord("Repair")->enabled);
 }

@@ -18,7 +18,7 @@ constexpr float kDt = 0.1f;
 
 class TweenTest : public UiFixture {
 protected:
-    TweenTest() { game.dt = kDt; }
+    TweenTest() { runtime.dt = kDt; }
 
     engine::TweenHandle FloatTo(float& value, float to, float duration) {
         return Tween::Float([&value] { return value; }, [&value](float v) { value = v; }, to, duration);
@@ -30,17 +30,17 @@ TEST_F(TweenTest, ScaledTweensStopWithTheTimeScaleAndRealTimeOnesGoOn) {
     FloatTo(scaled, 10, 1.0f).SetEase(Ease::Linear);
     FloatTo(real, 10, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
 
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_NEAR(scaled, 3, 1e-4f);
     EXPECT_NEAR(real, 3, 1e-4f);
 
     engine::Time::SetTimeScale(0.0f);
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_NEAR(scaled, 3, 1e-4f);
     EXPECT_NEAR(real, 6, 1e-4f);
 
     engine::Time::SetTimeScale(1e-6f);  // the game's pause
-    game.Step(10);
+    runtime.Step(10);
     EXPECT_NEAR(scaled, 3, 1e-3f);
     EXPECT_FLOAT_EQ(real, 10);
     EXPECT_EQ(Tween::activeCount(), 1);
@@ -51,16 +51,16 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenItStarts) {
     float value = 0;
     int completions = 0;
     FloatTo(value, 1, 0.4f).SetDelay(0.5f).SetEase(Ease::Linear).OnComplete([&completions] { ++completions; });
-    game.Step(3);
+    runtime.Step(3);
     value = 0.6f;  // moved by something else during the delay
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FLOAT_EQ(value, 0.6f);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_NEAR(value, 0.8f, 1e-4f);
-    game.Step(2);
+    runtime.Step(2);
     EXPECT_FLOAT_EQ(value, 1.0f);  // exactly the end value
     EXPECT_EQ(completions, 1);
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_EQ(completions, 1);
 }
 
@@ -75,9 +75,9 @@ TEST_F(TweenTest, ATweenMadeDuringAFrameStartsInTheNextOne) {
         }
     };
     host->AddComponent<Starter>()->value = &value;
-    game.Step();
+    runtime.Step();
     EXPECT_FLOAT_EQ(value, 0.0f);
-    game.Step();
+    runtime.Step();
     EXPECT_NEAR(value, 0.5f, 1e-4f);
 }
 
@@ -86,11 +86,11 @@ TEST_F(TweenTest, KillEndsATweenWithOrWithoutItsEnd) {
     int completions = 0;
     engine::TweenHandle first = FloatTo(a, 10, 1.0f).OnComplete([&completions] { ++completions; });
     engine::TweenHandle second = FloatTo(b, 10, 1.0f).OnComplete([&completions] { ++completions; });
-    game.Step(2);
+    runtime.Step(2);
     first.Kill();
     second.Kill(true);
     const float frozen = a;
-    game.Step(20);
+    runtime.Step(20);
     EXPECT_FLOAT_EQ(a, frozen);
     EXPECT_FLOAT_EQ(b, 10);
     EXPECT_EQ(completions, 1);
@@ -108,9 +108,9 @@ TEST_F(TweenTest, TweensBoundToAnObjectDieWithIt) {
     });
     engine::TweenHandle move = Tween::LocalMove(image->transform(), {0, 190, 0}, 0.6f);
     EXPECT_TRUE(Tween::IsTweening(image));
-    game.Step(2);
+    runtime.Step(2);
     engine::Object::Destroy(image->gameObject());
-    game.Step(20);
+    runtime.Step(20);
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(fade.isActive());
     EXPECT_FALSE(move.isActive());
@@ -126,7 +126,7 @@ TEST_F(TweenTest, KillAllAndKillByTarget) {
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_EQ(Tween::activeCount(), 1);
     Tween::KillAll();
-    game.Step(20);
+    runtime.Step(20);
     EXPECT_FLOAT_EQ(b, 0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(TweenTest, ValueKindsInterpolateTheirOwnWay) {
         .SetEase(Ease::Linear);
     Tween::Vector3([&] { return position; }, [&](const engine::Vector3& v) { position = v; }, {0, 720, 0}, 1)
         .SetEase(Ease::InQuad);
-    game.Step(4);  // 40 %: 4 coins; the colour 60 % of the way back; InQuad 16 %
+    runtime.Step(4);  // 40 %: 4 coins; the colour 60 % of the way back; InQuad 16 %
     EXPECT_EQ(coins, 4);
     EXPECT_NEAR(colour.a, 0.6f, 1e-4f);
     EXPECT_NEAR(position.y, 0.16f * 720, 1e-2f);

@@ -1,4 +1,4 @@
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/TestRuntime.h"
 
 #include <cmath>
 #include <cstdlib>

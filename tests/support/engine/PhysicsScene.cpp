@@ -1,4 +1,4 @@
-#include "tests/support/PhysicsScene.h"
+#include "tests/support/engine/PhysicsScene.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tests/support/UiPointer.h"
+#include "tests/support/engine/UiPointer.h"
 
 #include <string>
 

@@ -23,7 +23,7 @@ constexpr float kDt = 0.1f;
 class AnimationTest : public UiFixture {
 protected:
     AnimationTest() {
-        game.dt = kDt;
+        runtime.dt = kDt;
         canvas = MakeCanvas();
         panel = MakeImage(canvas->transform(), "Panel");
         title = MakeImage(panel->transform(), "Title");
@@ -56,16 +56,16 @@ TEST_F(AnimationTest, APlayedClipWritesItsCurvesInGameTime) {
     ASSERT_TRUE(animation->Play("open"));
     panel->transform()->SetLocalPosition({-50, 7, 0});
 
-    game.Step();  // the first frame shows the first key
+    runtime.Step();  // the first frame shows the first key
     EXPECT_FLOAT_EQ(x(), 0.0f);
     EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 7.0f);  // untouched by the clip
-    game.Step(3);
+    runtime.Step(3);
     EXPECT_NEAR(x(), 30.0f, 1e-3f);
     EXPECT_NEAR(title->color.a, 0.7f, 1e-4f);
     EXPECT_NEAR(group->alpha, 0.6f, 1e-4f);
 
     engine::Time::SetTimeScale(0.0f);
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_NEAR(x(), 30.0f, 1e-3f);
     engine::Time::SetTimeScale(1.0f);
 }
@@ -83,7 +83,7 @@ TEST_P(AnimationWrapTest, TheWrapModeDecidesTheEnd) {
     const WrapCase c = GetParam();
     animation->AddClip(SlideClip(c.wrap), "slide");
     animation->Play("slide");
-    game.Step(14);  // the first frame is the start
+    runtime.Step(14);  // the first frame is the start
     EXPECT_NEAR(x(), c.xAfter13Frames, 1e-2f);
     EXPECT_EQ(animation->IsPlaying("slide"), c.stillPlaying);
     EXPECT_EQ(animation->isPlaying(), c.stillPlaying);
@@ -106,13 +106,13 @@ TEST_F(AnimationTest, PlayingAClipStopsTheOthersOnItsLayer) {
     animation->GetState("loop")->layer = 1;
     animation->Play("loop");
     animation->Play("open");
-    game.Step(3);
+    runtime.Step(3);
 
     animation->Play("close");
     EXPECT_FALSE(animation->IsPlaying("open"));
     EXPECT_TRUE(animation->IsPlaying("close"));
     EXPECT_TRUE(animation->IsPlaying("loop"));
-    game.Step(7);
+    runtime.Step(7);
     EXPECT_FALSE(animation->IsPlaying("close"));
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.0f);
 
@@ -122,15 +122,15 @@ TEST_F(AnimationTest, PlayingAClipStopsTheOthersOnItsLayer) {
 
 TEST_F(AnimationTest, BadNamesAndPathsAreReportedNotFatal) {
     EXPECT_FALSE(animation->Play("missing"));
-    EXPECT_TRUE(game.logs().Contains("no clip named \"missing\""));
+    EXPECT_TRUE(runtime.logs().Contains("no clip named \"missing\""));
 
     auto clip = std::make_shared<AnimationClip>("broken");
     clip->SetCurve("Nowhere/Child", AnimatedProperty::LocalPositionY, AnimationCurve::Linear(0, 0, 1, 10));
     clip->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 10));
     animation->AddClip(clip, "broken");
     EXPECT_TRUE(animation->Play("broken"));
-    EXPECT_TRUE(game.logs().Contains("nothing at \"Nowhere/Child\""));
-    game.Step(11);
+    EXPECT_TRUE(runtime.logs().Contains("nothing at \"Nowhere/Child\""));
+    runtime.Step(11);
     EXPECT_FLOAT_EQ(x(), 10.0f);
 
     animation->AddClip(std::shared_ptr<const AnimationClip>(), "null");
@@ -144,16 +144,16 @@ TEST_F(AnimationTest, ClipsSwitchObjectsOnAndOff) {
                                                            {0.5f, 1.0f, engine::Mathf::Infinity, 0.0f}}));
     animation->AddClip(blink, "blink");
     animation->Play("blink");
-    game.Step();
+    runtime.Step();
     EXPECT_FALSE(title->gameObject()->activeSelf());
-    game.Step(5);
+    runtime.Step(5);
     EXPECT_TRUE(title->gameObject()->activeSelf());
 }
 
 TEST_F(AnimationTest, DeactivationStopsPlaying) {
     animation->AddClip(SlideClip(WrapMode::Loop), "loop");
     animation->Play("loop");
-    game.Step(2);
+    runtime.Step(2);
     panel->gameObject()->SetActive(false);
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_FALSE(animation->Play("loop"));  // not on an inactive object

@@ -28,8 +28,8 @@ protected:
             orbit->degreesPerPixel = 0.5f;
             orbit->smoothing = 0.0f;
         });
-        ASSERT_TRUE(game.LoadScene("orbit"));
-        game.Step();
+        ASSERT_TRUE(runtime.LoadScene("orbit"));
+        runtime.Step();
     }
 
     // The orbited point stays straight ahead at the distance, slid by the pan.
@@ -81,7 +81,7 @@ TEST_F(DragOrbitCameraTest, TheViewEasesTowardTheDraggedAngle) {
     MouseDrag({700.0f, 300.0f}, {880.0f, 300.0f}, 1);
     EXPECT_GT(orbit->shownYaw(), 0.0f);
     EXPECT_LT(orbit->shownYaw(), 90.0f);
-    game.StepSeconds(2.0f);
+    runtime.StepSeconds(2.0f);
     EXPECT_NEAR(orbit->shownYaw(), 90.0f, 0.01f);
     ExpectOnOrbit();
 }

@@ -18,7 +18,7 @@ namespace engine_test {
 // them on screen. Call Step() once before each frame:
 //
 //     TruckDriver driver(route);
-//     while (!driver.finished() && !driver.flipped() && frames++ < limit) { driver.Step(); game.Step(); }
+//     while (!driver.finished() && !driver.flipped() && frames++ < limit) { driver.Step(); runtime.Step(); }
 //
 // Only the horizontal position of a waypoint counts. A waypoint is reached within `reachRadius`, or passed
 // when the truck crosses the line through it across the way in (from the previous waypoint, or from where the

@@ -29,10 +29,10 @@ TEST_F(ScriptedClicksTest, ClicksEachWidgetInTurnOnceItShowsAndAcrossSceneLoads)
         later->onClick.AddListener([] { engine::SceneManager::LoadScene("second"); });
     });
     engine::SceneManager::Register("second", [&] { record(MakeButton(MakeCanvas()->transform(), "Next")); });
-    ASSERT_TRUE(game.LoadScene("first"));
+    ASSERT_TRUE(runtime.LoadScene("first"));
     engine::ScriptedClicks* clicks =
         engine::ScriptedClicks::Create({"Canvas/Open", "Canvas/Later", "Canvas/Next"}, 0.25f);
-    game.StepSeconds(2.0f);
+    runtime.StepSeconds(2.0f);
     EXPECT_EQ(clicked, (std::vector<std::string>{"Open", "Later", "Next"}));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "second");
     EXPECT_TRUE(clicks->finished());

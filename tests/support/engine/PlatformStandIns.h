@@ -17,7 +17,7 @@ class TestRuntime;
 class PlatformStandIns {
 public:
     // Installs the platform with `settings` on the test's Runtime now and after every restart.
-    static void Install(TestRuntime& game, engine::PlatformSettings settings = {});
+    static void Install(TestRuntime& runtime, engine::PlatformSettings settings = {});
 
     // Abort the test when the stand-in was replaced by something else.
     static engine::LocalVideoAds& videoAds();

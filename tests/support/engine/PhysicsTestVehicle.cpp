@@ -1,4 +1,4 @@
-#include "tests/support/PhysicsTestVehicle.h"
+#include "tests/support/engine/PhysicsTestVehicle.h"
 
 #include <string>
 

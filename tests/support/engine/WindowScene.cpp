@@ -1,4 +1,4 @@
-#include "tests/support/WindowScene.h"
+#include "tests/support/engine/WindowScene.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tests/support/TruckDriver.h"
+#include "tests/support/game/TruckDriver.h"
 
 #include <cmath>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/TestRuntime.h"
 
 namespace engine_test {
 
@@ -10,9 +10,9 @@ class HeadlessFixture : public ::testing::Test {
 protected:
     static constexpr int kSeed = 12345;
 
-    HeadlessFixture() { game.Seed(kSeed); }
+    HeadlessFixture() { runtime.Seed(kSeed); }
 
-    TestRuntime game;
+    TestRuntime runtime;
 };
 
 }  // namespace engine_test

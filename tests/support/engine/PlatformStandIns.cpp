@@ -1,11 +1,11 @@
-#include "tests/support/PlatformStandIns.h"
+#include "tests/support/engine/PlatformStandIns.h"
 
 #include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "tests/support/TestRuntime.h"
+#include "tests/support/engine/TestRuntime.h"
 
 namespace engine_test {
 namespace {
@@ -22,8 +22,8 @@ StandIn& As(Service& service, const char* what) {
 
 }  // namespace
 
-void PlatformStandIns::Install(TestRuntime& game, engine::PlatformSettings settings) {
-    game.AddSetup([&game, settings] { engine::Platform::Install(game.runtime(), settings); });
+void PlatformStandIns::Install(TestRuntime& runtime, engine::PlatformSettings settings) {
+    runtime.AddSetup([&runtime, settings] { engine::Platform::Install(runtime.runtime(), settings); });
 }
 
 engine::LocalVideoAds& PlatformStandIns::videoAds() {

@@ -1,4 +1,4 @@
-#include "tests/support/VirtualDisplay.h"
+#include "tests/support/engine/VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>
