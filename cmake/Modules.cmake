@@ -31,7 +31,8 @@ function(trucks_test name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
-# Every folder below this one holding a .cpp is a test folder or a support library's (given as arguments).
+# Every folder below this one holding a .cpp is a test folder, or lies in one of the folders given (support
+# libraries, tests left out of this build).
 function(trucks_check_test_folders)
   get_property(registered GLOBAL PROPERTY TRUCKS_TEST_DIRS)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
