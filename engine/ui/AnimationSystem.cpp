@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animation.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); });
+    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); }, HookOrder::kAnimation);
 }
 
 AnimationSystem::~AnimationSystem() { runtime_.hooks.afterLateUpdate.Remove(hookId_); }

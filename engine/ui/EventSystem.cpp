@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -88,7 +89,7 @@ bool ShouldStartDrag(const Vector2& pressed, const Vector2& current, int thresho
 }  // namespace
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.hooks.beforeUpdate.Add([this] { Process(); });
+    hookId_ = runtime_.hooks.beforeUpdate.Add([this] { Process(); }, HookOrder::kPointerDispatch);
 }
 
 EventSystem::~EventSystem() { runtime_.hooks.beforeUpdate.Remove(hookId_); }
