@@ -2,11 +2,6 @@
 
 namespace engine {
 
-void DestroyQueue::Bury(std::unique_ptr<Object> object) {
-    object->lifeline()->alive = false;
-    graveyard_.push_back(std::move(object));
-}
-
 void DestroyQueue::Release() {
     // Freeing can run destructors that bury more.
     while (!graveyard_.empty()) {

@@ -23,7 +23,10 @@ public:
     void DestroyDue(double now, F&& destroy);
 
     // Marks the object dead and keeps its memory until Release.
-    void Bury(std::unique_ptr<Object> object);
+    void Bury(std::unique_ptr<Object> object) {
+        object->lifeline()->alive = false;
+        graveyard_.push_back(std::move(object));
+    }
     // A replaced scene, which buried objects may still point at.
     void Bury(std::unique_ptr<Scene> scene) { scenes_.push_back(std::move(scene)); }
     void Release();

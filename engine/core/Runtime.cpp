@@ -398,7 +398,7 @@ void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
             c->lifeline_->alive = false;
         }
         o->lifeline_->alive = false;
-        Bury(o->scene_->Remove(o));
+        destroys_.Bury(o->scene_->Remove(o));
     }
 }
 
@@ -422,7 +422,7 @@ void Runtime::TearDownComponent(Component& c) {
     if (it == components.end()) return;
     std::unique_ptr<Component> removed = std::move(*it);
     components.erase(it);
-    Bury(std::move(removed));
+    destroys_.Bury(std::move(removed));
 }
 
 // ---- scenes ----

@@ -61,8 +61,7 @@ void Scheduler::StopRoutine(Behaviour& owner, RoutineHandle handle) {
         }
 }
 
-void Scheduler::StopRoutines(Behaviour& owner) {
-    if (owner.routineCount_ == 0) return;
+void Scheduler::StopRoutinesOf(Behaviour& owner) {
     for (auto& task : routines_)
         if (task->owner == &owner && !task->finished) {
             if (task->running) {
@@ -128,8 +127,7 @@ void Scheduler::ScheduleInvoke(Behaviour& owner, const std::string& name, float 
     ++owner.invokeCount_;
 }
 
-void Scheduler::CancelInvokes(Behaviour& owner, const std::string* name) {
-    if (owner.invokeCount_ == 0) return;
+void Scheduler::CancelInvokesOf(Behaviour& owner, const std::string* name) {
     for (InvokeEntry& e : invokes_)
         if (!e.cancelled && e.owner == &owner && (!name || e.name == *name)) {
             e.cancelled = true;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 
-class Behaviour;
 class Clock;
 struct RoutineTask;
 
@@ -26,7 +26,9 @@ public:
     // Runs the routine to its first wait. The caller has checked that the owner's object may run routines.
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutine(Behaviour& owner, RoutineHandle handle);
-    void StopRoutines(Behaviour& owner);
+    void StopRoutines(Behaviour& owner) {
+        if (owner.routineCount_ > 0) StopRoutinesOf(owner);
+    }
     // Tears down every routine, for the Runtime's end.
     void StopEveryRoutine();
     // Resumes the routines whose wait is over at this phase; a wait begun during this pass waits for the next.
@@ -37,7 +39,9 @@ public:
     // Warns and does nothing for a method the owner has not registered, or a non-positive repeat rate.
     void ScheduleInvoke(Behaviour& owner, const std::string& name, float delay, float rate, bool repeating);
     // Every invoke of the owner when `name` is null.
-    void CancelInvokes(Behaviour& owner, const std::string* name);
+    void CancelInvokes(Behaviour& owner, const std::string* name) {
+        if (owner.invokeCount_ > 0) CancelInvokesOf(owner, name);
+    }
     bool IsInvoking(const Behaviour& owner, const std::string* name) const;
     // Calls the invokes that are due by the clock's time.
     void RunInvokes();
@@ -52,6 +56,9 @@ private:
         bool cancelled;
     };
 
+    // The slow halves of StopRoutines and CancelInvokes, which teardown calls for every behaviour.
+    void StopRoutinesOf(Behaviour& owner);
+    void CancelInvokesOf(Behaviour& owner, const std::string* name);
     void RunRoutine(RoutineTask& task);
     bool RoutineDue(RoutineTask& task, Phase phase) const;
     void FinishRoutine(RoutineTask& task);
