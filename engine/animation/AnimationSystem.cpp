@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation/Animation.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 AnimationSystem::AnimationSystem(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); });
+    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); }, HookOrder::kAnimation);
 }
 
 AnimationSystem::~AnimationSystem() { runtime_.hooks.afterLateUpdate.Remove(hookId_); }

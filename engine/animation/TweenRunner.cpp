@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/animation/TweenCore.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 TweenRunner::TweenRunner(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); });
+    hookId_ = runtime_.hooks.afterLateUpdate.Add([this] { Tick(); }, HookOrder::kTweens);
 }
 
 TweenRunner::~TweenRunner() { runtime_.hooks.afterLateUpdate.Remove(hookId_); }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,10 +23,12 @@ struct Ear {
 }  // namespace
 
 Mixer::Mixer(Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.hooks.afterLateUpdate.Add([this] {
-        Advance(Time::unscaledDeltaTime());
-        Publish();
-    });
+    hook_ = runtime_.hooks.afterLateUpdate.Add(
+        [this] {
+            Advance(Time::unscaledDeltaTime());
+            Publish();
+        },
+        HookOrder::kAudio);
 }
 
 Mixer::~Mixer() {

@@ -27,9 +27,9 @@ bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->ac
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(*this, std::move(routine)); }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Runtime::Current().StopRoutine(*this, handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) { Runtime::Current().scheduler().StopRoutine(*this, handle); }
 
-void Behaviour::StopAllRoutines() { Runtime::Current().StopRoutines(*this); }
+void Behaviour::StopAllRoutines() { Runtime::Current().scheduler().StopRoutines(*this); }
 
 void Behaviour::RegisterInvoke(std::string name, std::function<void()> method) {
     if (!invokes_) invokes_ = std::make_unique<InvokeTable>();
@@ -49,19 +49,23 @@ const std::function<void()>* Behaviour::FindInvoke(const std::string& name) cons
 }
 
 void Behaviour::Invoke(const std::string& name, float delay) {
-    Runtime::Current().ScheduleInvoke(*this, name, delay, 0.0f, false);
+    Runtime::Current().scheduler().ScheduleInvoke(*this, name, delay, 0.0f, false);
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate) {
-    Runtime::Current().ScheduleInvoke(*this, name, delay, rate, true);
+    Runtime::Current().scheduler().ScheduleInvoke(*this, name, delay, rate, true);
 }
 
-void Behaviour::CancelInvoke() { Runtime::Current().CancelInvokes(*this, nullptr); }
+void Behaviour::CancelInvoke() { Runtime::Current().scheduler().CancelInvokes(*this, nullptr); }
 
-void Behaviour::CancelInvoke(const std::string& name) { Runtime::Current().CancelInvokes(*this, &name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    Runtime::Current().scheduler().CancelInvokes(*this, &name);
+}
 
-bool Behaviour::IsInvoking(const std::string& name) const { return Runtime::Current().IsInvoking(*this, &name); }
+bool Behaviour::IsInvoking(const std::string& name) const {
+    return Runtime::Current().scheduler().IsInvoking(*this, &name);
+}
 
-bool Behaviour::IsInvoking() const { return Runtime::Current().IsInvoking(*this, nullptr); }
+bool Behaviour::IsInvoking() const { return Runtime::Current().scheduler().IsInvoking(*this, nullptr); }
 
 }  // namespace engine

@@ -66,11 +66,13 @@ public:
 private:
     friend class Runtime;
     friend class BehaviourList;
+    friend class Scheduler;
     static constexpr std::uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4, kOnGUIBit = 8;
     static constexpr int kListCount = 5;  // start, fixed update, update, late update, gui
 
     struct InvokeTable;
     const std::function<void()>* FindInvoke(const std::string& name) const;
+    bool tearingDown() const { return destroying_; }
 
     bool enabled_ = true;
     bool started_ = false;

@@ -13,7 +13,7 @@ class HookList {
 public:
     using Hook = std::function<void(Args...)>;
 
-    // Returns an id for Remove. Lower orders run first (input sampling uses a negative one).
+    // Returns an id for Remove. Lower orders run first; the engine's own hooks take theirs from HookOrder.h.
     int Add(Hook hook, int order = 0) {
         auto entry = std::make_unique<Entry>(Entry{++lastId_, order, std::move(hook)});
         if (running_ > 0) {

@@ -64,7 +64,7 @@ void WaitAwaiter::await_suspend(Routine::Handle waiting) {
     task->kind = kind;
     task->predicate = std::move(predicate);
     task->frame = clock.frameCount();
-    task->tick = runtime.routineTick_;
+    task->tick = runtime.scheduler().tick();
     if (kind == WaitKind::Seconds) task->until = clock.time() + seconds;
     if (kind == WaitKind::SecondsRealtime) task->until = clock.realtimeSinceStartup() + seconds;
 }

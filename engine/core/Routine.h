@@ -49,7 +49,7 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
 
 private:
-    friend class Runtime;
+    friend class Scheduler;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/RoutineTask.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -46,9 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     UnloadScene(*activeScene_);
     UnloadScene(*persistentScene_);
-    for (auto& task : routines_)
-        if (task && !task->finished) FinishRoutine(*task);
-    routines_.clear();
+    scheduler_.StopEveryRoutine();
     ReleaseGraveyard();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
     current_ = nullptr;
@@ -86,8 +83,8 @@ void Runtime::Frame(float realDt) {
         b->Update();
         if (b->skipped_ & Behaviour::kUpdateBit) updateList_.Remove(b);
     });
-    RunInvokes();
-    ResumeRoutines(RoutinePhase::Update);
+    scheduler_.RunInvokes();
+    scheduler_.ResumeRoutines(Scheduler::Phase::Update);
     lateUpdateList_.ForEach([this](Behaviour* b) {
         b->LateUpdate();
         if (b->skipped_ & Behaviour::kLateUpdateBit) lateUpdateList_.Remove(b);
@@ -96,7 +93,7 @@ void Runtime::Frame(float realDt) {
     hooks.beforeGui.Run();
     DispatchOnGUI();
     hooks.gui.Run();
-    ResumeRoutines(RoutinePhase::EndOfFrame);
+    scheduler_.ResumeRoutines(Scheduler::Phase::EndOfFrame);
     hooks.endOfFrame.Run();
     ProcessDestroys();
     if (quitRequested_) DeliverQuit();
@@ -131,7 +128,7 @@ void Runtime::RunFixedSteps() {
             if (b->skipped_ & Behaviour::kFixedUpdateBit) fixedUpdateList_.Remove(b);
         });
         hooks.fixedStep.Run(clock_.fixedDeltaTime());
-        ResumeRoutines(RoutinePhase::FixedUpdate);
+        scheduler_.ResumeRoutines(Scheduler::Phase::FixedUpdate);
         clock_.EndFixedStep();
     }
 }
@@ -244,7 +241,7 @@ void Runtime::ObjectDeactivated(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         DeactivateComponent(c);
-        if (c.isBehaviour_) StopRoutines(static_cast<Behaviour&>(c));
+        if (c.isBehaviour_) scheduler_.StopRoutines(static_cast<Behaviour&>(c));
     }
 }
 
@@ -330,29 +327,11 @@ void Runtime::RequestDestroy(Object* object, float delay) {
         if (auto* go = dynamic_cast<GameObject*>(object)) go->destroyPending_ = true;
         if (auto* c = dynamic_cast<Component*>(object)) c->destroyPending_ = true;
     }
-    destroyQueue_.push_back({object, object->lifeline(), clock_.time() + std::max(delay, 0.0f)});
+    destroys_.Add(*object, clock_.time() + std::max(delay, 0.0f));
 }
 
 void Runtime::ProcessDestroys() {
-    bool destroyedAny = true;
-    while (destroyedAny) {
-        destroyedAny = false;
-        const double now = clock_.time();
-        for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-            PendingDestroy& pending = destroyQueue_[i];
-            if (!pending.object) continue;
-            if (!pending.life->alive) {
-                pending.object = nullptr;
-                continue;
-            }
-            if (pending.due > now) continue;
-            Object* object = pending.object;
-            pending.object = nullptr;
-            DestroyNow(object);  // may queue more, so `pending` is not used after this
-            destroyedAny = true;
-        }
-    }
-    std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return !p.object; });
+    destroys_.DestroyDue(clock_.time(), [this](Object* object) { DestroyNow(object); });
 }
 
 void Runtime::DestroyNow(Object* object) {
@@ -383,8 +362,8 @@ void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
             Component& c = *o->components_[i];
             DeactivateComponent(c);
             if (c.isBehaviour_) {
-                StopRoutines(static_cast<Behaviour&>(c));
-                CancelInvokes(static_cast<Behaviour&>(c), nullptr);
+                scheduler_.StopRoutines(static_cast<Behaviour&>(c));
+                scheduler_.CancelInvokes(static_cast<Behaviour&>(c), nullptr);
             }
         }
     for (GameObject* o : objects)
@@ -413,13 +392,13 @@ void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
                 auto& b = static_cast<Behaviour&>(*c);
                 LeaveLists(b);
                 startList_.Remove(&b);
-                StopRoutines(b);
-                CancelInvokes(b, nullptr);
+                scheduler_.StopRoutines(b);
+                scheduler_.CancelInvokes(b, nullptr);
             }
             c->lifeline_->alive = false;
         }
         o->lifeline_->alive = false;
-        Bury(o->scene_->Remove(o));
+        destroys_.Bury(o->scene_->Remove(o));
     }
 }
 
@@ -430,8 +409,8 @@ void Runtime::TearDownComponent(Component& c) {
     DeactivateComponent(c);
     if (c.isBehaviour_) {
         auto& b = static_cast<Behaviour&>(c);
-        StopRoutines(b);
-        CancelInvokes(b, nullptr);
+        scheduler_.StopRoutines(b);
+        scheduler_.CancelInvokes(b, nullptr);
         if (b.awoken_) b.OnDestroy();
         LeaveLists(b);
         startList_.Remove(&b);
@@ -443,40 +422,33 @@ void Runtime::TearDownComponent(Component& c) {
     if (it == components.end()) return;
     std::unique_ptr<Component> removed = std::move(*it);
     components.erase(it);
-    Bury(std::move(removed));
-}
-
-void Runtime::Bury(std::unique_ptr<Object> object) {
-    object->lifeline_->alive = false;
-    graveyard_.push_back(std::move(object));
-}
-
-void Runtime::ReleaseGraveyard() {
-    // Freeing can run destructors that bury more.
-    while (!graveyard_.empty()) {
-        std::vector<std::unique_ptr<Object>> dead;
-        dead.swap(graveyard_);
-    }
-    graveyardScenes_.clear();
+    destroys_.Bury(std::move(removed));
 }
 
 // ---- scenes ----
 
 bool Runtime::LoadSceneNow(std::string_view name) {
+    if (inFrame_) return LoadSceneAtFrameEnd(name);
     const std::string key(name);
-    if (!sceneBuilders_.count(key)) {
-        Log::Error("Scene '" + key + "' couldn't be loaded: it is not registered");
-        return false;
-    }
-    if (inFrame_) {
-        pendingScene_ = key;
-        scenePending_ = true;
-        return true;
-    }
+    if (!SceneRegistered(key)) return false;
     LoadScene(key);
     activeScene_->Compact();
     ReleaseGraveyard();
     return true;
+}
+
+bool Runtime::LoadSceneAtFrameEnd(std::string_view name) {
+    std::string key(name);
+    if (!SceneRegistered(key)) return false;
+    pendingScene_ = std::move(key);
+    scenePending_ = true;
+    return true;
+}
+
+bool Runtime::SceneRegistered(const std::string& name) const {
+    if (registry_.HasScene(name)) return true;
+    Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
+    return false;
 }
 
 void Runtime::ProcessSceneLoad() {
@@ -499,12 +471,12 @@ void Runtime::UnloadScene(Scene& scene) {
 }
 
 void Runtime::LoadScene(const std::string& name) {
-    const auto found = sceneBuilders_.find(name);
-    if (found == sceneBuilders_.end()) return;
-    const std::function<void()> builder = found->second;
+    const Registry::SceneBuilder* found = registry_.FindScene(name);
+    if (!found) return;
+    const Registry::SceneBuilder builder = *found;
     UnloadScene(*activeScene_);
     // The old scene object stays until the frame ends: buried objects still point at it.
-    graveyardScenes_.push_back(std::move(activeScene_));
+    destroys_.Bury(std::move(activeScene_));
     activeScene_ = std::make_unique<Scene>(name);
     HoldWake();
     builder();
@@ -550,148 +522,7 @@ RoutineHandle Runtime::StartRoutine(Behaviour& owner, Routine routine) {
         Log::Warning("Routine couldn't be started on '" + owner.name() + "': the object is inactive");
         return {};
     }
-    auto task = std::make_unique<RoutineTask>();
-    task->id = ++lastRoutineId_;
-    task->owner = &owner;
-    task->leaf = routine.handle_;
-    routine.handle_.promise().task = task.get();
-    task->root = std::move(routine);
-    RoutineTask& started = *task;
-    routines_.push_back(std::move(task));
-    ++owner.routineCount_;
-    const RoutineHandle handle{started.id};
-    RunRoutine(started);
-    return handle;
-}
-
-void Runtime::RunRoutine(RoutineTask& task) {
-    task.running = true;
-    ++routinesRunning_;
-    task.leaf.resume();
-    --routinesRunning_;
-    task.running = false;
-    if (task.done || task.stopped) FinishRoutine(task);
-}
-
-void Runtime::FinishRoutine(RoutineTask& task) {
-    if (task.finished) return;
-    task.finished = true;
-    if (task.owner) --task.owner->routineCount_;
-    task.owner = nullptr;
-    task.predicate = nullptr;
-    task.root = Routine();  // destroys the whole chain of frames
-}
-
-void Runtime::StopRoutine(Behaviour& owner, RoutineHandle handle) {
-    if (!handle) return;
-    for (auto& task : routines_)
-        if (task->id == handle.id && task->owner == &owner && !task->finished) {
-            if (task->running) {
-                task->stopped = true;
-            } else {
-                FinishRoutine(*task);
-            }
-            return;
-        }
-}
-
-void Runtime::StopRoutines(Behaviour& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (auto& task : routines_)
-        if (task->owner == &owner && !task->finished) {
-            if (task->running) {
-                task->stopped = true;
-            } else {
-                FinishRoutine(*task);
-            }
-        }
-}
-
-bool Runtime::RoutineDue(RoutineTask& task, RoutinePhase phase) const {
-    if (task.tick >= routineTick_) return false;  // began waiting during this pass
-    switch (task.kind) {
-        case WaitKind::EndOfFrame: return phase == RoutinePhase::EndOfFrame;
-        case WaitKind::FixedUpdate: return phase == RoutinePhase::FixedUpdate;
-        default: break;
-    }
-    if (phase != RoutinePhase::Update || task.frame >= clock_.frameCount()) return false;
-    switch (task.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return clock_.time() >= task.until;
-        case WaitKind::SecondsRealtime: return clock_.realtimeSinceStartup() >= task.until;
-        case WaitKind::Until: return !task.predicate || task.predicate();
-        default: return false;
-    }
-}
-
-void Runtime::ResumeRoutines(RoutinePhase phase) {
-    ++routineTick_;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineTask& task = *routines_[i];
-        if (task.finished || task.running || task.stopped) continue;
-        if (RoutineDue(task, phase)) RunRoutine(task);
-    }
-    ReapRoutines();
-}
-
-void Runtime::ReapRoutines() {
-    if (routinesRunning_ > 0) return;
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
-}
-
-// ---- invokes ----
-
-void Runtime::ScheduleInvoke(Behaviour& owner, const std::string& name, float delay, float rate, bool repeating) {
-    if (!owner.FindInvoke(name)) {
-        Log::Warning("Trying to Invoke method " + owner.name() + "." + name + " couldn't be called: not registered");
-        return;
-    }
-    if (repeating && !(rate > 0.0f)) {
-        Log::Warning("InvokeRepeating " + name + ": the repeat rate must be positive");
-        return;
-    }
-    if (owner.destroying_) return;
-    invokes_.push_back({&owner, name, clock_.time() + std::max(delay, 0.0f), rate, repeating, false});
-    ++owner.invokeCount_;
-}
-
-void Runtime::CancelInvokes(Behaviour& owner, const std::string* name) {
-    if (owner.invokeCount_ == 0) return;
-    for (InvokeEntry& e : invokes_)
-        if (!e.cancelled && e.owner == &owner && (!name || e.name == *name)) {
-            e.cancelled = true;
-            --owner.invokeCount_;
-        }
-}
-
-bool Runtime::IsInvoking(const Behaviour& owner, const std::string* name) const {
-    if (owner.invokeCount_ == 0) return false;
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.cancelled && e.owner == &owner && (!name || e.name == *name);
-    });
-}
-
-void Runtime::RunInvokes() {
-    if (invokes_.empty()) return;
-    ++invokesRunning_;
-    const double now = clock_.time();
-    const std::size_t count = invokes_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled || e.due > now) continue;
-        Behaviour* owner = e.owner;
-        const std::function<void()>* method = owner->FindInvoke(e.name);
-        if (e.repeating) {
-            e.due += e.rate;
-        } else {
-            e.cancelled = true;
-            --owner->invokeCount_;
-        }
-        if (method) (*method)();  // may add invokes: `e` is not used after this
-    }
-    if (--invokesRunning_ == 0)
-        std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    return scheduler_.StartRoutine(owner, std::move(routine));
 }
 
 }  // namespace engine

@@ -6,19 +6,20 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/BehaviourList.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/Event.h"
 #include "engine/core/HookList.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Template.h"
-#include "engine/core/TextAsset.h"
 
 namespace engine {
 
@@ -68,11 +69,17 @@ public:
     // Loads at once when called outside a frame (start-up, tests); inside a frame it waits for the frame's end.
     // False (and an error) for an unknown scene.
     bool LoadSceneNow(std::string_view name);
+    // Loads at the end of the current frame, or of the next one when called outside a frame.
+    bool LoadSceneAtFrameEnd(std::string_view name);
+    // Raised after a scene is built and woken, with its name.
+    Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
     Scene& activeScene() { return *activeScene_; }
     // Objects that survive scene loads.
     Scene& persistentScene() { return *persistentScene_; }
     const RuntimeOptions& options() const { return options_; }
     Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Registry& registry() { return registry_; }
 
     // Calls OnGUI of every behaviour that has it once; a backend may run extra passes.
     void DispatchOnGUI();
@@ -91,11 +98,7 @@ private:
     friend class Behaviour;
     friend class GameObject;
     friend class Object;
-    friend class Resources;
-    friend class SceneManager;
-    friend class Time;
     friend class Transform;
-    friend struct WaitAwaiter;
 
     struct ServiceBase {
         virtual ~ServiceBase() = default;
@@ -106,21 +109,6 @@ private:
         explicit ServiceHolder(A&... args) : value(args...) {}
         T value;
     };
-    struct InvokeEntry {
-        Behaviour* owner;
-        std::string name;
-        double due;
-        float rate;
-        bool repeating;
-        bool cancelled;
-    };
-    struct PendingDestroy {
-        Object* object;
-        std::shared_ptr<Lifeline> life;
-        double due;
-    };
-    enum class RoutinePhase { Update, EndOfFrame, FixedUpdate };
-
     static std::size_t NextServiceId();
     template <class T>
     static std::size_t ServiceId() {
@@ -150,8 +138,8 @@ private:
     void DestroyNow(Object* object);
     void TearDownObjects(std::vector<GameObject*>& objects);
     void TearDownComponent(Component& component);
-    void Bury(std::unique_ptr<Object> object);
-    void ReleaseGraveyard();
+    void Bury(std::unique_ptr<Object> object) { destroys_.Bury(std::move(object)); }
+    void ReleaseGraveyard() { destroys_.Release(); }
     void HoldWake();
     void ReleaseWake();
     GameObject* InstantiateTemplate(const Template& original);
@@ -161,6 +149,8 @@ private:
     void RunFixedSteps();
     void ProcessDestroys();
     void ProcessSceneLoad();
+    // Logs an error for an unknown scene.
+    bool SceneRegistered(const std::string& name) const;
     void UnloadScene(Scene& scene);
     void LoadScene(const std::string& name);
     void DeliverQuit();
@@ -168,19 +158,8 @@ private:
     template <class F>
     void ForEachAwokenBehaviour(F&& f);
 
-    // Routines and invokes.
+    // Hands the routine to the scheduler when the owner's object may run routines.
     RoutineHandle StartRoutine(Behaviour& owner, Routine routine);
-    void StopRoutine(Behaviour& owner, RoutineHandle handle);
-    void StopRoutines(Behaviour& owner);
-    void RunRoutine(RoutineTask& task);
-    bool RoutineDue(RoutineTask& task, RoutinePhase phase) const;
-    void FinishRoutine(RoutineTask& task);
-    void ResumeRoutines(RoutinePhase phase);
-    void ReapRoutines();
-    void ScheduleInvoke(Behaviour& owner, const std::string& name, float delay, float rate, bool repeating);
-    void CancelInvokes(Behaviour& owner, const std::string* name);
-    bool IsInvoking(const Behaviour& owner, const std::string* name) const;
-    void RunInvokes();
 
     static Runtime* current_;
 
@@ -194,28 +173,16 @@ private:
     BehaviourList lateUpdateList_{3};
     BehaviourList guiList_{4};
 
-    std::vector<std::unique_ptr<RoutineTask>> routines_;
-    std::uint64_t lastRoutineId_ = 0;
-    std::uint64_t routineTick_ = 0;
-    int routinesRunning_ = 0;
-    std::vector<InvokeEntry> invokes_;
-    int invokesRunning_ = 0;
-
-    std::vector<PendingDestroy> destroyQueue_;
-    std::vector<std::unique_ptr<Object>> graveyard_;
-    std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+    Scheduler scheduler_{clock_};
+    DestroyQueue destroys_;
     std::uint64_t hierarchyStamp_ = 0;
     int wakeHeld_ = 0;
     std::vector<Ref<GameObject>> heldObjects_;
 
-    std::unordered_map<std::string, std::function<void()>> sceneBuilders_;
-    std::vector<std::string> sceneList_;
+    Registry registry_;
     std::string pendingScene_;
     bool scenePending_ = false;
     Event<const std::string&> sceneLoaded_;
-
-    std::unordered_map<std::string, std::shared_ptr<const Template::Factory>> templates_;
-    std::unordered_map<std::string, std::unique_ptr<TextAsset>> texts_;
 
     int targetFrameRate_ = -1;
     RuntimePlatform platform_;

@@ -8,23 +8,14 @@
 namespace engine {
 
 void SceneManager::Register(std::string name, std::function<void()> builder) {
-    Runtime::Current().sceneBuilders_[std::move(name)] = std::move(builder);
+    Runtime::Current().registry().RegisterScene(std::move(name), std::move(builder));
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
-    return Runtime::Current().sceneBuilders_.count(std::string(name)) > 0;
+    return Runtime::Current().registry().HasScene(std::string(name));
 }
 
-void SceneManager::LoadScene(std::string_view name) {
-    Runtime& runtime = Runtime::Current();
-    const std::string key(name);
-    if (!runtime.sceneBuilders_.count(key)) {
-        Log::Error("Scene '" + key + "' couldn't be loaded: it is not registered");
-        return;
-    }
-    runtime.pendingScene_ = key;
-    runtime.scenePending_ = true;
-}
+void SceneManager::LoadScene(std::string_view name) { Runtime::Current().LoadSceneAtFrameEnd(name); }
 
 void SceneManager::LoadScene(int buildIndex) {
     const std::string name = GetSceneNameByIndex(buildIndex);
@@ -37,22 +28,26 @@ void SceneManager::LoadScene(int buildIndex) {
 
 Scene& SceneManager::GetActiveScene() { return Runtime::Current().activeScene(); }
 
-void SceneManager::SetSceneList(std::vector<std::string> names) { Runtime::Current().sceneList_ = std::move(names); }
+void SceneManager::SetSceneList(std::vector<std::string> names) {
+    Runtime::Current().registry().SetSceneList(std::move(names));
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Runtime::Current().sceneList_.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Runtime::Current().registry().sceneList().size());
+}
 
 std::string SceneManager::GetSceneNameByIndex(int buildIndex) {
-    const auto& list = Runtime::Current().sceneList_;
+    const auto& list = Runtime::Current().registry().sceneList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return {};
     return list[static_cast<std::size_t>(buildIndex)];
 }
 
 int SceneManager::GetBuildIndex(std::string_view name) {
-    const auto& list = Runtime::Current().sceneList_;
+    const auto& list = Runtime::Current().registry().sceneList();
     const auto found = std::find(list.begin(), list.end(), name);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-Event<const std::string&>& SceneManager::sceneLoaded() { return Runtime::Current().sceneLoaded_; }
+Event<const std::string&>& SceneManager::sceneLoaded() { return Runtime::Current().sceneLoaded(); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -29,8 +30,8 @@ void ResetGuiState() {
 }  // namespace
 
 GuiSystem::GuiSystem(Runtime& runtime) : runtime_(runtime) {
-    beginHook_ = runtime_.hooks.beforeGui.Add([this] { BeginPass(); });
-    endHook_ = runtime_.hooks.gui.Add([this] { EndPass(); });
+    beginHook_ = runtime_.hooks.beforeGui.Add([this] { BeginPass(); }, HookOrder::kGuiPassBegin);
+    endHook_ = runtime_.hooks.gui.Add([this] { EndPass(); }, HookOrder::kGuiPassEnd);
 }
 
 GuiSystem::~GuiSystem() {

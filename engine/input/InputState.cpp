@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
@@ -9,8 +10,6 @@
 namespace engine {
 namespace {
 
-// Before any other beforeUpdate hook: pointer dispatch reads the sampled state.
-constexpr int kSampleOrder = -1000;
 constexpr float kMouseSensitivity = 0.1f;
 constexpr float kButtonSpeed = 1000.0f;
 
@@ -61,7 +60,7 @@ std::vector<InputAxis> DefaultAxes() {
 InputState::InputState(Runtime& runtime)
     : runtime_(runtime),
       hookId_(runtime.hooks.beforeUpdate.Add([this] { Sample(runtime_.clock().unscaledDeltaTime()); },
-                                            kSampleOrder)) {
+                                            HookOrder::kInputSample)) {
     for (InputAxis& axis : DefaultAxes()) DefineAxis(std::move(axis));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -101,7 +102,7 @@ struct PhysicsWorld::Impl {
 // ---- lifetime ----
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {
-    impl_->hookId = runtime.hooks.fixedStep.Add([this](float dt) { Step(dt); });
+    impl_->hookId = runtime.hooks.fixedStep.Add([this](float dt) { Step(dt); }, HookOrder::kPhysicsStep);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,7 @@ Platform::Platform(Runtime& runtime)
       adNetwork_(std::make_shared<LocalAdNetwork>(queue_, adScreen_)),
       gameServices_(std::make_shared<LocalGameServices>(queue_)),
       android_(std::make_shared<LocalAndroidBridge>(queue_, toasts_)) {
-    hook_ = runtime_.hooks.beforeUpdate.Add([this] { Pump(); });
+    hook_ = runtime_.hooks.beforeUpdate.Add([this] { Pump(); }, HookOrder::kPlatformCallbacks);
     Configure(settings_);
 }
 

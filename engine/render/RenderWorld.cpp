@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 RenderWorld::RenderWorld(Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.hooks.afterLateUpdate.Add([this] { UpdateVisibility(); });
+    hook_ = runtime_.hooks.afterLateUpdate.Add([this] { UpdateVisibility(); }, HookOrder::kVisibility);
 }
 
 RenderWorld::~RenderWorld() { runtime_.hooks.afterLateUpdate.Remove(hook_); }

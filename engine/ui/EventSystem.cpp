@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookOrder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -89,7 +90,7 @@ bool ShouldStartDrag(const Vector2& pressed, const Vector2& current, int thresho
 
 EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {
     Screen::SetChangeListener(&Canvas::RefreshAll);
-    hookId_ = runtime_.hooks.beforeUpdate.Add([this] { Process(); });
+    hookId_ = runtime_.hooks.beforeUpdate.Add([this] { Process(); }, HookOrder::kPointerDispatch);
 }
 
 EventSystem::~EventSystem() { runtime_.hooks.beforeUpdate.Remove(hookId_); }
