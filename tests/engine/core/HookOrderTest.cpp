@@ -81,12 +81,12 @@ protected:
 };
 
 TEST_F(HookOrderTest, ServicesRunAfterLateUpdateInTheTablesOrderWhateverWasUsedFirst) {
-    engine::Runtime& runtime = game.runtime();
+    engine::Runtime& engineRuntime = runtime.runtime();
     // First use in the reverse of the table's order.
-    runtime.Service<engine::TweenRunner>();
-    runtime.Service<engine::Mixer>();
-    runtime.Service<engine::AnimationSystem>();
-    runtime.Service<engine::RenderWorld>();
+    engineRuntime.Service<engine::TweenRunner>();
+    engineRuntime.Service<engine::Mixer>();
+    engineRuntime.Service<engine::AnimationSystem>();
+    engineRuntime.Service<engine::RenderWorld>();
 
     auto* marks = engine::GameObject::Create("marks");
     auto* source = marks->AddComponent<engine::AudioSource>();
@@ -114,12 +114,12 @@ TEST_F(HookOrderTest, ServicesRunAfterLateUpdateInTheTablesOrderWhateverWasUsedF
         AfterLateUpdateTrace::Note("tweens");
     }, 1, 1);
 
-    game.Step();
+    runtime.Step();
     box->transform()->SetPosition({0, 0, 0});
     Trace notes;
     AfterLateUpdateTrace::notes = &notes;
     AfterLateUpdateTrace::source = source;
-    game.Step();
+    runtime.Step();
     AfterLateUpdateTrace::NoteAudio();
     EXPECT_EQ(notes, (Trace{"visibility", "animation", "audio", "tweens"}));
 }
