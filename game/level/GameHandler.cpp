@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Tween.h"
@@ -501,7 +502,7 @@ void GameHandler::DoGameOverThings() {
     SetActive(finishMenu, true);
     SetActive(mobileOSD, false);
 
-    Globals::totalCoins += coinsCollected;
+    Globals::totalCoins = engine::Mathf::AddSaturated(Globals::totalCoins, coinsCollected);
     SaveManager::SaveCoins();
     SaveManager::AddAndSaveCoinsCollected(coinsCollected);
     Globals::inGameAdCounter += 1;
@@ -519,7 +520,7 @@ void GameHandler::DoGameOverThings() {
     JudgeStars(stored);
     if (stored) ReportToGameServices();
     starBonus = starsWon * kStarBonusPerStar;
-    Globals::totalCoins += starBonus;
+    Globals::totalCoins = engine::Mathf::AddSaturated(Globals::totalCoins, starBonus);
     SaveManager::SaveCoins();
     StartRoutine(StopGame());
 }

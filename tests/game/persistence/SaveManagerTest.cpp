@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "engine/core/Prefs.h"
@@ -170,6 +171,30 @@ TEST_F(SaveManagerTest, TheLifetimeCoinCountOnlyGrowsInTheStore) {
     RestartProcess();
     SaveManager::AddAndSaveCoinsCollected(5);
     EXPECT_EQ(SaveManager::LoadCoinsCollected(), 5030);
+}
+
+TEST_F(SaveManagerTest, CoinSumsStopAtTheIntLimitsInsteadOfWrapping) {
+    struct Case {
+        const char* what;
+        int stored, amount, expected;
+    };
+    const Case cases[] = {
+        {"a balance near the top", INT_MAX - 10, 500, INT_MAX},
+        {"a balance at the top", INT_MAX, 1, INT_MAX},
+        {"a spend far below the bottom", INT_MIN + 5, -100, INT_MIN},
+        {"an ordinary sum", 250, 50, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveHelper::SaveInt(SaveConstants::totalCoins, c.stored);
+        SaveManager::AddCoins(c.amount);
+        EXPECT_EQ(Globals::totalCoins, c.expected);
+        EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::totalCoins, 0), c.expected);
+
+        SaveHelper::SaveInt(SaveConstants::coinsCollected, c.stored);
+        SaveManager::AddAndSaveCoinsCollected(c.amount);
+        EXPECT_EQ(SaveManager::LoadCoinsCollected(), c.expected);
+    }
 }
 
 }  // namespace
