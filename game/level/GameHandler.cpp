@@ -313,7 +313,7 @@ void GameHandler::TankRanDry() {
 
 void GameHandler::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::P)) TogglePauseKey();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameState == GameState::PLAYING) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameState == GameState::PLAYING && !leaving) {
         if (isPaused)
             resumePressed();
         else
@@ -331,7 +331,7 @@ void GameHandler::Update() {
 
 void GameHandler::TogglePauseKey() {
     // Pausing outside the run would stop a countdown or a count-up that nothing resumes.
-    if (gameState != GameState::PLAYING) return;
+    if (gameState != GameState::PLAYING || leaving) return;
     // Resuming by key while the pause menu is open closes it too, so it never stays over a running game.
     if (isPaused && pauseMenu && pauseMenu->activeSelf()) {
         resumePressed();
@@ -379,19 +379,22 @@ void GameHandler::StopLowFuelWarning() {
     AudioManager::Instance()->StopClockTick();
 }
 
+// Both set the state they name: a toggle here would fall out of step after P had paused without the menu.
 void GameHandler::pausePressed() {
+    if (leaving) return;
     ShowInterstitial();
     if (truckAudio) truckAudio->StopAudio();
     SetActive(pauseMenu, true);
     engine::Time::SetTimeScale(kPausedTimeScale);
-    isPaused = !isPaused;
+    isPaused = true;
 }
 
 void GameHandler::resumePressed() {
+    if (leaving) return;
     if (truckAudio) truckAudio->StartAudio();
     SetActive(pauseMenu, false);
     engine::Time::SetTimeScale(kRunningTimeScale);
-    isPaused = !isPaused;
+    isPaused = false;
 }
 
 void GameHandler::continueYesPressed() { KroVideoManager::DisplayAd(); }
@@ -653,6 +656,8 @@ void GameHandler::nextPressed() {
 }
 
 void GameHandler::Leave(const std::string& sceneToLoad) {
+    // From here on no pause may set the tiny time scale again: the loading scene would wait in it.
+    leaving = true;
     // A results routine still running would set the tiny time scale again after the reset below.
     StopAllRoutines();
     engine::Time::SetTimeScale(kRunningTimeScale);
