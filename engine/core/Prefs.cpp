@@ -267,8 +267,8 @@ bool IsTempName(const std::string& name) {
 // Temporary files of saves that were killed half-way; only ever removed under the lock, when no save runs.
 void RemoveStaleTemps(const DirectoryLock& lock, const fs::path& dir) {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         if (IsTempName(name)) ::unlinkat(lock.fd(), name.c_str(), 0);
     }
 }
@@ -340,17 +340,25 @@ bool KeepDropped(const fs::path& file, const std::string& bytes, const std::vect
     return true;
 }
 
-bool SetAside(const fs::path& file, const std::string& why) {
+// What follows a damaged file being moved aside, or not, when the store is opened and when it saves.
+struct AsideOutcome {
+    const char* moved;
+    const char* stuck;
+};
+constexpr AsideOutcome kOnOpen{"starting from defaults", "starting from defaults, and preferences will not be saved"};
+constexpr AsideOutcome kOnSave{"this game's preferences take its place", "not saved"};
+
+bool SetAside(const fs::path& file, const std::string& why, const AsideOutcome& outcome) {
     const fs::path aside = AsideName(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
         Log::Error("Prefs: " + file.string() + " is damaged (" + why + ") and could not be moved aside (" +
-                   ec.message() + "); starting from defaults, and preferences will not be saved");
+                   ec.message() + "); " + outcome.stuck);
         return false;
     }
-    Log::Warning("Prefs: " + file.string() + " is damaged (" + why + "); moved to " + aside.string() +
-                 ", starting from defaults");
+    Log::Warning("Prefs: " + file.string() + " is damaged (" + why + "); moved to " + aside.string() + ", " +
+                 outcome.moved);
     return true;
 }
 
@@ -411,7 +419,7 @@ void Load(Store& store, const fs::path& dir) {
             Log::Error("Prefs: " + file.string() + " is damaged (" + read.why + ") and was left where it is (" +
                        lockError + "); starting from defaults, and preferences will not be saved");
         }
-        store.writable = locked && SetAside(file, read.why);
+        store.writable = locked && SetAside(file, read.why, kOnOpen);
         return;
     }
     store.entries = std::move(read.parsed.entries);
@@ -441,7 +449,8 @@ bool Merge(Store& store, Entries& merged, std::string& error) {
             }
             merged = std::move(read.parsed.entries);
         } else if (read.kind == FileRead::Kind::Damaged) {
-            if (!SetAside(file, read.why)) {
+            // Nothing there reads: this process's view is the best there is.
+            if (!SetAside(file, read.why, kOnSave)) {
                 error = "the damaged file in " + store.dir->string() + " is in the way";
                 return false;
             }

@@ -480,6 +480,22 @@ TEST_F(PrefsTest, ASaveKeepsWhatAnotherProcessSavedMeanwhile) {
     EXPECT_FALSE(Prefs::HasKey("stars"));
 }
 
+TEST_F(PrefsTest, ADamagedFileFoundWhenSavingIsMovedAsideAndThisGamesViewSaved) {
+    Prefs::SetInt("coins", 100);
+    ASSERT_TRUE(Prefs::Save());
+    WriteBytes(File(), "{broken");
+    Prefs::SetInt("stars", 2);
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(log.Contains("damaged", LogLevel::Warning));
+    const auto files = FilesIn(dir_);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(ReadBytes(dir_ / files[1]), "{broken");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(Prefs::GetInt("stars"), 2);
+}
+
 TEST_F(PrefsTest, ASaveWaitsForAnotherProcessesLockOrGivesUpCleanly) {
     Prefs::SetInt("coins", 1);
     ASSERT_TRUE(Prefs::Save());
