@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Prefs.h"
@@ -171,6 +172,21 @@ TEST_F(SaveManagerTest, TheLifetimeCoinCountOnlyGrowsInTheStore) {
     RestartProcess();
     SaveManager::AddAndSaveCoinsCollected(5);
     EXPECT_EQ(SaveManager::LoadCoinsCollected(), 5030);
+}
+
+// A consistent pair that holds NaN or infinity would pass the volume's clamp: it reads as the default.
+TEST_F(SaveManagerTest, ANonFiniteStoredSettingLoadsAsItsDefault) {
+    for (const float stored : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(stored);
+        SaveHelper::SaveFloat(SaveConstants::sfxVolume, stored);
+        SaveHelper::SaveFloat(SaveConstants::sensitivity, stored);
+        SaveHelper::SaveFloat(SaveConstants::yourBest + std::string("0"), stored);
+        SaveManager::LoadSettings();
+        SaveManager::LoadLevelStars();
+        EXPECT_EQ(AudioManager::Instance()->SfxVolume(), 0.85f);
+        EXPECT_EQ(Globals::sensitivity, 0.5f);
+        EXPECT_EQ(Globals::levelBestTimes[0], 9999.0f);
+    }
 }
 
 TEST_F(SaveManagerTest, CoinSumsStopAtTheIntLimitsInsteadOfWrapping) {
