@@ -608,18 +608,23 @@ bool ConsumeAffix(std::string_view& text, const Culture& culture, NumberAffixes&
         text.remove_prefix(1);
         return true;
     }
-    if (!affixes.sign && Consume(text, culture.negativeSign)) return affixes.sign = affixes.negative = true;
-    if (!affixes.sign && Consume(text, "+")) return affixes.sign = true;
-    if (!trailing && !affixes.sign && Consume(text, "(")) {
-        affixes.openParenthesis = true;
-        return affixes.sign = affixes.negative = true;
+    if (!affixes.sign) {
+        const bool minus = Consume(text, culture.negativeSign);
+        const bool parenthesis = !minus && !trailing && Consume(text, "(");
+        if (minus || parenthesis || Consume(text, "+")) {
+            affixes.sign = true;
+            affixes.negative = minus || parenthesis;
+            affixes.openParenthesis = parenthesis;
+            return true;
+        }
     }
     if (trailing && affixes.openParenthesis && Consume(text, ")")) {
         affixes.openParenthesis = false;
         return true;
     }
-    if (!affixes.currency && Consume(text, culture.currencySymbol)) return affixes.currency = true;
-    return false;
+    if (affixes.currency || !Consume(text, culture.currencySymbol)) return false;
+    affixes.currency = true;
+    return true;
 }
 
 bool ParseSpecialFloat(std::string_view text, const Culture& culture, float& result) {
