@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
         return line.help ? 0 : 2;
     }
 
+    if (!line.dataDir.empty()) {
+        if (const auto problem = engine::Prefs::DirectoryProblem(line.dataDir)) {
+            std::fprintf(stderr, "trucks: --data-dir %s\n", problem->c_str());
+            return 2;
+        }
+    }
     engine::Prefs::Open(line.dataDir.empty() ? engine::Prefs::DefaultDirectory() : std::filesystem::path(line.dataDir));
     int status = 0;
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -33,18 +34,26 @@ private:
     std::string key_;
 };
 
-// Multicast event. A raise calls the handlers subscribed when it began, skipping any unsubscribed or whose
-// target was destroyed meanwhile, so handlers may unsubscribe, subscribe or destroy objects during it.
+// Multicast event. Subscribing and unsubscribing replace the subscriber list as a whole, so a raise runs the list
+// it began with: one removed meanwhile still runs this time, one added waits for the next raise. Handlers whose
+// target was destroyed are never called.
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+
     // `target` (may be null for free handlers) and `method` identify the subscription.
     void Subscribe(const Object* target, MethodId method, Handler handler) {
-        auto entry = std::make_unique<Entry>(Entry{target, target ? target->lifeline() : nullptr,
-                                                   std::move(method), std::move(handler), false});
-        entries_.push_back(std::move(entry));
+        List next = LiveEntries();
+        next.push_back(std::make_shared<const Entry>(
+            Entry{target, target ? target->lifeline() : nullptr, std::move(method), std::move(handler)}));
+        Replace(std::move(next));
     }
     template <class T, class... P>
     void Subscribe(T* target, void (T::*method)(P...)) {
@@ -52,10 +61,11 @@ public:
     }
     // Removes the latest matching subscription; false when there is none.
     bool Unsubscribe(const Object* target, const MethodId& method) {
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            Entry& e = **it;
-            if (!e.removed && e.target == target && e.method == method) {
-                Remove(std::prev(it.base()));
+        List next = LiveEntries();
+        for (auto it = next.rbegin(); it != next.rend(); ++it) {
+            if ((*it)->target == target && (*it)->method == method) {
+                next.erase(std::prev(it.base()));
+                Replace(std::move(next));
                 return true;
             }
         }
@@ -67,39 +77,31 @@ public:
     }
     // Drops every subscription of `target`.
     void UnsubscribeAll(const Object* target) {
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (!(*it)->removed && (*it)->target == target) {
-                it = Remove(it);
-            } else {
-                ++it;
-            }
-        }
+        List next = LiveEntries();
+        std::erase_if(next, [target](const auto& e) { return e->target == target; });
+        Replace(std::move(next));
     }
-    void Clear() {
-        for (auto it = entries_.begin(); it != entries_.end();) it = Remove(it);
-    }
+    void Clear() { list_.reset(); }
 
     void Raise(Args... args) {
-        ++raising_;
-        const std::size_t count = entries_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& e = *entries_[i];
-            if (e.removed) continue;
-            if (e.target && !e.life->alive) {
-                e.removed = true;
+        const std::shared_ptr<const List> running = list_;
+        if (!running) return;
+        bool dead = false;
+        for (const auto& e : *running) {
+            if (e->target && !e->life->alive) {
+                dead = true;
                 continue;
             }
-            e.handler(args...);
+            e->handler(args...);
         }
-        if (--raising_ == 0) Compact();
+        if (dead) Replace(LiveEntries());
     }
     void operator()(Args... args) { Raise(args...); }
 
     // Live subscriptions (those whose target still exists).
     std::size_t count() const {
-        std::size_t n = 0;
-        for (const auto& e : entries_) n += !e->removed && (!e->target || e->life->alive);
-        return n;
+        if (!list_) return 0;
+        return static_cast<std::size_t>(std::count_if(list_->begin(), list_->end(), Alive));
     }
     bool empty() const { return count() == 0; }
 
@@ -109,23 +111,28 @@ private:
         std::shared_ptr<Lifeline> life;
         MethodId method;
         Handler handler;
-        bool removed;
     };
-    using Entries = std::vector<std::unique_ptr<Entry>>;
+    using List = std::vector<std::shared_ptr<const Entry>>;
 
-    typename Entries::iterator Remove(typename Entries::iterator it) {
-        if (raising_ > 0) {
-            (*it)->removed = true;
-            return std::next(it);
+    static bool Alive(const std::shared_ptr<const Entry>& e) { return !e->target || e->life->alive; }
+
+    // A copy of the list without the subscriptions of destroyed targets.
+    List LiveEntries() const {
+        List live;
+        if (!list_) return live;
+        live.reserve(list_->size() + 1);
+        std::copy_if(list_->begin(), list_->end(), std::back_inserter(live), Alive);
+        return live;
+    }
+    void Replace(List next) {
+        if (next.empty()) {
+            list_.reset();
+        } else {
+            list_ = std::make_shared<const List>(std::move(next));
         }
-        return entries_.erase(it);
-    }
-    void Compact() {
-        std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->removed || (e->target && !e->life->alive); });
     }
 
-    Entries entries_;
-    int raising_ = 0;
+    std::shared_ptr<const List> list_;
 };
 
 }  // namespace engine

@@ -526,12 +526,6 @@ bool Consume(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-bool ConsumeSuffix(std::string_view& text, std::string_view suffix) {
-    if (suffix.empty() || !text.ends_with(suffix)) return false;
-    text.remove_suffix(suffix.size());
-    return true;
-}
-
 // The parts of a number's text, already stripped of signs, separators and white space.
 struct NumberText {
     std::string whole;
@@ -595,6 +589,41 @@ bool ToFloat(const NumberText& number, bool negative, float& result) {
         return false;
     }
     result = negative ? -value : value;
+    return true;
+}
+
+// What may stand around a number: one sign (a parenthesis pair counts as the minus sign), one currency symbol,
+// white space; white space may not follow a leading sign unless the currency symbol came first.
+struct NumberAffixes {
+    bool sign = false;
+    bool negative = false;
+    bool openParenthesis = false;
+    bool currency = false;
+};
+
+// Takes one affix off the front of `text`; false when none stands there.
+bool ConsumeAffix(std::string_view& text, const Culture& culture, NumberAffixes& affixes, bool trailing) {
+    if (text.empty()) return false;
+    if (IsWhite(text[0]) && (trailing || !affixes.sign || affixes.currency)) {
+        text.remove_prefix(1);
+        return true;
+    }
+    if (!affixes.sign) {
+        const bool minus = Consume(text, culture.negativeSign);
+        const bool parenthesis = !minus && !trailing && Consume(text, "(");
+        if (minus || parenthesis || Consume(text, "+")) {
+            affixes.sign = true;
+            affixes.negative = minus || parenthesis;
+            affixes.openParenthesis = parenthesis;
+            return true;
+        }
+    }
+    if (trailing && affixes.openParenthesis && Consume(text, ")")) {
+        affixes.openParenthesis = false;
+        return true;
+    }
+    if (affixes.currency || !Consume(text, culture.currencySymbol)) return false;
+    affixes.currency = true;
     return true;
 }
 
@@ -696,20 +725,14 @@ bool Format::TryParseInt(std::string_view text, int& result, const Culture& cult
 }
 
 bool Format::TryParseFloat(std::string_view text, float& result, const Culture& culture) {
-    text = TrimWhite(text);
-    if (ParseSpecialFloat(text, culture, result)) return true;
-    const bool parentheses = Consume(text, "(");
-    if (parentheses && !ConsumeSuffix(text, ")")) return false;
-    bool negative = Consume(text, culture.negativeSign);
-    const bool leadingSign = negative || Consume(text, "+");
+    if (ParseSpecialFloat(TrimWhite(text), culture, result)) return true;
+    NumberAffixes affixes;
+    while (ConsumeAffix(text, culture, affixes, false)) continue;
     NumberText number;
     if (!ReadNumber(text, culture, number)) return false;
-    if (!leadingSign && !parentheses) {
-        negative = Consume(text, culture.negativeSign);
-        if (!negative) Consume(text, "+");
-    }
-    if (!text.empty() || (parentheses && leadingSign)) return false;
-    return ToFloat(number, negative || parentheses, result);
+    while (ConsumeAffix(text, culture, affixes, true)) continue;
+    if (!text.empty() || affixes.openParenthesis) return false;
+    return ToFloat(number, affixes.negative, result);
 }
 
 bool Format::TryParseBool(std::string_view text, bool& result) {

@@ -1,11 +1,14 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 // The player's key-value preference store: typed int, float and string entries kept in memory and written to
-// "prefs.json" in the data directory on Save. Main thread only.
+// "prefs.json" in the data directory on Save. Main thread only. Several processes may share a directory: a
+// save writes what is on disk with this process's changes over it, under an advisory lock on the directory.
+// Entries that do not read are dropped one by one (logged), with the file kept aside as it was.
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
@@ -16,6 +19,9 @@ public:
     static void Close();
     // $TRUCKS_DATA_DIR, else $XDG_DATA_HOME/offroad-trucks, else ~/.local/share/offroad-trucks.
     static std::filesystem::path DefaultDirectory();
+    // Why `dir` cannot hold the store: it, or a path above it, exists and is not a directory. Nothing when it can
+    // (a missing directory is made on the first save).
+    static std::optional<std::string> DirectoryProblem(const std::filesystem::path& dir);
     static std::filesystem::path Directory();
 
     static void SetInt(const std::string& key, int value);
@@ -30,7 +36,7 @@ public:
     static void DeleteAll();
 
     // Writes the file atomically when something changed since the last save; false (and logged) on failure,
-    // in which case the changes stay pending for the next save.
+    // in which case the file is as it was and the changes stay pending for the next save.
     static bool Save();
 };
 

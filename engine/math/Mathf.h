@@ -141,6 +141,12 @@ struct Mathf {
         if (f < -2147483648.0f) return std::numeric_limits<int>::min();
         return static_cast<int>(f);
     }
+    // a + b, held at the int limits instead of wrapping.
+    static constexpr int AddSaturated(int a, int b) {
+        const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+        return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+    }
 
 private:
     static constexpr int kLargestPowerOfTwo = 1 << 30;

@@ -26,6 +26,52 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+constexpr std::size_t kMaxPortDigits = 5;
+
+bool IsAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Dot-separated labels of letters, digits and hyphens, none empty.
+bool IsHostName(std::string_view host) {
+    if (host.empty()) return false;
+    std::size_t label = 0;
+    for (const char c : host) {
+        if (c == '.') {
+            if (label == 0) return false;
+            label = 0;
+        } else if (IsAlnum(c) || c == '-') {
+            ++label;
+        } else {
+            return false;
+        }
+    }
+    return label > 0;
+}
+
+// "[...]" of hex digits, colons and the dots of an embedded IPv4 address.
+bool IsIpv6Literal(std::string_view host) {
+    if (host.size() < 3 || host.front() != '[' || host.back() != ']') return false;
+    const std::string_view inside = host.substr(1, host.size() - 2);
+    if (inside.find(':') == std::string_view::npos) return false;
+    for (const char c : inside)
+        if (!IsHex(c) && c != ':' && c != '.') return false;
+    return true;
+}
+
+// host[:port], nothing more: an address without a host, or with user information before one, is refused.
+bool IsAuthority(std::string_view authority) {
+    std::string_view host = authority;
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.size() > kMaxPortDigits) return false;
+        for (const char c : port)
+            if (c < '0' || c > '9') return false;
+        host = authority.substr(0, colon);
+    }
+    return IsHostName(host) || IsIpv6Literal(host);
+}
+
 }  // namespace
 
 bool UrlOpener::IsOpenable(std::string_view url) {
@@ -34,7 +80,7 @@ bool UrlOpener::IsOpenable(std::string_view url) {
     for (std::string_view scheme : kSchemes)
         if (StartsWithIgnoringCase(url, scheme)) {
             const std::string_view rest = url.substr(scheme.size());
-            return !rest.empty() && rest.front() != '/';
+            return IsAuthority(rest.substr(0, rest.find_first_of("/?#")));
         }
     return false;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
 #include "game/cameras/SmoothFollow.h"
@@ -312,7 +313,7 @@ void GameHandler::TankRanDry() {
 
 void GameHandler::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::P)) TogglePauseKey();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameState == GameState::PLAYING) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && gameState == GameState::PLAYING && !leaving) {
         if (isPaused)
             resumePressed();
         else
@@ -330,7 +331,7 @@ void GameHandler::Update() {
 
 void GameHandler::TogglePauseKey() {
     // Pausing outside the run would stop a countdown or a count-up that nothing resumes.
-    if (gameState != GameState::PLAYING) return;
+    if (gameState != GameState::PLAYING || leaving) return;
     // Resuming by key while the pause menu is open closes it too, so it never stays over a running game.
     if (isPaused && pauseMenu && pauseMenu->activeSelf()) {
         resumePressed();
@@ -378,19 +379,22 @@ void GameHandler::StopLowFuelWarning() {
     AudioManager::Instance()->StopClockTick();
 }
 
+// Both set the state they name: a toggle here would fall out of step after P had paused without the menu.
 void GameHandler::pausePressed() {
+    if (leaving) return;
     ShowInterstitial();
     if (truckAudio) truckAudio->StopAudio();
     SetActive(pauseMenu, true);
     engine::Time::SetTimeScale(kPausedTimeScale);
-    isPaused = !isPaused;
+    isPaused = true;
 }
 
 void GameHandler::resumePressed() {
+    if (leaving) return;
     if (truckAudio) truckAudio->StartAudio();
     SetActive(pauseMenu, false);
     engine::Time::SetTimeScale(kRunningTimeScale);
-    isPaused = !isPaused;
+    isPaused = false;
 }
 
 void GameHandler::continueYesPressed() { KroVideoManager::DisplayAd(); }
@@ -501,7 +505,7 @@ void GameHandler::DoGameOverThings() {
     SetActive(finishMenu, true);
     SetActive(mobileOSD, false);
 
-    Globals::totalCoins += coinsCollected;
+    Globals::totalCoins = engine::Mathf::AddSaturated(Globals::totalCoins, coinsCollected);
     SaveManager::SaveCoins();
     SaveManager::AddAndSaveCoinsCollected(coinsCollected);
     Globals::inGameAdCounter += 1;
@@ -519,7 +523,7 @@ void GameHandler::DoGameOverThings() {
     JudgeStars(stored);
     if (stored) ReportToGameServices();
     starBonus = starsWon * kStarBonusPerStar;
-    Globals::totalCoins += starBonus;
+    Globals::totalCoins = engine::Mathf::AddSaturated(Globals::totalCoins, starBonus);
     SaveManager::SaveCoins();
     StartRoutine(StopGame());
 }
@@ -652,6 +656,8 @@ void GameHandler::nextPressed() {
 }
 
 void GameHandler::Leave(const std::string& sceneToLoad) {
+    // From here on no pause may set the tiny time scale again: the loading scene would wait in it.
+    leaving = true;
     // A results routine still running would set the tiny time scale again after the reset below.
     StopAllRoutines();
     engine::Time::SetTimeScale(kRunningTimeScale);

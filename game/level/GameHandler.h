@@ -140,6 +140,9 @@ private:
     engine::Routine CountUp(int from, int to, int step, engine::Ref<engine::Text> text, bool withSound,
                             std::string method);
     void Leave(const std::string& sceneToLoad);
+
+    // Another scene has been asked for; pause keys and buttons no longer act.
+    bool leaving = false;
 };
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #include "game/persistence/SaveController.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/Prefs.h"
+#include "engine/math/Mathf.h"
 
 namespace game {
 namespace {
@@ -23,17 +21,11 @@ constexpr int kFreeModeHitPoints = 100;
 
 std::string VehicleKey(int i) { return kVehiclePrefix + std::to_string(i); }
 
-int SaturatedSum(int a, int b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 int SaveController::GetLevels() { return Prefs::GetInt(kLevels, 0); }
 void SaveController::SaveLevel(int i) { Prefs::SetInt(kLevels, i); }
-void SaveController::SaveLevel() { SaveLevel(SaturatedSum(GetLevels(), 1)); }
+void SaveController::SaveLevel() { SaveLevel(engine::Mathf::AddSaturated(GetLevels(), 1)); }
 int SaveController::GetSelectedLevel() { return Prefs::GetInt(kSelectedLevel, 0); }
 void SaveController::SaveSelectedLevel(int i) { Prefs::SetInt(kSelectedLevel, i); }
 
@@ -44,7 +36,7 @@ void SaveController::LockVehicle(int i) { Prefs::SetInt(VehicleKey(i), kLocked);
 int SaveController::GetPoints() { return Prefs::GetInt(kPoints, 0); }
 
 void SaveController::SavePoints(int points) {
-    Prefs::SetInt(kPoints, SaturatedSum(GetPoints(), points));
+    Prefs::SetInt(kPoints, engine::Mathf::AddSaturated(GetPoints(), points));
     OnCoinChange.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "game/persistence/SaveHelper.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -148,8 +149,10 @@ int SaveHelper::LoadInt(const std::string& key, int defaultValue) {
 }
 
 float SaveHelper::LoadFloat(const std::string& key, float defaultValue) {
-    return LoadParsed(key, defaultValue,
-                      [](std::string_view text, float& value) { return Format::TryParseFloat(text, value); });
+    // A stored NaN or infinity would pass every clamp downstream; it reads as unusable.
+    return LoadParsed(key, defaultValue, [](std::string_view text, float& value) {
+        return Format::TryParseFloat(text, value) && std::isfinite(value);
+    });
 }
 
 bool SaveHelper::LoadBool(const std::string& key, bool defaultValue) {

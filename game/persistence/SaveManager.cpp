@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Mathf.h"
 #include "game/menus/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
@@ -74,7 +75,7 @@ void SaveManager::SaveCoins() { SaveHelper::SaveInt(SaveConstants::totalCoins, G
 
 void SaveManager::AddCoins(int coin) {
     LoadCoins();
-    Globals::totalCoins += coin;
+    Globals::totalCoins = engine::Mathf::AddSaturated(Globals::totalCoins, coin);
     SaveCoins();
 }
 
@@ -89,7 +90,7 @@ void SaveManager::SaveGDPRAccepted(bool isAccepted) {
 bool SaveManager::LoadGDPRAccepted() { return SaveHelper::LoadBool(SaveConstants::gdprAccepted, false); }
 
 void SaveManager::AddAndSaveCoinsCollected(int newCoins) {
-    SaveHelper::SaveInt(SaveConstants::coinsCollected, LoadCoinsCollected() + newCoins);
+    SaveHelper::SaveInt(SaveConstants::coinsCollected, engine::Mathf::AddSaturated(LoadCoinsCollected(), newCoins));
 }
 
 int SaveManager::LoadCoinsCollected() { return SaveHelper::LoadInt(SaveConstants::coinsCollected, 0); }

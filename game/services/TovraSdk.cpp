@@ -1,8 +1,10 @@
 #include "game/services/TovraSdk.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <ratio>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -22,13 +24,24 @@
 
 namespace game {
 
+namespace {
+
+// 100 ns ticks in 64 bits reach some 29,000 years either side of 1970, so every date the stored form can
+// write reads back as written; the clock's own nanoseconds end in 2262.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+using WatchTime = std::chrono::time_point<TovraSdk::Clock, Ticks>;
+
+WatchTime ToWatchTime(TovraSdk::Clock::time_point when) { return std::chrono::time_point_cast<Ticks>(when); }
+
+}  // namespace
+
 struct TovraSdk::State {
     bool IsAdInitDone = false;
     std::shared_ptr<engine::InterstitialAd> interstitialAd;
     std::shared_ptr<engine::RewardBasedVideoAd> videoAd;
     std::shared_ptr<engine::BannerView> bannerView;
     Action admobVideoComplete;
-    Clock::time_point nextWatchDateTime;
+    WatchTime nextWatchDateTime;
     engine::Event<> VideoComplete;
     std::function<Clock::time_point()> now = [] { return Clock::now(); };
 };
@@ -43,7 +56,7 @@ constexpr const char* kOnRewardedVideoComplete = "TovraSdk.OnRewardedVideoComple
 bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
 // The stored date form: month/day/year hours:minutes:seconds, UTC, whole seconds.
-std::string DateText(TovraSdk::Clock::time_point when) {
+std::string DateText(WatchTime when) {
     using namespace std::chrono;
     const auto seconds = floor<std::chrono::seconds>(when);
     const auto day = floor<days>(seconds);
@@ -57,7 +70,7 @@ std::string DateText(TovraSdk::Clock::time_point when) {
     return text;
 }
 
-std::optional<TovraSdk::Clock::time_point> ParseDate(const std::string& text) {
+std::optional<WatchTime> ParseDate(const std::string& text) {
     using namespace std::chrono;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
     if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second,
@@ -68,7 +81,7 @@ std::optional<TovraSdk::Clock::time_point> ParseDate(const std::string& text) {
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok() || hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
-    return TovraSdk::Clock::time_point{sys_days{date} + hours{hour} + minutes{minute} + seconds{second}};
+    return time_point_cast<Ticks>(sys_days{date} + hours{hour} + minutes{minute} + seconds{second});
 }
 
 void Run(const TovraSdk::Action& action) {
@@ -115,7 +128,7 @@ void TovraSdk::OnInit() {
 void TovraSdk::InitVideoAd() {
     engine::Platform::videoAds().Initialize(gameId, false);
     State& s = state();
-    const Clock::time_point now = s.now();
+    const WatchTime now = ToWatchTime(s.now());
     s.nextWatchDateTime = ParseDate(engine::Prefs::GetString(watchVideoTimeTag, DateText(now))).value_or(now);
     CreateVideoAd();
 }
@@ -259,20 +272,20 @@ void TovraSdk::showToast(const std::string& msg) {
 
 void TovraSdk::SetLastWatchTime() {
     State& s = state();
-    s.nextWatchDateTime = s.now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(collingDownTime));
+    s.nextWatchDateTime =
+        ToWatchTime(s.now()) + std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(collingDownTime));
     engine::Prefs::SetString(watchVideoTimeTag, DateText(s.nextWatchDateTime));
 }
 
 bool TovraSdk::IsCoolingDownOver() {
     State& s = state();
-    return s.now() > s.nextWatchDateTime;
+    return ToWatchTime(s.now()) > s.nextWatchDateTime;
 }
 
 std::string TovraSdk::GetCoolingDownTime() {
     State& s = state();
     const long long left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(s.nextWatchDateTime - s.now()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(s.nextWatchDateTime - ToWatchTime(s.now())).count();
     constexpr long long kSecond = 1000;
     constexpr long long kMinute = 60 * kSecond;
     // Components of the span as a managed runtime gives them: truncated toward zero, hours dropped.

@@ -135,4 +135,16 @@ TEST_F(StartupTest, ThePlayRequestPassesThroughTheLoader) {
     EXPECT_TRUE(audio->menuMusicSource->isPlaying());
 }
 
+TEST_F(StartupTest, TheLoaderFinishesWhateverTimeScaleItIsEnteredWith) {
+    for (const float scale : {0.000001f, 0.0000001f, 0.0f}) {
+        SCOPED_TRACE(scale);
+        runtime.Restart();
+        Globals::sceneToLoad = "track7";
+        ASSERT_TRUE(runtime.LoadScene(content::kLoaderScene));
+        engine::Time::SetTimeScale(scale);
+        EXPECT_TRUE(runtime.StepUntil([] { return ActiveScene() == "track7"; }, 60)) << "the loader waited on";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ struct WheelSolver::Contact {
     // Largest tyre impulses of this step, from the curves at the starting slips.
     float forwardLimit = 0.0f, sideLimit = 0.0f;
     float forwardDen = 0.0f, sideDen = 0.0f;
+    float lockedDen = 0.0f;  // the forward row's with the wheel held still: the body's share alone
     float forwardImpulse = 0.0f, sideImpulse = 0.0f;
     float forwardSlip = 0.0f, sideSlip = 0.0f;
 };
@@ -93,9 +95,13 @@ void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, f
     for (int i = 0; i < kIterations; ++i) {
         float change = 0.0f;
         for (Contact& c : contacts) {
-            change += SolveBrake(c);
-            if (!c.grounded) continue;
-            change += SolveForward(c, body, motion);
+            if (const auto locked = SolveLocked(c, body, motion)) {
+                change += *locked;
+            } else {
+                change += SolveBrake(c);
+                if (!c.grounded) continue;
+                change += SolveForward(c, body, motion);
+            }
             change += SolveSideways(c, body, motion);
         }
         if (change < kSettled) break;
@@ -232,7 +238,8 @@ void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& mo
 
     const btVector3 apply = c.rel + body.getCenterOfMassPosition();
     const float wheelDen = c.radius * c.radius / c.inertia;
-    c.forwardDen = (motion.movable ? body.computeImpulseDenominator(apply, c.forward) : 0.0f) + wheelDen;
+    c.lockedDen = motion.movable ? body.computeImpulseDenominator(apply, c.forward) : 0.0f;
+    c.forwardDen = c.lockedDen + wheelDen;
     c.sideDen = motion.movable ? body.computeImpulseDenominator(apply, c.side) : 0.0f;
 }
 
@@ -243,6 +250,23 @@ float WheelSolver::SolveBrake(Contact& c) {
     c.omega += delta / c.inertia;
     c.brakeImpulse = next;
     return std::fabs(delta);
+}
+
+std::optional<float> WheelSolver::SolveLocked(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!c.grounded || !(c.brakeLimit > 0.0f) || !(c.lockedDen > kTiny)) return std::nullopt;
+    // The tyre impulse that stops the contact with the wheel at rest, and the brake impulse that keeps it there.
+    const float speed = (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
+    const float forward = c.forwardImpulse - speed / c.lockedDen;
+    if (std::fabs(forward) > c.forwardLimit) return std::nullopt;
+    const float delta = forward - c.forwardImpulse;
+    const float brake = c.brakeImpulse - (c.omega * c.inertia - delta * c.radius);
+    if (std::fabs(brake) > c.brakeLimit) return std::nullopt;
+    motion.Push(body, c.rel, c.forward * delta);
+    const float change = std::fabs(delta) + std::fabs(brake - c.brakeImpulse);
+    c.forwardImpulse = forward;
+    c.brakeImpulse = brake;
+    c.omega = 0.0f;
+    return change;
 }
 
 float WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {

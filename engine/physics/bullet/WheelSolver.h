@@ -1,5 +1,6 @@
 #pragma once
 // The wheel model, run for each rigid body before the Bullet step; only for the physics module's sources.
+#include <optional>
 
 class btRigidBody;
 class btVector3;
@@ -38,6 +39,11 @@ private:
     static void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
                         float extension, float dt, Contact& contact);
     static void InitRows(Contact& contact, const btRigidBody& body, const Motion& motion, float dt);
+    // A braked wheel whose brake and tyre can both hold: tyre and brake solved together with the wheel at rest,
+    // as one row against the body alone, since passing the impulse through the light wheel and back through the
+    // brake row by row converges too slowly for a heavy body to stand still. How much the impulses changed, or
+    // nothing (and nothing done) when the brake or the tyre would slip.
+    static std::optional<float> SolveLocked(Contact& contact, const btRigidBody& body, Motion& motion);
     // Each returns how much its impulse changed.
     static float SolveBrake(Contact& contact);
     static float SolveForward(Contact& contact, const btRigidBody& body, Motion& motion);

@@ -60,7 +60,7 @@ TEST_F(EventTest, NamedAndFreeHandlersUnsubscribeByTheirName) {
     EXPECT_EQ(a->got, (std::vector<int>{2, 5}));
 }
 
-TEST_F(EventTest, ARaiseCallsOnlyWhoWasSubscribedWhenItBegan) {
+TEST_F(EventTest, ARaiseRunsTheListItBeganWith) {
     a->during = [this] {
         changed.Unsubscribe(b, &Listener::OnValue);
         changed.Subscribe(b, &Listener::OnOther);
@@ -68,11 +68,25 @@ TEST_F(EventTest, ARaiseCallsOnlyWhoWasSubscribedWhenItBegan) {
     changed.Subscribe(a, &Listener::OnValue);
     changed.Subscribe(b, &Listener::OnValue);
     changed.Raise(1);
-    EXPECT_EQ(b->got, std::vector<int>{});  // unsubscribed before its turn; the new one waits for the next raise
+    EXPECT_EQ(b->got, std::vector<int>{1});  // unsubscribed before its turn, yet still on this raise's list
     a->during = nullptr;
     changed.Raise(2);
-    EXPECT_EQ(b->got, std::vector<int>{-2});
+    EXPECT_EQ(b->got, (std::vector<int>{1, -2}));  // the new subscription runs from the next raise on
     EXPECT_EQ(a->got, (std::vector<int>{1, 2}));
+}
+
+TEST_F(EventTest, ARaiseInsideAHandlerRunsTheListAsItIsThen) {
+    a->during = [this] {
+        a->during = nullptr;
+        changed.Unsubscribe(b, &Listener::OnValue);
+        changed.Raise(2);
+    };
+    changed.Subscribe(a, &Listener::OnValue);
+    changed.Subscribe(b, &Listener::OnValue);
+    changed.Raise(1);
+    EXPECT_EQ(a->got, (std::vector<int>{1, 2}));
+    EXPECT_EQ(b->got, std::vector<int>{1});  // gone from the inner raise, still on the outer one
+    EXPECT_EQ(changed.count(), 1u);
 }
 
 TEST_F(EventTest, SubscriptionsOfDestroyedTargetsAreDropped) {
@@ -96,8 +110,10 @@ TEST_F(EventTest, AHandlerMayClearTheEventWhileItRuns) {
     });
     changed.Subscribe(nullptr, "other", [&](int) { ++calls; });
     changed.Raise(1);
+    EXPECT_EQ(calls, 2) << "the raise under way still runs the list it began with";
     changed.Raise(1);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(changed.empty());
 }
 
 }  // namespace

@@ -193,7 +193,14 @@ TEST_F(FormatTest, ParseFloatAcceptsEveryNumberStyle) {
         {"1.2.3", false, 0},          {"e5", false, 0},              {"1e", false, 0},
         {"1e+", false, 0},            {"--1", false, 0},             {"(-1)", false, 0},
         {"(1", false, 0},             {",5", false, 0},              {"-1-", false, 0},
-        {"1 000", false, 0},          {"0x1p3", false, 0},
+        {"1 000", false, 0},          {"0x1p3", false, 0},           {"- 1", false, 0},
+        {"3 -", true, -3.0f},         {"( 4 )", false, 0},           {"(4 )", true, -4.0f},
+        // The currency symbol, once, before or after the number, with signs and parentheses around it.
+        {"\xC2\xA4" "1.5", true, 1.5f},    {"1.5\xC2\xA4", true, 1.5f},    {"\xC2\xA4 2", true, 2.0f},
+        {"-\xC2\xA4" "2", true, -2.0f},    {"\xC2\xA4-2", true, -2.0f},    {"-\xC2\xA4 2", true, -2.0f},
+        {"(\xC2\xA4" "3)", true, -3.0f},   {"3\xC2\xA4-", true, -3.0f},    {"\xC2\xA4" "1,000.25 ", true, 1000.25f},
+        {"\xC2\xA4\xC2\xA4" "1", false, 0}, {"\xC2\xA4" "1\xC2\xA4", false, 0}, {"\xC2\xA4", false, 0},
+        {"$1", false, 0},
     };
     for (const auto& c : cases) {
         float value = -99;
@@ -215,6 +222,11 @@ TEST_F(FormatTest, ParseFloatReadsTheCultureItIsGiven) {
     float value = 0;
     ASSERT_TRUE(Format::TryParseFloat("\xE2\x88\x92" "1.234,5", value, kComma));
     EXPECT_EQ(value, -1234.5f);
+    Culture euro = kComma;
+    euro.currencySymbol = "\xE2\x82\xAC";
+    ASSERT_TRUE(Format::TryParseFloat("2,5 \xE2\x82\xAC", value, euro));
+    EXPECT_EQ(value, 2.5f);
+    EXPECT_FALSE(Format::TryParseFloat("\xC2\xA4" "2,5", value, euro)) << "only the culture's own symbol";
     Culture::SetCurrent(kComma);
     ASSERT_TRUE(Format::TryParseFloat("1.5", value)) << "parsing defaults to the invariant culture";
     EXPECT_EQ(value, 1.5f);

@@ -1,14 +1,24 @@
 #include "engine/core/Prefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -35,6 +45,111 @@ std::vector<fs::path> FilesIn(const fs::path& dir) {
     return files;
 }
 
+// Lowers this process's file-size limit (a write past it fails with EFBIG instead of raising SIGXFSZ).
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~ScopedFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Makes a directory refuse new names: write permission off, and for root (whom permissions do not stop) the
+// immutable attribute, where the file system has it.
+class ScopedReadOnlyDirectory {
+public:
+    explicit ScopedReadOnlyDirectory(const fs::path& dir) : dir_(dir) {
+        if (::geteuid() != 0) {
+            fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+            held_ = true;
+            return;
+        }
+        fd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd_ < 0 || ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0) return;
+        flags |= FS_IMMUTABLE_FL;
+        held_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ScopedReadOnlyDirectory() {
+        if (::geteuid() != 0) {
+            fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+        } else if (fd_ >= 0) {
+            int flags = 0;
+            if (held_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd_);
+        }
+    }
+    bool held() const { return held_; }
+
+private:
+    fs::path dir_;
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// The advisory lock another game would hold on the directory while it saves.
+class DirectoryLockHolder {
+public:
+    explicit DirectoryLockHolder(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~DirectoryLockHolder() { Release(); }
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Another game process that saves its own counter (and some bulk) over and over until killed.
+class SavingProcess {
+public:
+    SavingProcess(fs::path dir, std::string key) : dir_(std::move(dir)), key_(std::move(key)) { Start(); }
+    ~SavingProcess() { Stop(); }
+    void Restart() {
+        Stop();
+        Start();
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    void Start() {
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        Prefs::Open(dir_);
+        for (int i = 1;; ++i) {
+            Prefs::SetInt(key_, i);
+            Prefs::SetString(key_ + "-bulk", std::string(static_cast<std::size_t>(i % 4096), 'x'));
+            Prefs::Save();
+        }
+    }
+
+    fs::path dir_;
+    std::string key_;
+    pid_t pid_ = -1;
+};
+
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +169,13 @@ protected:
         Prefs::Open(dir_);
     }
     fs::path File() const { return dir_ / Prefs::kFileName; }
+    // The directory emptied but for a store file of `bytes`, which is not read yet.
+    void OnlyAFileOf(const std::string& bytes) {
+        Prefs::Close();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteBytes(File(), bytes);
+    }
 
     fs::path dir_;
 };
@@ -194,28 +316,17 @@ TEST_F(PrefsTest, StringsThatAreNotUtf8DoNotBreakTheSave) {
     EXPECT_EQ(Prefs::GetInt("points"), 3);
 }
 
-TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefsTest, AFileThatDoesNotReadAtAllIsMovedAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
         "",
         "{\"int\": {\"points\": 5}",
         "[1, 2]",
-        "{\"int\": {\"points\": \"5\"}}",
-        "{\"int\": {\"points\": 1.5}}",
-        "{\"int\": {\"points\": 99999999999}}",
-        "{\"float\": {\"speed\": 1e300}}",
-        "{\"float\": {\"speed\": \"fast\"}}",
-        "{\"string\": {\"name\": 5}}",
-        "{\"int\": {\"k\": 1}, \"string\": {\"k\": \"1\"}}",
-        "{\"int\": 5}",
-        "{\"colour\": {\"k\": 1}}",
+        "5",
         "{\"string\": {\"name\": \"\xFF\"}}",
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
-        Prefs::Close();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        WriteBytes(File(), bytes);
+        OnlyAFileOf(bytes);
 
         LogCapture log;
         Prefs::Open(dir_);
@@ -233,6 +344,48 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// One bad entry costs that entry only: the rest of the progress reads, and the file as it was is kept aside.
+TEST_F(PrefsTest, AnEntryThatDoesNotReadIsDroppedAloneAndTheFileKeptAsItWas) {
+    struct Case {
+        const char* bytes;
+        const char* named;  // how the log names what was dropped
+        bool badKeyGone;
+    };
+    const Case cases[] = {
+        {R"({"int": {"coins": 250, "speed": "5"}, "string": {"name": "Ann"}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250, "speed": 1.5}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250, "speed": 99999999999}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250}, "float": {"speed": 1e300}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250}, "float": {"speed": "fast"}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250}, "string": {"speed": 5}})", "\"speed\"", true},
+        {R"({"int": {"coins": 250, "speed": 1}, "string": {"speed": "1"}})", "\"speed\"", false},
+        {R"({"int": {"coins": 250}, "float": 5})", "\"float\"", true},
+        {R"({"int": {"coins": 250}, "colour": {"speed": 1}})", "\"speed\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        OnlyAFileOf(c.bytes);
+
+        LogCapture log;
+        Prefs::Open(dir_);
+        EXPECT_EQ(Prefs::GetInt("coins"), 250);
+        EXPECT_EQ(Prefs::HasKey("speed"), !c.badKeyGone);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "one line for the dropped entry, one for the copy";
+        EXPECT_TRUE(log.Contains(c.named, LogLevel::Warning));
+        const auto files = FilesIn(dir_);
+        ASSERT_EQ(files.size(), 2u);
+        EXPECT_EQ(files[0], Prefs::kFileName);
+        EXPECT_EQ(files[1].string().rfind("prefs.json.damaged-", 0), 0u);
+        EXPECT_EQ(ReadBytes(dir_ / files[1]), c.bytes);
+
+        ASSERT_TRUE(Prefs::Save()) << "the file is written again without what was dropped";
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), 250);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 2u) << "the rewritten file reads in full";
+        EXPECT_EQ(ReadBytes(dir_ / files[1]), c.bytes);
+    }
+}
+
 TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     fs::create_directories(dir_);
     for (const char* bytes : {"first", "second"}) {
@@ -245,6 +398,151 @@ TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     for (const auto& name : FilesIn(dir_)) contents.push_back(ReadBytes(dir_ / name));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+// A save cut short by a file-size limit, as by a full disk, fails cleanly and the old file stays as it was.
+TEST_F(PrefsTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
+    Prefs::SetInt("coins", 250);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string saved = ReadBytes(File());
+    Prefs::SetString("note", std::string(64 * 1024, 'x'));
+    {
+        LogCapture log;
+        ScopedFileSizeLimit limit(4096);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    }
+    EXPECT_EQ(ReadBytes(File()), saved);
+    EXPECT_EQ(FilesIn(dir_), std::vector<fs::path>{Prefs::kFileName}) << "no temporary file left";
+    ASSERT_TRUE(Prefs::Save()) << "the change waited for the next save";
+    Restart();
+    EXPECT_EQ(Prefs::GetString("note").size(), 64u * 1024u);
+}
+
+// Where the damaged file cannot be kept aside, nothing is ever saved over it.
+TEST_F(PrefsTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    const char* cases[] = {"{not json", R"({"int": {"coins": 250, "speed": "5"}})"};
+    for (const char* bytes : cases) {
+        SCOPED_TRACE(bytes);
+        OnlyAFileOf(bytes);
+        LogCapture log;
+        {
+            ScopedReadOnlyDirectory readOnly(dir_);
+            if (!readOnly.held()) GTEST_SKIP() << "this file system cannot make a directory read-only for root";
+            Prefs::Open(dir_);
+        }
+        EXPECT_TRUE(log.Contains("could not be", LogLevel::Error));
+        Prefs::SetInt("coins", 1);
+        EXPECT_FALSE(Prefs::Save());
+        Prefs::Close();
+        EXPECT_EQ(ReadBytes(File()), bytes);
+        EXPECT_EQ(FilesIn(dir_), std::vector<fs::path>{Prefs::kFileName});
+    }
+}
+
+// The temporary file is a new one of a fresh name for each save, so nothing planted in the directory is
+// written through or stands in the way, and what a killed save left is cleared.
+TEST_F(PrefsTest, SavesWriteOnlyFilesOfTheirOwn) {
+    fs::create_directories(dir_);
+    const fs::path outside = dir_.string() + "-outside";
+    WriteBytes(outside, "not the game's");
+    fs::create_symlink(outside, dir_ / ".prefs.json.tmp");
+    fs::create_directory(dir_ / ".prefs.json.tmq");
+    WriteBytes(dir_ / ".prefs.json.Ab3dE9", "half a save");
+    for (int i = 0; i < 3; ++i) {
+        Prefs::SetInt("coins", i);
+        ASSERT_TRUE(Prefs::Save());
+    }
+    EXPECT_EQ(ReadBytes(outside), "not the game's");
+    fs::remove(outside);
+    EXPECT_EQ(FilesIn(dir_), (std::vector<fs::path>{".prefs.json.tmp", ".prefs.json.tmq", Prefs::kFileName}));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+// Another process's save in between: its entries stay, this process's changes go over them.
+TEST_F(PrefsTest, ASaveKeepsWhatAnotherProcessSavedMeanwhile) {
+    Prefs::SetInt("coins", 100);
+    Prefs::SetInt("stars", 1);
+    ASSERT_TRUE(Prefs::Save());
+    WriteBytes(File(), R"({"int": {"coins": 100, "stars": 3, "trucks": 2}, "string": {"theirs": "kept"}})");
+
+    Prefs::SetInt("coins", 150);
+    Prefs::SetString("mine", "added");
+    Prefs::DeleteKey("stars");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(Prefs::GetInt("trucks"), 2) << "the merged file is what the store holds now";
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 150);
+    EXPECT_EQ(Prefs::GetString("mine"), "added");
+    EXPECT_EQ(Prefs::GetInt("trucks"), 2);
+    EXPECT_EQ(Prefs::GetString("theirs"), "kept");
+    EXPECT_FALSE(Prefs::HasKey("stars"));
+}
+
+TEST_F(PrefsTest, ADamagedFileFoundWhenSavingIsMovedAsideAndThisGamesViewSaved) {
+    Prefs::SetInt("coins", 100);
+    ASSERT_TRUE(Prefs::Save());
+    WriteBytes(File(), "{broken");
+    Prefs::SetInt("stars", 2);
+    LogCapture log;
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_TRUE(log.Contains("damaged", LogLevel::Warning));
+    const auto files = FilesIn(dir_);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(ReadBytes(dir_ / files[1]), "{broken");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(Prefs::GetInt("stars"), 2);
+}
+
+TEST_F(PrefsTest, ASaveWaitsForAnotherProcessesLockOrGivesUpCleanly) {
+    Prefs::SetInt("coins", 1);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string saved = ReadBytes(File());
+    {
+        DirectoryLockHolder other(dir_);
+        Prefs::SetInt("coins", 2);
+        LogCapture log;
+        EXPECT_FALSE(Prefs::Save()) << "a lock held on and on";
+        EXPECT_TRUE(log.Contains("locked", LogLevel::Error));
+        EXPECT_EQ(ReadBytes(File()), saved);
+
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other.Release();
+        });
+        EXPECT_TRUE(Prefs::Save()) << "a lock released soon: the save waits for it";
+        release.join();
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+// Two games on one data directory, killed at random moments while they save over and over: the file always
+// reads in full and holds the progress of both.
+TEST_F(PrefsTest, TwoProcessesKilledWhileSavingNeverLeaveABrokenFile) {
+    constexpr int kKills = 60;
+    fs::create_directories(dir_);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(0, 15);
+    SavingProcess first(dir_, "first"), second(dir_, "second");
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        (kill % 2 == 0 ? first : second).Restart();
+        if (!fs::exists(File())) continue;
+        const std::string bytes = ReadBytes(File());
+        SCOPED_TRACE(kill);
+        // Whole as a save writes it: from its opening brace to the closing one and the final line break.
+        ASSERT_TRUE(bytes.starts_with("{") && bytes.ends_with("}\n")) << bytes.size() << " bytes";
+    }
+    first.Stop();
+    second.Stop();
+    LogCapture log;
+    Restart();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_GT(Prefs::GetInt("first"), 0);
+    EXPECT_GT(Prefs::GetInt("second"), 0);
 }
 
 class ScopedEnv {
@@ -269,6 +567,29 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+TEST_F(PrefsTest, ADirectoryThatIsAFileOrLiesBelowOneIsNamedAsUnusable) {
+    fs::create_directories(dir_ / "sub");
+    WriteBytes(dir_ / "file", "x");
+    struct Case {
+        fs::path dir;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {dir_, std::nullopt},
+        {dir_ / "sub", std::nullopt},
+        {dir_ / "new" / "deeper", std::nullopt},
+        {dir_ / "file", "'" + (dir_ / "file").string() + "' is not a directory"},
+        {dir_ / "file" / "below",
+         "'" + (dir_ / "file" / "below").string() + "' lies below '" + (dir_ / "file").string() +
+             "', which is not a directory"},
+        {dir_ / "file" / "a" / "b",
+         "'" + (dir_ / "file" / "a" / "b").string() + "' lies below '" + (dir_ / "file").string() +
+             "', which is not a directory"},
+        {"relative-that-does-not-exist", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Prefs::DirectoryProblem(c.dir), c.problem) << c.dir;
+}
 
 TEST(PrefsDirectoryTest, DefaultDirectoryFollowsTheEnvironment) {
     struct Case {

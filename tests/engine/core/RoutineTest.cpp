@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -100,6 +101,29 @@ TEST_F(RoutineTest, NextFrameResumesAfterNextUpdateAndEndOfFrameAfterLateUpdate)
     EXPECT_EQ(log.Take(), Calls{"run:begin"});
     runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"run:Update", "run:next", "run:LateUpdate", "run:end"}));
+}
+
+TEST_F(RoutineTest, ANextFrameWaitStartedInsideUpdateResumesInTheNextFrame) {
+    WatchFrames();
+    bool started = false;
+    runner->onUpdate = [&started](Recorder& self) {
+        if (std::exchange(started, true)) return;
+        auto& runner = static_cast<Runner&>(self);
+        runner.StartRoutine(runner.Frames());
+    };
+    runtime.Step();
+    EXPECT_EQ(log.Take(), (Calls{"run:Update", "run:begin", "run:LateUpdate"}));
+    runtime.Step();
+    EXPECT_EQ(log.Take(), (Calls{"run:Update", "run:next", "run:LateUpdate", "run:end"}));
+}
+
+TEST_F(RoutineTest, AGameTimeWaitThatLandsExactlyOnItsDeadlineEndsInThatFrame) {
+    runtime.dt = 0.25f;  // exact in binary, so the frames reach 0.5 s exactly
+    runner->StartRoutine(runner->Seconds(0.5f));
+    runtime.Step();
+    EXPECT_EQ(log.Take(), Calls{});
+    runtime.Step();
+    EXPECT_EQ(log.Take(), Calls{"run:seconds"});
 }
 
 TEST_F(RoutineTest, GameTimeWaitEndsOnTheFirstFrameAtOrPastItsTime) {

@@ -41,6 +41,25 @@ TEST_F(UrlTest, OnlyWebAddressesAreOpened) {
         {"-https://example.com", false},
         {"https://exämple.com", false},
         {"", false},
+        // A real host: a name, or a bracketed IPv6 literal, with an optional port.
+        {"https://?q=1", false},
+        {"https://#frag", false},
+        {"https://:443/", false},
+        {"https://@/", false},
+        {"https://user@example.com/", false},
+        {"https://example.com:8080/path?q=1#top", true},
+        {"https://example.com:/", true},
+        {"http://127.0.0.1/", true},
+        {"http://[::1]:8080/", true},
+        {"http://[fe80::1]", true},
+        {"http://[]/", false},
+        {"http://[example.com]/", false},
+        {"https://example..com/", false},
+        {"https://.example.com/", false},
+        {"https://exa_mple.com/", false},
+        {"https://example.com:99999999/", false},
+        {"https://example.com:80a/", false},
+        {"https://example.com?q=1", true},
     };
     for (const Case& c : cases) {
         LogCapture logs;

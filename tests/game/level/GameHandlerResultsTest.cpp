@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/menus/AudioManager.h"
+#include "game/persistence/SaveConstants.h"
+#include "game/persistence/SaveHelper.h"
 #include "game/services/PopupAdManager.h"
 #include "tests/game/level/LevelSceneFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
@@ -162,6 +166,57 @@ TEST_F(GameHandlerResultsTest, AchievementsGoByLifetimeCoinsLevelAndStars) {
     EXPECT_FALSE(services.IsUnlocked(GameHandler::kLevel20Achievement));
     EndRun(55.0f, 40, 0, Globals::kLevelCount - 1);
     EXPECT_TRUE(services.IsUnlocked(GameHandler::kLevel20Achievement));
+}
+
+TEST_F(GameHandlerResultsTest, EachLifetimeCoinAchievementIsGrantedExactlyAtItsThreshold) {
+    engine::Platform::gameServices().Authenticate();
+    runtime.Step();
+    auto& services = engine_test::PlatformStandIns::gameServices();
+    struct Case {
+        int lifetime;
+        const char* granted;  // the tier this run's total reaches first, or none
+    };
+    const Case cases[] = {
+        {4999, nullptr},  {5000, GameHandler::kCoins5000Achievement},
+        {9999, nullptr},  {10000, GameHandler::kCoins10000Achievement},
+        {24999, nullptr}, {25000, GameHandler::kCoins25000Achievement},
+    };
+    const char* tiers[] = {GameHandler::kCoins5000Achievement, GameHandler::kCoins10000Achievement,
+                           GameHandler::kCoins25000Achievement};
+    std::vector<std::string> granted;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lifetime);
+        game::SaveHelper::SaveInt(game::SaveConstants::coinsCollected, c.lifetime - 1);
+        EndRun(55.0f, 40, 1);
+        ASSERT_EQ(game::SaveManager::LoadCoinsCollected(), c.lifetime);
+        if (c.granted) granted.emplace_back(c.granted);
+        for (const char* tier : tiers) {
+            const bool expected = std::find(granted.begin(), granted.end(), tier) != granted.end();
+            EXPECT_EQ(services.IsUnlocked(tier), expected) << tier;
+        }
+    }
+}
+
+TEST_F(GameHandlerResultsTest, AReplayWithFewerStarsKeepsTheBestStarsAlsoAfterARestart) {
+    EndRun(41.3f);
+    ASSERT_EQ(Globals::levelStars[0], 3);
+    EndRun(59.9f);
+    EXPECT_EQ(handler->starsWon, 1);
+    EXPECT_EQ(StarsShown(), 1) << "the finish menu shows this run's stars";
+    EXPECT_EQ(Globals::levelStars[0], 3);
+
+    runtime.Restart();
+    ResetProcessState();
+    game::SaveManager::LoadLevelStars();
+    EXPECT_EQ(Globals::levelStars[0], 3);
+}
+
+TEST_F(GameHandlerResultsTest, TheCreditStopsAtTheIntLimitInsteadOfWrapping) {
+    Globals::totalCoins = INT_MAX - 50;
+    EndRun(41.3f, 40, 75);
+    EXPECT_EQ(Globals::totalCoins, INT_MAX);
+    game::SaveManager::LoadCoins();
+    EXPECT_EQ(Globals::totalCoins, INT_MAX);
 }
 
 TEST_F(GameHandlerResultsTest, TheFinishMenuCountsTheCoinsThenTheBonusInRealTime) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -10,6 +12,7 @@
 #include "game/services/KroVideoManager.h"
 #include "tests/game/level/LevelSceneFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
+#include "tests/support/engine/UiPointer.h"
 
 namespace level_test {
 namespace {
@@ -203,6 +206,47 @@ TEST_F(GameHandlerRunTest, ResumingByKeyFromThePauseMenuClosesIt) {
     EXPECT_FALSE(GameHandler::isPaused);
     EXPECT_EQ(Named("PauseMenu"), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Each pause control sets the state it names, so the keys, the HUD button and the menu never fall out of step.
+TEST_F(GameHandlerRunTest, PAndThenThePauseButtonAndResumeLeaveTheRunPausedThenRunning) {
+    StartRun();
+    runtime.Tap(engine::KeyCode::P);
+    ASSERT_TRUE(GameHandler::isPaused);
+
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/Mobile_OSD/PauseButton", kStep));
+    EXPECT_TRUE(GameHandler::isPaused) << "the button pauses; it does not toggle";
+    EXPECT_NE(Named("PauseMenu"), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.000001f);
+
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/PauseMenu/Box/ResumeButton", kStep));
+    EXPECT_FALSE(GameHandler::isPaused);
+    EXPECT_EQ(Named("PauseMenu"), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(game::AudioManager::Instance()->engineSource->isPlaying());
+
+    runtime.Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(GameHandler::isPaused) << "Escape on a running game pauses it";
+    EXPECT_NE(Named("PauseMenu"), nullptr);
+    handler->resumePressed();
+    handler->resumePressed();
+    EXPECT_FALSE(GameHandler::isPaused);
+}
+
+TEST_F(GameHandlerRunTest, OnceTheRunHasAskedForAnotherSceneNoPauseControlActs) {
+    StartRun();
+    handler->homePressed();
+    const std::pair<const char*, std::function<void()>> controls[] = {
+        {"the pause button", [this] { handler->pausePressed(); }},
+        {"P", [this] { runtime.Tap(engine::KeyCode::P); }},
+        {"Escape", [this] { runtime.Tap(engine::KeyCode::Escape); }},
+    };
+    for (const auto& [what, press] : controls) {
+        press();
+        EXPECT_FALSE(GameHandler::isPaused) << what;
+        EXPECT_EQ(Named("PauseMenu"), nullptr) << what;
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << what;
+    }
 }
 
 TEST_F(GameHandlerRunTest, AVideoRevivesOnlyAnOpenContinueOffer) {

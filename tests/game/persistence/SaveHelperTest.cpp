@@ -115,6 +115,10 @@ TEST_F(SaveHelperTest, StoredTextIsParsedLeniently) {
         {"1,234.5", {}, 1234.5f, {}},     {"(2)", {}, -2.0f, {}},        {"1E+03", {}, 1000.0f, {}},
         {"99999999999", {}, 99999999999.0f, {}}, {"abc", {}, {}, {}},    {"", {}, {}, {}},
         {"true", {}, {}, true},           {" FALSE ", {}, {}, false},
+        {"\xC2\xA4" "2.5", {}, 2.5f, {}},    {"7\xC2\xA4", {}, 7.0f, {}},
+        // Not a usable number, whatever the float parse makes of it.
+        {"NaN", {}, {}, {}},              {"Infinity", {}, {}, {}},     {"-Infinity", {}, {}, {}},
+        {"1e39", {}, {}, {}},
     };
     const std::string& key = SaveConstants::coinsCollected;
     for (const auto& c : cases) {

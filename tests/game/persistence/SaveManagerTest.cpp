@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Prefs.h"
@@ -170,6 +172,45 @@ TEST_F(SaveManagerTest, TheLifetimeCoinCountOnlyGrowsInTheStore) {
     RestartProcess();
     SaveManager::AddAndSaveCoinsCollected(5);
     EXPECT_EQ(SaveManager::LoadCoinsCollected(), 5030);
+}
+
+// A consistent pair that holds NaN or infinity would pass the volume's clamp: it reads as the default.
+TEST_F(SaveManagerTest, ANonFiniteStoredSettingLoadsAsItsDefault) {
+    for (const float stored : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(stored);
+        SaveHelper::SaveFloat(SaveConstants::sfxVolume, stored);
+        SaveHelper::SaveFloat(SaveConstants::sensitivity, stored);
+        SaveHelper::SaveFloat(SaveConstants::yourBest + std::string("0"), stored);
+        SaveManager::LoadSettings();
+        SaveManager::LoadLevelStars();
+        EXPECT_EQ(AudioManager::Instance()->SfxVolume(), 0.85f);
+        EXPECT_EQ(Globals::sensitivity, 0.5f);
+        EXPECT_EQ(Globals::levelBestTimes[0], 9999.0f);
+    }
+}
+
+TEST_F(SaveManagerTest, CoinSumsStopAtTheIntLimitsInsteadOfWrapping) {
+    struct Case {
+        const char* what;
+        int stored, amount, expected;
+    };
+    const Case cases[] = {
+        {"a balance near the top", INT_MAX - 10, 500, INT_MAX},
+        {"a balance at the top", INT_MAX, 1, INT_MAX},
+        {"a spend far below the bottom", INT_MIN + 5, -100, INT_MIN},
+        {"an ordinary sum", 250, 50, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveHelper::SaveInt(SaveConstants::totalCoins, c.stored);
+        SaveManager::AddCoins(c.amount);
+        EXPECT_EQ(Globals::totalCoins, c.expected);
+        EXPECT_EQ(SaveHelper::LoadInt(SaveConstants::totalCoins, 0), c.expected);
+
+        SaveHelper::SaveInt(SaveConstants::coinsCollected, c.stored);
+        SaveManager::AddAndSaveCoinsCollected(c.amount);
+        EXPECT_EQ(SaveManager::LoadCoinsCollected(), c.expected);
+    }
 }
 
 }  // namespace

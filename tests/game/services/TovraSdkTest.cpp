@@ -323,5 +323,26 @@ TEST_F(TovraSdkTest, AnUnreadableStoredCoolDownEndsNow) {
     EXPECT_TRUE(TovraSdk::IsCoolingDownOver());
 }
 
+TEST_F(TovraSdkTest, EveryStoredCoolDownEndReadsAsWrittenWhateverTheYear) {
+    const TovraSdk::Clock::time_point now = std::chrono::sys_days{std::chrono::year{2024} / 3 / 10};
+    struct Case {
+        const char* stored;
+        bool over;
+    };
+    // The clock's own nanoseconds cover only 1678 to 2262.
+    const Case cases[] = {
+        {"01/01/2300 00:00:00", false}, {"12/31/9999 23:59:59", false}, {"03/10/2024 00:00:01", false},
+        {"01/01/1600 00:00:00", true},  {"01/01/0001 00:00:00", true},  {"03/09/2024 23:59:59", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        runtime.Restart();
+        TovraSdk::SetClock([now] { return now; });
+        engine::Prefs::SetString(TovraSdk::watchVideoTimeTag, c.stored);
+        Start();
+        EXPECT_EQ(TovraSdk::IsCoolingDownOver(), c.over);
+    }
+}
+
 }  // namespace
 }  // namespace game

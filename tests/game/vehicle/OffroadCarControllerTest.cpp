@@ -108,6 +108,8 @@ TEST_F(OffroadCarControllerTest, GearsShiftOneStepAFrameWithStrictThresholdsAndS
         {27.5f, 3450.0f},   {45.0f, 3350.0f},  {50.0f, 3800.0f},  {51.0f, 2115.0f},  {48.0f, 1770.0f},
         {47.0f, 3530.0f},   {60.0f, 3150.0f},  {65.0f, 3725.0f},  {66.0f, 2130.0f},  {63.0f, 1740.0f},
         {62.5f, 3437.5f},   {100.0f, 6550.0f}, {10.0f, -2600.0f}, {10.0f, 200.0f},   {10.0f, 2050.0f},
+        // From first gear past every upshift at once: one gear a frame all the same.
+        {70.0f, 5600.0f},   {70.0f, 4300.0f},  {70.0f, 2650.0f},  {70.0f, 2650.0f},
     };
     runtime.Step();
     for (const Case& c : ladder) {

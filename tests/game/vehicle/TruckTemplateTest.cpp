@@ -208,6 +208,31 @@ TEST_F(TruckTemplateTest, TrucksClimbAndCrossAModerateSlopeWithoutTipping) {
     }
 }
 
+// The hand brake holds every truck on a 10° slope whichever way it faces, heavy ones on big wheels included.
+TEST_F(TruckTemplateTest, TheHandBrakeHoldsEveryTruckOnATenDegreeSlopeInEveryHeading) {
+    slopeDegrees = 10.0f;
+    constexpr float kUpSlope = 40.0f;
+    const Quaternion tilt = Quaternion::Euler(-slopeDegrees, 0.0f, 0.0f);
+    const Vector3 normal = tilt * Vector3::up;
+    const Vector3 ground{0.0f, kUpSlope * std::tan(slopeDegrees * Mathf::Deg2Rad), kUpSlope};
+    for (int i = 0; i < kTruckCount; ++i) {
+        for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            SCOPED_TRACE(std::string(kTruckSpecs[static_cast<std::size_t>(i)].name) + " facing " +
+                         std::to_string(static_cast<int>(heading)));
+            runtime.LoadScene("ground");
+            GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(i)),
+                                                            ground + normal * 0.05f,
+                                                            tilt * Quaternion::Euler(0.0f, heading, 0.0f));
+            runtime.Press(engine::KeyCode::Space);
+            runtime.StepSeconds(2.0f);
+            const Vector3 start = truck->transform()->position();
+            runtime.StepSeconds(10.0f);
+            EXPECT_LT((truck->transform()->position() - start).magnitude(), 0.001f);
+            runtime.Release(engine::KeyCode::Space);
+        }
+    }
+}
+
 TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
     float previous = 0.0f;
     for (int i = 0; i < kTruckCount; ++i) {
