@@ -94,6 +94,13 @@ constexpr int kLevel5 = 5;
 
 std::string Decimal(int value) { return Format::ToString(value); }
 
+// "+" and the amount, appended: GCC 12 at -O3 misreads a one-letter prefix as an overlapping copy.
+std::string Plus(int amount) {
+    std::string text = "+";
+    text += Decimal(amount);
+    return text;
+}
+
 GameObject* FindNamedObject(std::string_view name) {
     GameObject* object = GameObject::Find(name);
     if (!object) engine::Log::Error("GameHandler: the scene has no object named \"" + std::string(name) + "\"");
@@ -422,7 +429,7 @@ void GameHandler::CoinCollected(GameObject* coin) {
     const int value = kCoinValue * Globals::coinMultiplier;
     coinsCollected += value;
     SetText(currentCollectedCoinsText, Decimal(coinsCollected));
-    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), "+" + Decimal(value));
+    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), Plus(value));
     wowCounter = (wowCounter + 1) % kCoinLabelCount;
 }
 
@@ -434,7 +441,7 @@ void GameHandler::FuelCollected(GameObject* fuelCan) {
     const int own = rotator ? rotator->fuelAmount : 0;
     const int amount = own > 0 ? own : FUEL_BONUS_ADD;
     fuelLeft += amount;
-    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), "+" + Decimal(amount));
+    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), Plus(amount));
     fuelCan->SetActive(false);
 }
 
