@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "content/trucks/TruckSpecs.h"
 #include "content/trucks/TruckTemplates.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"

@@ -9,7 +9,7 @@
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TruckSounds.h"
-#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -74,7 +74,7 @@ float Side(int corner) { return corner == kFrontLeft || corner == kRearLeft ? -1
 
 // The dimensions that the template's parts share, derived from the truck's tuning.
 struct Layout {
-    explicit Layout(const TruckSpec& s)
+    explicit Layout(const TruckTuning& s)
         : radius(s.wheelRadius),
           halfTrack(s.track * 0.5f),
           halfBase(s.wheelBase * 0.5f),
@@ -121,7 +121,7 @@ engine::BoxCollider* AddBox(GameObject& parent, std::string name, const Vector3&
     return box;
 }
 
-void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddCab(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     const float width = l.bodyWidth - 0.1f;
     const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
     const float cabTop = l.deck + s.cabHeight;
@@ -140,7 +140,7 @@ void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
         body.AddBox(kLamp, {side * width * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.03f}, {0.22f, 0.14f, kPanel});
 }
 
-void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddBed(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     const float width = l.bodyWidth - 0.1f;
     const float bedFront = l.cabBack - 0.05f;
     const float bedLength = bedFront - l.rear;
@@ -160,7 +160,7 @@ void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     body.AddBox(kTrim, {0, barTop, barZ}, {width - 0.14f, 0.1f, 0.1f});
 }
 
-void AddFrame(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddFrame(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     for (float side : {-1.0f, 1.0f})
         body.AddBox(kTrim, {side * l.halfTrack * 0.55f, l.frameBottom + kFrameHeight * 0.5f, 0},
                     {0.16f, kFrameHeight, l.length()});
@@ -175,7 +175,7 @@ void AddFrame(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     }
 }
 
-std::shared_ptr<engine::Mesh> BodyMesh(const TruckSpec& s, const Layout& l) {
+std::shared_ptr<engine::Mesh> BodyMesh(const TruckTuning& s, const Layout& l) {
     MeshAssembly body(kBodySlots);
     AddFrame(body, s, l);
     AddCab(body, s, l);
@@ -209,7 +209,7 @@ struct Materials {
     std::shared_ptr<engine::Material> trim, paint, glass, lamp, tailLamp, tyre, rim, axle, crate;
 };
 
-Materials MakeMaterials(const TruckSpec& s) {
+Materials MakeMaterials(const TruckTuning& s) {
     // The paint is found by its name's first 23 characters, so its name is longer than that.
     return {MakeMaterial("Truck trim", s.trim),
             MakeMaterial(std::string("Truck body paint of the ") + s.name, s.paint),
@@ -222,7 +222,7 @@ Materials MakeMaterials(const TruckSpec& s) {
             MakeMaterial("Truck crate", {0.62f, 0.45f, 0.25f})};
 }
 
-engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const TruckSpec& s, const Layout& l) {
+engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const TruckTuning& s, const Layout& l) {
     const Vector3 center = l.WheelCenter(corner);
     GameObject* object = Child(holder, kCornerNames[corner], {center.x, l.radius + l.restExtension, center.z});
     auto* wheel = object->AddComponent<engine::WheelCollider>();
@@ -300,7 +300,7 @@ void AddAxlesAndCenter(GameObject& root, const Layout& l, const Materials& m, ga
     parts.CenterDefPos = center->transform()->localPosition();
 }
 
-void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, const Materials& m,
+void BuildRunningGear(GameObject& root, const TruckTuning& s, const Layout& l, const Materials& m,
                       game::OffroadCarController& controller, game::SuspensionOffroadCar& rig) {
     GameObject* colliders = Child(root, "WheelColliders", Vector3::zero);
     GameObject* wheels = Child(root, "Wheels", Vector3::zero);
@@ -326,7 +326,7 @@ void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, con
     rig.OnValidate();
 }
 
-void AddBodyColliders(GameObject& root, const TruckSpec& s, const Layout& l) {
+void AddBodyColliders(GameObject& root, const TruckTuning& s, const Layout& l) {
     // A finish trigger knows the truck by the tag of the collider that enters it.
     AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()})
         ->gameObject()->tag = "Player";
@@ -345,7 +345,7 @@ void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
     AddMesh(*crate->gameObject(), CrateMesh(size), {m.crate});
 }
 
-void AddPickupTrigger(GameObject& root, const TruckSpec& s, const Layout& l) {
+void AddPickupTrigger(GameObject& root, const TruckTuning& s, const Layout& l) {
     // Clear of the ground, which a trigger would otherwise test against on every step.
     const float top = l.deck + s.cabHeight + 0.4f;
     const float height = top - kTriggerClearance;
@@ -369,7 +369,7 @@ void AddAudio(GameObject& root) {
     horn->airBrake = truck_audio::AirBrake();
 }
 
-GameObject* Build(int index, const TruckSpec& s) {
+GameObject* Build(int index, const TruckTuning& s) {
     const Layout l(s);
     const Materials m = MakeMaterials(s);
     GameObject* root = GameObject::Create(std::string("car") + std::to_string(index));
@@ -408,7 +408,7 @@ std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(inde
 
 GameObject* BuildTruck(int index) {
     if (index < 0 || index >= kTruckCount) return nullptr;
-    return Build(index, kTruckSpecs[static_cast<std::size_t>(index)]);
+    return Build(index, kTruckTunings[static_cast<std::size_t>(index)]);
 }
 
 void RegisterTrucks() {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTuning.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTuning.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -68,7 +68,7 @@ protected:
 TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAndLook) {
     std::set<std::string> paints;
     for (int i = 0; i < kTruckCount; ++i) {
-        const TruckSpec& tuning = kTruckSpecs[static_cast<std::size_t>(i)];
+        const TruckTuning& tuning = kTruckTunings[static_cast<std::size_t>(i)];
         GameObject* truck = Spawn(i);
         SCOPED_TRACE(tuning.name);
         EXPECT_EQ(truck->tag, "Player");
@@ -128,7 +128,7 @@ TEST_F(TruckTemplateTest, ATruckRestsOnItsWheelsAtItsOrigin) {
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject* truck = Spawn(i);
         game.StepSeconds(2.0f);
-        EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
+        EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckTunings[static_cast<std::size_t>(i)].name;
         EXPECT_LT(body->velocity().magnitude(), 0.05f);
     }
 }
@@ -215,8 +215,8 @@ TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
         game.HoldAxis("Vertical", 1.0f);
         game.StepSeconds(20.0f);
         const float top = ForwardSpeed(*truck);
-        EXPECT_GT(top, previous + 1.0f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
-        EXPECT_LT(top, kTruckSpecs[static_cast<std::size_t>(i)].maxSpeed);
+        EXPECT_GT(top, previous + 1.0f) << kTruckTunings[static_cast<std::size_t>(i)].name;
+        EXPECT_LT(top, kTruckTunings[static_cast<std::size_t>(i)].maxSpeed);
         previous = top;
     }
 }
