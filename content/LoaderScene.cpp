@@ -3,6 +3,7 @@
 #include "content/ui/SimpleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/Loader.h"
+#include "game/menus/SceneNames.h"
 
 namespace content {
 
@@ -11,7 +12,7 @@ constexpr engine::Color kBackground{0.05f, 0.05f, 0.07f, 1.0f};
 }  // namespace
 
 void BuildLoaderScene() {
-    engine::GameObject* canvas = widgets::CreateCanvas("Canvas");
+    engine::GameObject* canvas = widgets::CreateCanvas(game::scene_names::kCanvas);
     engine::GameObject* screen = widgets::CreateFullScreenPanel(*canvas, "Background", kBackground);
     widgets::CreateLabel(*screen, "Loading", "Loading...", {600.0f, 80.0f}, {0.0f, 0.0f}, 40);
     engine::GameObject::Create("Loader")->AddComponent<game::Loader>();

@@ -6,6 +6,7 @@
 #include "content/ui/SimpleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/Initializer.h"
+#include "game/menus/SceneNames.h"
 #include "game/services/AdOrganizer.h"
 #include "game/services/VideoTimer.h"
 
@@ -22,7 +23,7 @@ void BuildStartupScene() {
     engine::GameObject::Create("VideoTimer")->AddComponent<game::VideoTimer>();
     CreateQuitGameNormalObject();
 
-    engine::GameObject* canvas = widgets::CreateCanvas("Canvas");
+    engine::GameObject* canvas = widgets::CreateCanvas(game::scene_names::kCanvas);
     engine::GameObject* splash = widgets::CreateFullScreenPanel(*canvas, "Splash", kSplashColor);
     widgets::CreateLabel(*splash, "Title", "Offroad Trucks", {900.0f, 120.0f}, {0.0f, 40.0f}, 64);
     widgets::CreateLabel(*splash, "Hint", "Loading...", {600.0f, 60.0f}, {0.0f, -80.0f}, 28);

@@ -5,7 +5,6 @@
 #include "content/menu/LevelSelectionPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuParts.h"
-#include "content/menu/MenuPaths.h"
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PopUpCanvas.h"
@@ -16,6 +15,7 @@
 #include "game/menus/CarPropertyDisplay.h"
 #include "game/menus/GarageManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/PanelMask.h"
 #include "game/services/QuitGameNormal.h"
@@ -28,7 +28,7 @@ namespace {
 using engine::GameObject;
 
 void BuildCanvas(MenuParts& parts) {
-    GameObject* canvas = GameObject::Create(menu_paths::kCanvas);
+    GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     // Laid out on a 720-unit-high canvas: wider screens get more room at the sides.
     canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
     parts.canvas = canvas;
@@ -83,7 +83,7 @@ void BuildMenuScene() {
 
 void RegisterMenu() {
     RegisterPopUpTemplates();
-    engine::SceneManager::Register(menu_paths::kScene, BuildMenuScene);
+    engine::SceneManager::Register(game::scene_names::kMenu, BuildMenuScene);
 }
 
 }  // namespace content

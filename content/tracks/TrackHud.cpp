@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 
 namespace content {
@@ -307,7 +308,7 @@ void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
 }  // namespace
 
 game::GameHandler* BuildTrackCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     auto* root = canvas->AddComponent<engine::Canvas>();
     root->SetReferenceResolution({kReferenceHeight * 16.0f / 9.0f, kReferenceHeight});
     root->SetMatchWidthOrHeight(1.0f);

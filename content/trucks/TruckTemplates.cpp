@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/CoinCollector.h"
 #include "game/level/Item.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/RotateWheel.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
@@ -37,8 +38,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using game::scene_names::kCargoTag;
+using game::scene_names::kPlayerTag;
+using game::scene_names::TruckPath;
 
-constexpr const char* kTruckPathPrefix = "cars/car";
 constexpr float kGravity = 9.81f;
 
 // Suspension: the spring's rest point sits at 70 % of the travel and a truck at rest hangs at 40 %, with
@@ -328,19 +331,19 @@ void BuildRunningGear(GameObject& root, const TruckTuning& s, const Layout& l, c
 
 void AddBodyColliders(GameObject& root, const TruckTuning& s, const Layout& l) {
     // A finish trigger knows the truck by the tag of the collider that enters it.
-    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()})
-        ->gameObject()->tag = "Player";
     const float cabLength = l.front - l.cabBack;
-    AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
-           {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength})
-        ->gameObject()->tag = "Player";
+    for (engine::BoxCollider* box : {AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0},
+                                            {l.bodyWidth - 0.2f, kFrameHeight, l.length()}),
+                                     AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
+                                            {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength})})
+        box->gameObject()->tag = kPlayerTag;
 }
 
 void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
     const Vector3 size{l.bodyWidth * 0.6f, 0.7f, 1.0f};
     const Vector3 center{0, l.deck + size.y * 0.5f + 0.01f, (l.cabBack + l.rear) * 0.5f};
     engine::BoxCollider* crate = AddBox(root, "Cargo", center, size);
-    crate->gameObject()->tag = "Item";
+    crate->gameObject()->tag = kCargoTag;
     crate->gameObject()->AddComponent<game::Item>();
     AddMesh(*crate->gameObject(), CrateMesh(size), {m.crate});
 }
@@ -373,7 +376,7 @@ GameObject* Build(int index, const TruckTuning& s) {
     const Layout l(s);
     const Materials m = MakeMaterials(s);
     GameObject* root = GameObject::Create(std::string("car") + std::to_string(index));
-    root->tag = "Player";
+    root->tag = kPlayerTag;
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(s.mass);
     body->SetAngularDrag(kAngularDrag);
@@ -403,8 +406,6 @@ GameObject* Build(int index, const TruckTuning& s) {
 }
 
 }  // namespace
-
-std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(index); }
 
 GameObject* BuildTruck(int index) {
     if (index < 0 || index >= kTruckCount) return nullptr;

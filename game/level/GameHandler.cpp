@@ -14,6 +14,7 @@
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
@@ -35,10 +36,6 @@ constexpr float kPausedTimeScale = 0.000001f;
 constexpr float kContinueOfferTimeScale = 0.00000001f;
 constexpr float kAfterEndTimeScale = 0.0000001f;
 
-constexpr const char* kTruckPathPrefix = "cars/car";
-constexpr const char* kMenuScene = "menu";
-constexpr const char* kLoaderScene = "loader";
-constexpr const char* kTrackScenePrefix = "track";
 constexpr const char* kCountStarBonus = "CountStarBonus";
 
 const Vector3 kCameraStartOffset{0.0f, 10.0f, -150.0f};
@@ -230,7 +227,7 @@ void GameHandler::PlaceLevel() {
 
 void GameHandler::SpawnTruck() {
     if (!spawnPoint) return;
-    const engine::Template truck = engine::Resources::Load(kTruckPathPrefix + Decimal(Globals::selectedCar));
+    const engine::Template truck = engine::Resources::Load(scene_names::TruckPath(Globals::selectedCar));
     if (!truck) return;
     ourCar = Object::Instantiate(truck, spawnPoint->position(), spawnPoint->rotation());
     GameObject* camera = GameObject::FindWithTag("MainCamera");
@@ -640,10 +637,10 @@ engine::Routine GameHandler::CountUp(int from, int to, int step, Ref<engine::Tex
 
 void GameHandler::homePressed() {
     ShowInterstitial();
-    Leave(kMenuScene);
+    Leave(scene_names::kMenu);
 }
 
-void GameHandler::restartPressed() { Leave(kTrackScenePrefix + Decimal(Globals::selectedLevel)); }
+void GameHandler::restartPressed() { Leave(scene_names::Track(Globals::selectedLevel)); }
 
 void GameHandler::nextPressed() {
     const int next = Globals::selectedLevelIndex + 1;
@@ -655,7 +652,7 @@ void GameHandler::nextPressed() {
     const LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(next)];
     Globals::SelectLevel(next, record);
     Globals::selectedSpwanLevel = record.spawnLevel;
-    Leave(kTrackScenePrefix + Decimal(Globals::selectedLevel));
+    Leave(scene_names::Track(Globals::selectedLevel));
 }
 
 void GameHandler::Leave(const std::string& sceneToLoad) {
@@ -663,7 +660,7 @@ void GameHandler::Leave(const std::string& sceneToLoad) {
     StopAllRoutines();
     engine::Time::SetTimeScale(kRunningTimeScale);
     Globals::sceneToLoad = sceneToLoad;
-    engine::SceneManager::LoadScene(kLoaderScene);
+    engine::SceneManager::LoadScene(scene_names::kLoader);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "content/trucks/TruckTuning.h"
 #include "content/trucks/TruckTemplates.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -15,6 +15,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
@@ -50,8 +51,8 @@ protected:
 
     GameObject* Spawn(int index, const Vector3& position = Vector3::zero, float heading = 0.0f) {
         game.LoadScene("ground");
-        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(index)), position,
-                                                        Quaternion::Euler(0, heading, 0));
+        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(index)),
+                                                        position, Quaternion::Euler(0, heading, 0));
         body = truck->GetComponent<engine::Rigidbody>();
         return truck;
     }
