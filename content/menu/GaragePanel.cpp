@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/menu/GarageTrucks.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
 #include "content/trucks/TruckTuning.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using namespace menu_widgets;
+using namespace widgets;
 
 constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kBarSize{24.0f, 30.0f};

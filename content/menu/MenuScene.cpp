@@ -5,9 +5,9 @@
 #include "content/menu/LevelSelectionPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuParts.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
 #include "content/menu/PopUpCanvas.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -39,7 +39,7 @@ void BuildCanvas(MenuParts& parts) {
 }
 
 void BuildPanelStack(MenuParts& parts) {
-    GameObject* root = menu_widgets::Fill(*parts.canvas, "PanelManager");
+    GameObject* root = widgets::Fill(*parts.canvas, "PanelManager");
     parts.panels = root->AddComponent<game::PanelManager>();
     parts.panelRoot = root;
     BuildMainMenuPanel(parts);
@@ -56,7 +56,7 @@ void BuildPanelMask(MenuParts& parts) {
     GameObject* holder = GameObject::Create("PanelMask");
     holder->transform()->SetParent(parts.canvas->transform(), false);
     auto* mask = holder->AddComponent<game::PanelMask>();
-    GameObject* shade = menu_widgets::Fill(*parts.canvas, "Mask");
+    GameObject* shade = widgets::Fill(*parts.canvas, "Mask");
     shade->AddComponent<engine::Image>()->color = style::kShade;
     shade->SetActive(false);
     mask->mask = shade;
