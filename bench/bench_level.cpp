@@ -7,6 +7,7 @@
 #include "content/tracks/TrackScenes.h"
 #include "engine/core/Time.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/support/engine/TestRuntime.h"
@@ -38,7 +39,7 @@ void SelectLevel(int index) {
 void LoadTrack(engine_test::TestRuntime& game, int index) {
     SelectLevel(index);
     game::SaveManager::LoadLevelStars();
-    game.LoadScene(content::TrackSceneName(Globals::selectedLevel));
+    game.LoadScene(game::scene_names::Track(Globals::selectedLevel));
     game.Step();
 }
 

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "content/trucks/TruckSpecs.h"
 #include "content/trucks/TruckTemplates.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "tests/support/engine/PhysicsScene.h"
 #include "tests/support/engine/TestRuntime.h"
@@ -38,8 +39,8 @@ void BM_TruckFrameOnHeightfield(benchmark::State& state) {
     game.RegisterScene("bench", BuildScene);
     game.LoadScene("bench");
     const int index = static_cast<int>(state.range(0));
-    engine::Object::Instantiate(engine::Resources::Load(content::TruckPath(index)), {0, Ground(0, 0) + 0.3f, 0},
-                                engine::Quaternion::identity);
+    engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(index)),
+                                {0, Ground(0, 0) + 0.3f, 0}, engine::Quaternion::identity);
     game.HoldAxis("Vertical", 1.0f);
     game.HoldAxis("Horizontal", 0.15f);
     game.StepSeconds(2.0f);

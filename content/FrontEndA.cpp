@@ -8,18 +8,21 @@
 #include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
+#include "game/menus/SceneNames.h"
 
 namespace content {
+
+namespace scene_names = game::scene_names;
 
 std::vector<std::string> RegisterFrontEndA() {
     RegisterMoreGamesTemplate();
     RegisterTrucks();
-    engine::SceneManager::Register(kStartupScene, BuildStartupScene);
+    engine::SceneManager::Register(scene_names::kStartup, BuildStartupScene);
     RegisterMenu();
-    engine::SceneManager::Register(kLoaderScene, BuildLoaderScene);
+    engine::SceneManager::Register(scene_names::kLoader, BuildLoaderScene);
     RegisterTracks();
-    std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};
-    for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(TrackSceneName(track));
+    std::vector<std::string> scenes = {scene_names::kStartup, scene_names::kMenu, scene_names::kLoader};
+    for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(scene_names::Track(track));
     engine::SceneManager::SetSceneList(scenes);
     return scenes;
 }

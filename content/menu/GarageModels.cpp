@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tools/DragOrbitCamera.h"
 #include "game/menus/CarProperty.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/TruckColor.h"
 
 namespace content {
@@ -113,7 +114,8 @@ void BuildTrucks(MenuParts& parts, GameObject& top) {
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject* holder = GameObject::Create("Truck" + std::to_string(i));
         holder->transform()->SetParent(trucks->transform(), false);
-        GameObject* model = engine::Object::Instantiate(engine::Resources::Load(TruckPath(i)), holder->transform());
+        GameObject* model =
+            engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(i)), holder->transform());
         if (model) MakeDisplayOnly(*model);
         const GarageTruck& data = kGarageTrucks[static_cast<std::size_t>(i)];
         auto* property = holder->AddComponent<game::CarProperty>();

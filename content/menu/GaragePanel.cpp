@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/menu/GarageTrucks.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
-#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTuning.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using namespace menu_widgets;
+using namespace widgets;
 
 constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kBarSize{24.0f, 30.0f};
@@ -87,7 +87,7 @@ void BuildTruckButtons(GameObject& window, game::GarageManager& garage) {
         engine::Image* highlight = Picture(button, "Highlight", {kBottom, {0.0f, 0.0f}, {kTruckButton.x, 8.0f}},
                                            style::kCardEdge, engine::SpriteShape::RoundedRectangle);
         highlight->raycastTarget = false;
-        Label(button, "Label", kTruckSpecs[static_cast<std::size_t>(i)].name, {kTop, {0.0f, -8.0f}, {140.0f, 40.0f}},
+        Label(button, "Label", kTruckTunings[static_cast<std::size_t>(i)].name, {kTop, {0.0f, -8.0f}, {140.0f, 40.0f}},
               style::kBodySize - 4);
         const GarageTruck& data = kGarageTrucks[static_cast<std::size_t>(i)];
         Label(button, "Bonus", std::to_string(data.coinIncome) + "X coins", {kBottom, {0.0f, 14.0f}, {140.0f, 32.0f}},

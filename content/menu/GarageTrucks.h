@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "content/trucks/TruckSpecs.h"
+#include "content/trucks/TruckTuning.h"
 
 namespace content {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/levels/LevelTable.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -29,7 +29,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using namespace menu_widgets;
+using namespace widgets;
 
 constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kTile{280.0f, 380.0f};

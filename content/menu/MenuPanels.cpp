@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/GameServicesClient.h"
@@ -30,7 +30,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
-using namespace menu_widgets;
+using namespace widgets;
 
 constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kColumnButton{340.0f, 66.0f};

@@ -4,8 +4,6 @@
 // The "menu" scene's objects by path, for the game's bindings, the tests and the screenshot script.
 namespace content::menu_paths {
 
-inline constexpr const char* kScene = "menu";
-inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kGarage3d = "Garage3D";
 inline constexpr const char* kCamera = "Main Camera";
 inline constexpr const char* kPanels = "Canvas/PanelManager";

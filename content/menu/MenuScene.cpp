@@ -5,10 +5,9 @@
 #include "content/menu/LevelSelectionPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuParts.h"
-#include "content/menu/MenuPaths.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
 #include "content/menu/PopUpCanvas.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "game/menus/CarPropertyDisplay.h"
 #include "game/menus/GarageManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/PanelMask.h"
 #include "game/services/QuitGameNormal.h"
@@ -28,7 +28,7 @@ namespace {
 using engine::GameObject;
 
 void BuildCanvas(MenuParts& parts) {
-    GameObject* canvas = GameObject::Create(menu_paths::kCanvas);
+    GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     // Laid out on a 720-unit-high canvas: wider screens get more room at the sides.
     canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
     parts.canvas = canvas;
@@ -39,7 +39,7 @@ void BuildCanvas(MenuParts& parts) {
 }
 
 void BuildPanelStack(MenuParts& parts) {
-    GameObject* root = menu_widgets::Fill(*parts.canvas, "PanelManager");
+    GameObject* root = widgets::Fill(*parts.canvas, "PanelManager");
     parts.panels = root->AddComponent<game::PanelManager>();
     parts.panelRoot = root;
     BuildMainMenuPanel(parts);
@@ -56,7 +56,7 @@ void BuildPanelMask(MenuParts& parts) {
     GameObject* holder = GameObject::Create("PanelMask");
     holder->transform()->SetParent(parts.canvas->transform(), false);
     auto* mask = holder->AddComponent<game::PanelMask>();
-    GameObject* shade = menu_widgets::Fill(*parts.canvas, "Mask");
+    GameObject* shade = widgets::Fill(*parts.canvas, "Mask");
     shade->AddComponent<engine::Image>()->color = style::kShade;
     shade->SetActive(false);
     mask->mask = shade;
@@ -83,7 +83,7 @@ void BuildMenuScene() {
 
 void RegisterMenu() {
     RegisterPopUpTemplates();
-    engine::SceneManager::Register(menu_paths::kScene, BuildMenuScene);
+    engine::SceneManager::Register(game::scene_names::kMenu, BuildMenuScene);
 }
 
 }  // namespace content

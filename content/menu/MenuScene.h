@@ -2,8 +2,6 @@
 
 namespace content {
 
-inline constexpr const char* kMenuScene = "menu";
-
 // Front-end A's main menu scene "menu": the 3D garage, the Canvas with MenuManager and CarPropertyDisplay, the
 // panel stack with every menu panel, the garage and level selection managers, the panel mask and the pop-up.
 void BuildMenuScene();

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -21,7 +21,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using namespace menu_widgets;
+using namespace widgets;
 
 constexpr int kPopUpSortingOrder = 90;
 constexpr Vector2 kButtonSize{200.0f, 68.0f};

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/FuelRotator.h"
 #include "game/level/Rotator.h"
+#include "game/menus/SceneNames.h"
 
 namespace content {
 namespace {
@@ -71,7 +72,7 @@ GameObject* BuildCoin(GameObject& group, float z) {
     static const auto gold = Paint("Coin gold", {1.0f, 0.78f, 0.1f});
     static const auto rim = Paint("Coin rim", {0.85f, 0.55f, 0.05f});
     GameObject* coin = GameObject::Create("Coin");
-    coin->tag = "coin";
+    coin->tag = game::scene_names::kCoinTag;
     coin->transform()->SetParent(group.transform(), false);
     coin->transform()->SetLocalPosition({0.0f, 0.0f, z});
     auto* reach = coin->AddComponent<engine::SphereCollider>();
@@ -96,7 +97,7 @@ GameObject* BuildFuelCan(int fuelAmount) {
     static const auto red = Paint("Fuel can red", {0.85f, 0.1f, 0.08f});
     static const auto cap = Paint("Fuel can cap", {0.95f, 0.85f, 0.2f});
     GameObject* can = GameObject::Create("FuelCan");
-    can->tag = "fuel";
+    can->tag = game::scene_names::kFuelTag;
     AddMesh(*can, CanMesh(), {red, cap});
     auto* reach = can->AddComponent<engine::BoxCollider>();
     reach->SetSize(kCanReach);

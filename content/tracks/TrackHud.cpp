@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/Style.h"
+#include "content/ui/Widgets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventTrigger.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 
 namespace content {
@@ -27,94 +30,49 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using widgets::kBottomLeft;
+using widgets::kBottomRight;
+using widgets::kCenter;
+using widgets::kLeft;
+using widgets::kTop;
+using widgets::kTopLeft;
+using widgets::kTopRight;
+using widgets::Place;
 
 constexpr float kReferenceHeight = 720.0f;
 
-const Vector2 kCenter{0.5f, 0.5f};
-const Vector2 kTopLeft{0.0f, 1.0f};
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kTopRight{1.0f, 1.0f};
-const Vector2 kBottomLeft{0.0f, 0.0f};
-const Vector2 kBottomRight{1.0f, 0.0f};
-
-const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kPanel{0.12f, 0.14f, 0.12f, 0.95f};
-const Color kButton{0.18f, 0.45f, 0.75f, 1.0f};
-const Color kGas{0.2f, 0.65f, 0.25f, 0.85f};
-const Color kBrake{0.75f, 0.2f, 0.15f, 0.85f};
-const Color kSteer{0.2f, 0.2f, 0.22f, 0.7f};
-const Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
-const Color kGrey{0.35f, 0.35f, 0.35f, 1.0f};
-const Color kFuel{1.0f, 0.55f, 0.1f, 1.0f};
-const Color kWarning{0.95f, 0.1f, 0.05f, 1.0f};
-const Color kText = Color::white;
-
-// Where a widget sits: its anchor (and pivot) on the parent and its offset from there.
-struct Place {
-    Vector2 anchor;
-    Vector2 position;
-    Vector2 size;
-};
-
 engine::RectTransform* Rect(GameObject& object) { return static_cast<engine::RectTransform*>(object.transform()); }
 
-GameObject* Node(GameObject& parent, const std::string& name, const Place& place) {
-    GameObject* object = GameObject::Create(name);
-    engine::RectTransform* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetParent(parent.transform(), false);
-    rect->SetAnchors(place.anchor, place.anchor);
-    rect->SetPivot(place.anchor);
-    rect->SetSizeDelta(place.size);
-    rect->SetAnchoredPosition(place.position);
-    return object;
-}
-
-GameObject* Stretched(GameObject& parent, const std::string& name) {
-    GameObject* object = Node(parent, name, {kCenter, {0.0f, 0.0f}, {0.0f, 0.0f}});
-    Rect(*object)->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    Rect(*object)->SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
+// HUD pictures are decoration unless asked to take pointer hits.
 engine::Image* AddImage(GameObject& object, const Color& color, std::shared_ptr<engine::Sprite> sprite = nullptr,
                         bool raycastTarget = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->color = color;
-    image->sprite = std::move(sprite);
+    engine::Image* image = widgets::Paint(object, color, std::move(sprite));
     image->raycastTarget = raycastTarget;
     return image;
 }
 
+// HUD texts run past their box rather than wrap, so a long count stays on one line.
 engine::Text* Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                     const Place& place, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
-                    const Color& color = kText) {
-    GameObject* object = Node(parent, name, place);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = color;
-    label->raycastTarget = false;
+                    const Color& color = style::kHudText) {
+    engine::Text* label = widgets::Label(parent, name, text, place, fontSize, alignment, color);
     label->horizontalOverflow = engine::Text::HorizontalOverflow::Overflow;
     return label;
 }
 
 engine::Button* MakeButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
-                           std::function<void()> onClick, const Color& color = kButton) {
-    GameObject* object = Node(parent, name, place);
-    AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::RoundedRectangle), true);
-    auto* button = object->AddComponent<engine::Button>();
-    button->onClick.AddListener(std::move(onClick));
-    Label(*object, "Text", caption, 30, {kCenter, {0.0f, 0.0f}, place.size});
-    return button;
+                           std::function<void()> onClick, const Color& color = style::kHudButton) {
+    return widgets::PlainButton(parent, name, caption, place, color,
+                                widgets::ScaledShape(engine::SpriteShape::RoundedRectangle), std::move(onClick),
+                                style::kHudButtonSize);
 }
 
 // A driving button: held down it drives, let go it stops.
 void HoldButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
-                const Color& color, game::InputSystem& input, std::function<void(game::InputSystem&)> onDown,
-                std::function<void(game::InputSystem&)> onUp) {
-    GameObject* object = Node(parent, name, place);
-    AddImage(*object, color, engine::Sprite::Create(name, Color::white, engine::SpriteShape::Ellipse), true);
+                const Color& color, game::InputSystem& input, const std::function<void(game::InputSystem&)>& onDown,
+                const std::function<void(game::InputSystem&)>& onUp) {
+    GameObject* object = widgets::Rect(parent, name, place);
+    AddImage(*object, color, widgets::ScaledShape(engine::SpriteShape::Ellipse), true);
     auto* trigger = object->AddComponent<engine::EventTrigger>();
     game::InputSystem* target = &input;
     trigger->AddListener(
@@ -122,7 +80,7 @@ void HoldButton(GameObject& parent, const std::string& name, const std::string& 
         target);
     trigger->AddListener(
         engine::EventTriggerType::PointerUp, [target, onUp](engine::PointerEventData&) { onUp(*target); }, target);
-    Label(*object, "Text", caption, 28, {kCenter, {0.0f, 0.0f}, place.size});
+    Label(*object, "Text", caption, style::kHudHoldButtonSize, {kCenter, {0.0f, 0.0f}, place.size});
 }
 
 // A five-pointed star, white on transparent, for the finish menu's stars.
@@ -156,18 +114,14 @@ std::shared_ptr<engine::Sprite> StarSprite() {
     return sprite;
 }
 
-std::shared_ptr<engine::Sprite> Shape(const std::string& name, engine::SpriteShape shape) {
-    return engine::Sprite::Create(name, Color::white, shape);
-}
-
 void BuildFuelGauge(GameObject& hud) {
-    GameObject* gauge = Node(hud, "FuelGauge", {kTopLeft, {24.0f, -24.0f}, {400.0f, 64.0f}});
-    AddImage(*Node(*gauge, "FuelIcon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 56.0f}}), kFuel,
-             Shape("FuelIcon", engine::SpriteShape::RoundedRectangle));
-    GameObject* bar = Node(*gauge, "FuelSlider", {{0.0f, 0.5f}, {60.0f, 0.0f}, {250.0f, 28.0f}});
-    AddImage(*bar, {0.1f, 0.1f, 0.1f, 0.8f});
-    GameObject* fill = Stretched(*bar, "Fill");
-    AddImage(*fill, kFuel);
+    GameObject* gauge = widgets::Rect(hud, "FuelGauge", {kTopLeft, {24.0f, -24.0f}, {400.0f, 64.0f}});
+    AddImage(*widgets::Rect(*gauge, "FuelIcon", {kLeft, {0.0f, 0.0f}, {44.0f, 56.0f}}), style::kHudFuel,
+             widgets::ScaledShape(engine::SpriteShape::RoundedRectangle));
+    GameObject* bar = widgets::Rect(*gauge, "FuelSlider", {kLeft, {60.0f, 0.0f}, {250.0f, 28.0f}});
+    AddImage(*bar, style::kHudGaugeTrack);
+    GameObject* fill = widgets::Fill(*bar, "Fill");
+    AddImage(*fill, style::kHudFuel);
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     slider->transition = engine::Selectable::Transition::None;
@@ -175,55 +129,56 @@ void BuildFuelGauge(GameObject& hud) {
     slider->SetMaxValue(100.0f);
     slider->fillRect = Rect(*fill);
     slider->SetValue(100.0f);
-    Label(*gauge, "FuelText", "100", 32, {{0.0f, 0.5f}, {320.0f, 0.0f}, {80.0f, 50.0f}},
-          engine::TextAnchor::MiddleLeft);
-    AddImage(*Node(*gauge, "LowFuelIndicator", {{0.0f, 0.5f}, {8.0f, -48.0f}, {28.0f, 28.0f}}), kWarning,
-             Shape("LowFuelIndicator", engine::SpriteShape::Ellipse));
+    Label(*gauge, "FuelText", "100", 32, {kLeft, {320.0f, 0.0f}, {80.0f, 50.0f}}, engine::TextAnchor::MiddleLeft);
+    AddImage(*widgets::Rect(*gauge, "LowFuelIndicator", {kLeft, {8.0f, -48.0f}, {28.0f, 28.0f}}), style::kHudWarning,
+             widgets::ScaledShape(engine::SpriteShape::Ellipse));
 }
 
 void BuildPickupLabels(GameObject& hud) {
-    GameObject* labels = Node(hud, "PickupLabels", {kTopRight, {-170.0f, -170.0f}, {10.0f, 10.0f}});
+    GameObject* labels = widgets::Rect(hud, "PickupLabels", {kTopRight, {-170.0f, -170.0f}, {10.0f, 10.0f}});
     for (int i = 1; i <= game::GameHandler::kCoinLabelCount; ++i) {
-        engine::Text* text = Label(*labels, "PlusCoinsText" + std::to_string(i), "+25", 34,
-                                   {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, kGold);
-        AddImage(*Node(*text->gameObject(), "PlusCoin" + std::to_string(i), {kCenter, {-95.0f, 0.0f}, {34.0f, 34.0f}}),
-                 kGold, Shape("PlusCoin", engine::SpriteShape::Ellipse));
+        engine::Text* text =
+            Label(*labels, "PlusCoinsText" + std::to_string(i), "+25", 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}},
+                  engine::TextAnchor::MiddleLeft, style::kHudGold);
+        AddImage(*widgets::Rect(*text->gameObject(), "PlusCoin" + std::to_string(i),
+                                {kCenter, {-95.0f, 0.0f}, {34.0f, 34.0f}}),
+                 style::kHudGold, widgets::ScaledShape(engine::SpriteShape::Ellipse));
     }
     engine::Text* fuel = Label(*labels, "PlusFuelText", "+18", 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}},
-                               engine::TextAnchor::MiddleLeft, kFuel);
-    AddImage(*Node(*fuel->gameObject(), "PlusFuelImage", {kCenter, {-95.0f, 0.0f}, {30.0f, 38.0f}}), kFuel,
-             Shape("PlusFuel", engine::SpriteShape::RoundedRectangle));
+                               engine::TextAnchor::MiddleLeft, style::kHudFuel);
+    AddImage(*widgets::Rect(*fuel->gameObject(), "PlusFuelImage", {kCenter, {-95.0f, 0.0f}, {30.0f, 38.0f}}),
+             style::kHudFuel, widgets::ScaledShape(engine::SpriteShape::RoundedRectangle));
 }
 
 void BuildControls(GameObject& hud) {
-    GameObject* controls = Stretched(hud, "Controls");
+    GameObject* controls = widgets::Fill(hud, "Controls");
     auto* input = controls->AddComponent<game::InputSystem>();
     input->controllType = engine::Application::isMobilePlatform() ? game::InputSystem::InputType::Mobile
                                                                   : game::InputSystem::InputType::Keyboard;
     const Vector2 steerSize{140.0f, 140.0f};
     HoldButton(
-        *controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, kSteer, *input,
+        *controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
         [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); });
     HoldButton(
-        *controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, kSteer, *input,
+        *controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
         [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); });
     HoldButton(
-        *controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, kBrake, *input,
+        *controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, style::kHudBrake, *input,
         [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); });
     HoldButton(
-        *controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, kGas, *input,
+        *controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, style::kHudGas, *input,
         [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); });
 }
 
 void BuildHud(GameObject& canvas, game::GameHandler& handler) {
-    GameObject* hud = Stretched(canvas, "Mobile_OSD");
+    GameObject* hud = widgets::Fill(canvas, "Mobile_OSD");
     BuildFuelGauge(*hud);
     Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {360.0f, 40.0f}});
     Label(*hud, "TimerText", "0.0", 40, {kTop, {0.0f, -60.0f}, {300.0f, 50.0f}});
-    AddImage(*Node(*hud, "CoinIcon", {kTopRight, {-300.0f, -30.0f}, {44.0f, 44.0f}}), kGold,
-             Shape("CoinIcon", engine::SpriteShape::Ellipse));
+    AddImage(*widgets::Rect(*hud, "CoinIcon", {kTopRight, {-300.0f, -30.0f}, {44.0f, 44.0f}}), style::kHudGold,
+             widgets::ScaledShape(engine::SpriteShape::Ellipse));
     Label(*hud, "CurrentCollectedCoinsText", "0", 38, {kTopRight, {-120.0f, -26.0f}, {170.0f, 50.0f}},
-          engine::TextAnchor::MiddleLeft, kGold);
+          engine::TextAnchor::MiddleLeft, style::kHudGold);
     game::GameHandler* target = &handler;
     MakeButton(*hud, "PauseButton", "II", {kTopRight, {-24.0f, -24.0f}, {76.0f, 76.0f}},
                [target] { target->pausePressed(); });
@@ -233,15 +188,15 @@ void BuildHud(GameObject& canvas, game::GameHandler& handler) {
           {kCenter, {0.0f, 720.0f}, {760.0f, 60.0f}});
     BuildPickupLabels(*hud);
     Label(*hud, "CountDownText", "3", 150, {kCenter, {0.0f, 40.0f}, {500.0f, 220.0f}}, engine::TextAnchor::MiddleCenter,
-          kGold);
+          style::kHudGold);
     BuildControls(*hud);
 }
 
 GameObject* MenuBox(GameObject& canvas, const std::string& name, Vector2 size) {
-    GameObject* menu = Stretched(canvas, name);
-    AddImage(*menu, kDim, nullptr, true);
-    GameObject* box = Node(*menu, "Box", {kCenter, {0.0f, 0.0f}, size});
-    AddImage(*box, kPanel, Shape(name + "Box", engine::SpriteShape::RoundedRectangle), true);
+    GameObject* menu = widgets::Fill(canvas, name);
+    AddImage(*menu, style::kHudShade, nullptr, true);
+    GameObject* box = widgets::Rect(*menu, "Box", {kCenter, {0.0f, 0.0f}, size});
+    AddImage(*box, style::kHudBox, widgets::ScaledShape(engine::SpriteShape::RoundedRectangle), true);
     return box;
 }
 
@@ -262,9 +217,10 @@ void BuildContinuePanel(GameObject& canvas, game::GameHandler* handler) {
     const Vector2 size{220.0f, 76.0f};
     MakeButton(
         *box, "YesButton", "Yes", {kCenter, {-130.0f, -90.0f}, size}, [handler] { handler->continueYesPressed(); },
-        kGas);
+        style::kHudGas);
     MakeButton(
-        *box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); }, kBrake);
+        *box, "NoButton", "No", {kCenter, {130.0f, -90.0f}, size}, [handler] { handler->continueNoPressed(); },
+        style::kHudBrake);
 }
 
 // Caption right-aligned and value left-aligned about the centre line, with a gap between them.
@@ -273,7 +229,7 @@ void ResultRow(GameObject& box, const std::string& caption, const std::string& v
     Label(box, caption + "Caption", caption, 32, {kCenter, {-150.0f - kHalfGap, y}, {300.0f, 44.0f}},
           engine::TextAnchor::MiddleRight);
     Label(box, valueName, "0", 36, {kCenter, {100.0f + kHalfGap, y}, {200.0f, 44.0f}}, engine::TextAnchor::MiddleLeft,
-          kGold);
+          style::kHudGold);
 }
 
 void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
@@ -281,11 +237,11 @@ void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
     Label(*box, "Finish_type_text", "Completed!", 60, {kCenter, {0.0f, 255.0f}, {700.0f, 80.0f}});
     for (int i = 0; i < game::GameHandler::kStarCount; ++i) {
         const Place place{kCenter, {-140.0f + 140.0f * static_cast<float>(i), 160.0f}, {110.0f, 110.0f}};
-        GameObject* empty = Node(*box, "NoStar" + std::to_string(i + 1), place);
-        AddImage(*empty, kGrey, StarSprite());
+        GameObject* empty = widgets::Rect(*box, "NoStar" + std::to_string(i + 1), place);
+        AddImage(*empty, style::kHudStarOff, StarSprite());
         empty->SetActive(false);
-        GameObject* earned = Node(*box, "Star" + std::to_string(i + 1), place);
-        AddImage(*earned, kGold, StarSprite());
+        GameObject* earned = widgets::Rect(*box, "Star" + std::to_string(i + 1), place);
+        AddImage(*earned, style::kHudGold, StarSprite());
         earned->SetActive(false);
         handler.noStars[static_cast<std::size_t>(i)] = empty;
         handler.stars[static_cast<std::size_t>(i)] = earned;
@@ -301,20 +257,21 @@ void BuildFinishMenu(GameObject& canvas, game::GameHandler& handler) {
     MakeButton(*box, "RestartButton", "Restart", {kCenter, {0.0f, -240.0f}, size},
                [target] { target->restartPressed(); });
     MakeButton(
-        *box, "NextButton", "Next", {kCenter, {260.0f, -240.0f}, size}, [target] { target->nextPressed(); }, kGas);
+        *box, "NextButton", "Next", {kCenter, {260.0f, -240.0f}, size}, [target] { target->nextPressed(); },
+        style::kHudGas);
 }
 
 }  // namespace
 
 game::GameHandler* BuildTrackCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     auto* root = canvas->AddComponent<engine::Canvas>();
     root->SetReferenceResolution({kReferenceHeight * 16.0f / 9.0f, kReferenceHeight});
     root->SetMatchWidthOrHeight(1.0f);
     auto* handler = canvas->AddComponent<game::GameHandler>();
 
     // The fade darkens the scene only; the HUD and its countdown stay readable above it.
-    AddImage(*Stretched(*canvas, "FadeBackground"), Color::black);
+    AddImage(*widgets::Fill(*canvas, "FadeBackground"), Color::black);
     BuildHud(*canvas, *handler);
     BuildPauseMenu(*canvas, handler);
     BuildContinuePanel(*canvas, handler);

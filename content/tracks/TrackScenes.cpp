@@ -25,6 +25,7 @@
 #include "game/level/FinishTrigger.h"
 #include "game/level/FuelSpawnPoint.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 
 namespace content {
 namespace {
@@ -32,8 +33,6 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-constexpr const char* kTrackScenePrefix = "track";
 
 constexpr float kSpawnLift = 0.1f;
 constexpr float kFinishBeforeEnd = 12.0f;
@@ -158,8 +157,6 @@ void BuildMainCamera() {
 
 }  // namespace
 
-std::string TrackSceneName(int trackNo) { return kTrackScenePrefix + std::to_string(trackNo); }
-
 void BuildTrack(int trackNo) {
     BuildSkyAndLight();
     const Ground ground = BuildGround(trackNo);
@@ -171,7 +168,7 @@ void BuildTrack(int trackNo) {
 void RegisterTracks() {
     RegisterPickupTemplates();
     for (int track = 1; track <= kTrackCount; ++track)
-        engine::SceneManager::Register(TrackSceneName(track), [track] { BuildTrack(track); });
+        engine::SceneManager::Register(game::scene_names::Track(track), [track] { BuildTrack(track); });
 }
 
 }  // namespace content

@@ -9,8 +9,7 @@
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TruckSounds.h"
-#include "content/trucks/TruckSpecs.h"
-#include "engine/assets/Mesh.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -23,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/CoinCollector.h"
 #include "game/level/Item.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/RotateWheel.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
@@ -37,8 +37,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using game::scene_names::kCargoTag;
+using game::scene_names::kPlayerTag;
+using game::scene_names::TruckPath;
 
-constexpr const char* kTruckPathPrefix = "cars/car";
 constexpr float kGravity = 9.81f;
 
 // Suspension: the spring's rest point sits at 70 % of the travel and a truck at rest hangs at 40 %, with
@@ -74,7 +76,7 @@ float Side(int corner) { return corner == kFrontLeft || corner == kRearLeft ? -1
 
 // The dimensions that the template's parts share, derived from the truck's tuning.
 struct Layout {
-    explicit Layout(const TruckSpec& s)
+    explicit Layout(const TruckTuning& s)
         : radius(s.wheelRadius),
           halfTrack(s.track * 0.5f),
           halfBase(s.wheelBase * 0.5f),
@@ -121,7 +123,7 @@ engine::BoxCollider* AddBox(GameObject& parent, std::string name, const Vector3&
     return box;
 }
 
-void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddCab(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     const float width = l.bodyWidth - 0.1f;
     const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
     const float cabTop = l.deck + s.cabHeight;
@@ -140,7 +142,7 @@ void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
         body.AddBox(kLamp, {side * width * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.03f}, {0.22f, 0.14f, kPanel});
 }
 
-void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddBed(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     const float width = l.bodyWidth - 0.1f;
     const float bedFront = l.cabBack - 0.05f;
     const float bedLength = bedFront - l.rear;
@@ -160,7 +162,7 @@ void AddBed(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     body.AddBox(kTrim, {0, barTop, barZ}, {width - 0.14f, 0.1f, 0.1f});
 }
 
-void AddFrame(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
+void AddFrame(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     for (float side : {-1.0f, 1.0f})
         body.AddBox(kTrim, {side * l.halfTrack * 0.55f, l.frameBottom + kFrameHeight * 0.5f, 0},
                     {0.16f, kFrameHeight, l.length()});
@@ -175,7 +177,7 @@ void AddFrame(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     }
 }
 
-std::shared_ptr<engine::Mesh> BodyMesh(const TruckSpec& s, const Layout& l) {
+std::shared_ptr<engine::Mesh> BodyMesh(const TruckTuning& s, const Layout& l) {
     MeshAssembly body(kBodySlots);
     AddFrame(body, s, l);
     AddCab(body, s, l);
@@ -209,7 +211,7 @@ struct Materials {
     std::shared_ptr<engine::Material> trim, paint, glass, lamp, tailLamp, tyre, rim, axle, crate;
 };
 
-Materials MakeMaterials(const TruckSpec& s) {
+Materials MakeMaterials(const TruckTuning& s) {
     // The paint is found by its name's first 23 characters, so its name is longer than that.
     return {MakeMaterial("Truck trim", s.trim),
             MakeMaterial(std::string("Truck body paint of the ") + s.name, s.paint),
@@ -222,7 +224,7 @@ Materials MakeMaterials(const TruckSpec& s) {
             MakeMaterial("Truck crate", {0.62f, 0.45f, 0.25f})};
 }
 
-engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const TruckSpec& s, const Layout& l) {
+engine::WheelCollider* AddWheelCollider(GameObject& holder, int corner, const TruckTuning& s, const Layout& l) {
     const Vector3 center = l.WheelCenter(corner);
     GameObject* object = Child(holder, kCornerNames[corner], {center.x, l.radius + l.restExtension, center.z});
     auto* wheel = object->AddComponent<engine::WheelCollider>();
@@ -300,7 +302,7 @@ void AddAxlesAndCenter(GameObject& root, const Layout& l, const Materials& m, ga
     parts.CenterDefPos = center->transform()->localPosition();
 }
 
-void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, const Materials& m,
+void BuildRunningGear(GameObject& root, const TruckTuning& s, const Layout& l, const Materials& m,
                       game::OffroadCarController& controller, game::SuspensionOffroadCar& rig) {
     GameObject* colliders = Child(root, "WheelColliders", Vector3::zero);
     GameObject* wheels = Child(root, "Wheels", Vector3::zero);
@@ -326,26 +328,26 @@ void BuildRunningGear(GameObject& root, const TruckSpec& s, const Layout& l, con
     rig.OnValidate();
 }
 
-void AddBodyColliders(GameObject& root, const TruckSpec& s, const Layout& l) {
+void AddBodyColliders(GameObject& root, const TruckTuning& s, const Layout& l) {
     // A finish trigger knows the truck by the tag of the collider that enters it.
-    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.bodyWidth - 0.2f, kFrameHeight, l.length()})
-        ->gameObject()->tag = "Player";
     const float cabLength = l.front - l.cabBack;
-    AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
-           {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength})
-        ->gameObject()->tag = "Player";
+    for (engine::BoxCollider* box : {AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0},
+                                            {l.bodyWidth - 0.2f, kFrameHeight, l.length()}),
+                                     AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
+                                            {l.bodyWidth - 0.1f, s.cabHeight * 0.8f, cabLength})})
+        box->gameObject()->tag = kPlayerTag;
 }
 
 void AddLoad(GameObject& root, const Layout& l, const Materials& m) {
     const Vector3 size{l.bodyWidth * 0.6f, 0.7f, 1.0f};
     const Vector3 center{0, l.deck + size.y * 0.5f + 0.01f, (l.cabBack + l.rear) * 0.5f};
     engine::BoxCollider* crate = AddBox(root, "Cargo", center, size);
-    crate->gameObject()->tag = "Item";
+    crate->gameObject()->tag = kCargoTag;
     crate->gameObject()->AddComponent<game::Item>();
     AddMesh(*crate->gameObject(), CrateMesh(size), {m.crate});
 }
 
-void AddPickupTrigger(GameObject& root, const TruckSpec& s, const Layout& l) {
+void AddPickupTrigger(GameObject& root, const TruckTuning& s, const Layout& l) {
     // Clear of the ground, which a trigger would otherwise test against on every step.
     const float top = l.deck + s.cabHeight + 0.4f;
     const float height = top - kTriggerClearance;
@@ -369,11 +371,11 @@ void AddAudio(GameObject& root) {
     horn->airBrake = truck_audio::AirBrake();
 }
 
-GameObject* Build(int index, const TruckSpec& s) {
+GameObject* Build(int index, const TruckTuning& s) {
     const Layout l(s);
     const Materials m = MakeMaterials(s);
     GameObject* root = GameObject::Create(std::string("car") + std::to_string(index));
-    root->tag = "Player";
+    root->tag = kPlayerTag;
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(s.mass);
     body->SetAngularDrag(kAngularDrag);
@@ -404,11 +406,9 @@ GameObject* Build(int index, const TruckSpec& s) {
 
 }  // namespace
 
-std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(index); }
-
 GameObject* BuildTruck(int index) {
     if (index < 0 || index >= kTruckCount) return nullptr;
-    return Build(index, kTruckSpecs[static_cast<std::size_t>(index)]);
+    return Build(index, kTruckTunings[static_cast<std::size_t>(index)]);
 }
 
 void RegisterTrucks() {

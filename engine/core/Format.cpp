@@ -148,13 +148,14 @@ std::string Grouped(const std::string& digits, const Culture& culture) {
 }
 
 std::string WithSign(const Decimal& d, std::string text, const Culture& culture) {
-    return d.negative && !d.IsZero() ? culture.negativeSign + text : text;
+    if (d.negative && !d.IsZero()) return culture.negativeSign + text;
+    return text;
 }
 
 std::string FixedForm(Decimal d, int decimals, bool grouping, const Culture& culture) {
     RoundDigits(d, d.scale + decimals);
     std::string whole = IntegerPart(d);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');
     std::string text = grouping ? Grouped(whole, culture) : whole;
     if (decimals > 0) text += culture.decimalSeparator + FractionPart(d, decimals);
     return WithSign(d, std::move(text), culture);

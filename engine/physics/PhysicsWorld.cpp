@@ -44,7 +44,7 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < kPoseEpsilon;
 }
 
-// Unity-style drag shrinks velocity by 1 / (1 + drag·dt) a step; Bullet's damping d shrinks it by (1 − d)^dt.
+// A body's drag divides its velocity by (1 + drag·dt) every step; Bullet's damping d scales it by (1 − d)^dt.
 float BulletDamping(float drag, float dt) {
     if (!(drag > 0.0f) || !(dt > 0.0f)) return 0.0f;
     return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);

@@ -4,11 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 
 namespace game {
 
 void CoinCollector::Start() {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(scene_names::kCanvas);
     gameHandler = canvas ? canvas->GetComponent<GameHandler>() : nullptr;
     if (!gameHandler) engine::Log::Error("CoinCollector: no GameHandler on the object named \"Canvas\"");
 }
@@ -18,9 +19,9 @@ void CoinCollector::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject* touched = other.gameObject();
     if (touched->CompareTag("gem"))
         gameHandler->GemCollected(touched);
-    else if (touched->CompareTag("coin"))
+    else if (touched->CompareTag(scene_names::kCoinTag))
         gameHandler->CoinCollected(touched);
-    else if (touched->CompareTag("fuel"))
+    else if (touched->CompareTag(scene_names::kFuelTag))
         gameHandler->FuelCollected(touched);
 }
 

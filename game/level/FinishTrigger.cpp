@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void FinishTrigger::Start() {
 
 void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
     if (Entered || !gameHandler) return;
-    if (!other.CompareTag("Player") && !other.CompareTag("Item")) return;
+    if (!other.CompareTag(scene_names::kPlayerTag) && !other.CompareTag(scene_names::kCargoTag)) return;
     // Reached in the countdown or after the run ended, the finish would pay out a second time or store a time of 0.
     if (GameHandler::gameState != GameHandler::GameState::PLAYING) return;
     gameHandler->DoGameOverThings();

@@ -15,6 +15,7 @@
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
@@ -36,10 +37,6 @@ constexpr float kPausedTimeScale = 0.000001f;
 constexpr float kContinueOfferTimeScale = 0.00000001f;
 constexpr float kAfterEndTimeScale = 0.0000001f;
 
-constexpr const char* kTruckPathPrefix = "cars/car";
-constexpr const char* kMenuScene = "menu";
-constexpr const char* kLoaderScene = "loader";
-constexpr const char* kTrackScenePrefix = "track";
 constexpr const char* kCountStarBonus = "CountStarBonus";
 
 const Vector3 kCameraStartOffset{0.0f, 10.0f, -150.0f};
@@ -94,6 +91,13 @@ constexpr int kLevel10 = 10;
 constexpr int kLevel5 = 5;
 
 std::string Decimal(int value) { return Format::ToString(value); }
+
+// "+" and the amount, appended: GCC 12 at -O3 misreads a one-letter prefix as an overlapping copy.
+std::string Plus(int amount) {
+    std::string text = "+";
+    text += Decimal(amount);
+    return text;
+}
 
 GameObject* FindNamedObject(std::string_view name) {
     GameObject* object = GameObject::Find(name);
@@ -224,7 +228,7 @@ void GameHandler::PlaceLevel() {
 
 void GameHandler::SpawnTruck() {
     if (!spawnPoint) return;
-    const engine::Template truck = engine::Resources::Load(kTruckPathPrefix + Decimal(Globals::selectedCar));
+    const engine::Template truck = engine::Resources::Load(scene_names::TruckPath(Globals::selectedCar));
     if (!truck) return;
     ourCar = Object::Instantiate(truck, spawnPoint->position(), spawnPoint->rotation());
     GameObject* camera = GameObject::FindWithTag("MainCamera");
@@ -426,7 +430,7 @@ void GameHandler::CoinCollected(GameObject* coin) {
     const int value = kCoinValue * Globals::coinMultiplier;
     coinsCollected += value;
     SetText(currentCollectedCoinsText, Decimal(coinsCollected));
-    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), "+" + Decimal(value));
+    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), Plus(value));
     wowCounter = (wowCounter + 1) % kCoinLabelCount;
 }
 
@@ -438,7 +442,7 @@ void GameHandler::FuelCollected(GameObject* fuelCan) {
     const int own = rotator ? rotator->fuelAmount : 0;
     const int amount = own > 0 ? own : FUEL_BONUS_ADD;
     fuelLeft += amount;
-    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), "+" + Decimal(amount));
+    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), Plus(amount));
     fuelCan->SetActive(false);
 }
 
@@ -637,10 +641,10 @@ engine::Routine GameHandler::CountUp(int from, int to, int step, Ref<engine::Tex
 
 void GameHandler::homePressed() {
     ShowInterstitial();
-    Leave(kMenuScene);
+    Leave(scene_names::kMenu);
 }
 
-void GameHandler::restartPressed() { Leave(kTrackScenePrefix + Decimal(Globals::selectedLevel)); }
+void GameHandler::restartPressed() { Leave(scene_names::Track(Globals::selectedLevel)); }
 
 void GameHandler::nextPressed() {
     const int next = Globals::selectedLevelIndex + 1;
@@ -652,7 +656,7 @@ void GameHandler::nextPressed() {
     const LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(next)];
     Globals::SelectLevel(next, record);
     Globals::selectedSpwanLevel = record.spawnLevel;
-    Leave(kTrackScenePrefix + Decimal(Globals::selectedLevel));
+    Leave(scene_names::Track(Globals::selectedLevel));
 }
 
 void GameHandler::Leave(const std::string& sceneToLoad) {
@@ -662,7 +666,7 @@ void GameHandler::Leave(const std::string& sceneToLoad) {
     StopAllRoutines();
     engine::Time::SetTimeScale(kRunningTimeScale);
     Globals::sceneToLoad = sceneToLoad;
-    engine::SceneManager::LoadScene(kLoaderScene);
+    engine::SceneManager::LoadScene(scene_names::kLoader);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kCanvas = "Canvas";
 constexpr int kAlwaysOwnedCar = 0;
 
 template <class T>
@@ -38,7 +38,7 @@ void GarageManager::HideLock(int index) const {
 }
 
 void GarageManager::Start() {
-    if (engine::GameObject* canvas = engine::GameObject::Find(kCanvas)) {
+    if (engine::GameObject* canvas = engine::GameObject::Find(scene_names::kCanvas)) {
         menuManager = canvas->GetComponent<MenuManager>();
         carPropertyDisplay = canvas->GetComponent<CarPropertyDisplay>();
     }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
@@ -31,7 +32,7 @@ void Initializer::Start() {
 
 engine::Routine Initializer::waitAndLoadMenu() {
     co_await engine::Wait::Seconds(kMenuDelay);
-    engine::SceneManager::LoadScene(kMenuScene);
+    engine::SceneManager::LoadScene(scene_names::kMenu);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 // Front-end A's start-up: loads the stored state, starts the services and the sign-in, then opens "menu".
 class Initializer : public engine::Behaviour {
 public:
-    static constexpr const char* kMenuScene = "menu";
     static constexpr float kMenuDelay = 2.0f;
 
 protected:

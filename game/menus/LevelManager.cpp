@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/ToggleEventTrigger.h"
 #include "game/persistence/Globals.h"
 
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kCanvas = "Canvas";
 constexpr const char* kLocked = "Locked";
 constexpr std::array<const char*, 3> kStarPaths = {"Block/Stars/star1", "Block/Stars/star2", "Block/Stars/star3"};
 constexpr const char* kNoTime = "----";
@@ -33,7 +33,7 @@ engine::Toggle* LevelManager::ToggleAt(int index) const {
 }
 
 void LevelManager::Start() {
-    if (engine::GameObject* canvas = engine::GameObject::Find(kCanvas))
+    if (engine::GameObject* canvas = engine::GameObject::Find(scene_names::kCanvas))
         menuManager = canvas->GetComponent<MenuManager>();
     levelToggles.clear();
     Globals::levelToggleTriggers.clear();

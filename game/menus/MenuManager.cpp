@@ -10,6 +10,7 @@
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
@@ -129,8 +130,8 @@ void MenuManager::OnDisable() {
 void MenuManager::OnApplicationQuit() { SaveManager::SaveSettings(); }
 
 void MenuManager::PlayPressed() {
-    Globals::sceneToLoad = kTrackScenePrefix + std::to_string(Globals::selectedLevel);
-    engine::SceneManager::LoadScene(kLoaderScene);
+    Globals::sceneToLoad = scene_names::Track(Globals::selectedLevel);
+    engine::SceneManager::LoadScene(scene_names::kLoader);
 }
 
 void MenuManager::ScoresPressed() {

@@ -21,8 +21,6 @@ public:
     static constexpr int kVideoReward = 500;
     static constexpr float kVideoPollSeconds = 3.0f;
     static constexpr float kWobbleSeconds = 5.0f;
-    static constexpr const char* kLoaderScene = "loader";
-    static constexpr const char* kTrackScenePrefix = "track";
 
     engine::Ref<engine::GameObject> garage3d;
     engine::Ref<PanelRotator> videoButtonRotator;

@@ -28,10 +28,11 @@ void Speedometer::SetSpeed(int speed) {
 
 void Speedometer::SetGear(int gear) {
     if (!gearTxt) return;
+    // Whole strings moved in: GCC 12 at -O3 misreads assigning a one-letter literal as an overlapping copy.
     if (gear == 0) {
-        gearTxt->text = "N";
+        gearTxt->text = std::string("N");
     } else if (gear < 0) {
-        gearTxt->text = "R";
+        gearTxt->text = std::string("R");
     } else {
         gearTxt->text = std::to_string(gear);
     }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/support/engine/HeadlessFixture.h"
@@ -53,7 +54,7 @@ protected:
 
     bool LoadLevel(int index) {
         SelectLevel(index);
-        return runtime.LoadScene(content::TrackSceneName(Globals::selectedLevel));
+        return runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
     }
 
     static const content::LevelDefinition& Level(int index) {

@@ -8,6 +8,7 @@
 #include "content/menu/MenuScene.h"
 #include "engine/core/Format.h"
 #include "engine/core/SceneManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/e2e/LevelRunFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
@@ -32,8 +33,8 @@ protected:
     LevelRunTest() { engine_test::PlatformStandIns::Install(runtime); }
 
     void BootToMenu() {
-        ASSERT_TRUE(runtime.LoadScene(content::kStartupScene));
-        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == content::kMenuScene; }, 2000));
+        ASSERT_TRUE(runtime.LoadScene(game::scene_names::kStartup));
+        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == game::scene_names::kMenu; }, 2000));
         // The menu's garage and level selection set up their choices in its first frames.
         runtime.Step(5);
     }
@@ -42,8 +43,8 @@ protected:
     void PlayFromMenu(int index) {
         SelectLevel(index);
         Globals::coinMultiplier = kMultiplier;
-        Globals::sceneToLoad = content::TrackSceneName(Globals::selectedLevel);
-        engine::SceneManager::LoadScene(content::kLoaderScene);
+        Globals::sceneToLoad = game::scene_names::Track(Globals::selectedLevel);
+        engine::SceneManager::LoadScene(game::scene_names::kLoader);
         ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 2000));
     }
     static TruckDriver::Settings OnScreenButtons() {
@@ -225,7 +226,7 @@ TEST_F(LevelRunTest, TheFinishMenuLeavesThroughTheLoader) {
         runtime.StepSeconds(1.0f);
         ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0000001f);
         EXPECT_TRUE(engine_test::ClickPath(std::string("Canvas/FinishMenu/Box/") + c.button, kFixedStep));
-        EXPECT_EQ(ActiveScene(), content::kLoaderScene);
+        EXPECT_EQ(ActiveScene(), game::scene_names::kLoader);
         EXPECT_EQ(Globals::sceneToLoad, c.sceneToLoad);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(Globals::selectedLevelIndex, c.levelIndexAfter);

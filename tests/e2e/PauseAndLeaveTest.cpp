@@ -4,6 +4,7 @@
 
 #include "content/LoaderScene.h"
 #include "content/tracks/TrackScenes.h"
+#include "game/menus/SceneNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -25,7 +26,7 @@ protected:
 
     PauseAndLeaveTest() { engine_test::PlatformStandIns::Install(runtime); }
 
-    std::string Track() const { return content::TrackSceneName(Globals::selectedLevel); }
+    std::string Track() const { return game::scene_names::Track(Globals::selectedLevel); }
 };
 
 // Found by random play: P, then the HUD's pause button, then Restart released in the frame that Escape is
@@ -47,7 +48,7 @@ TEST_F(PauseAndLeaveTest, RestartReleasedWithEscapeFromAPausedRunStillReachesThe
     runtime.Press(engine::KeyCode::Escape);
     runtime.Step();
     runtime.Release(engine::KeyCode::Escape);
-    EXPECT_EQ(ActiveScene(), content::kLoaderScene);
+    EXPECT_EQ(ActiveScene(), game::scene_names::kLoader);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "Escape acted on a run that had asked to leave";
 
     ASSERT_TRUE(runtime.StepUntil([&] { return ActiveScene() == Track(); }, 60)) << "stuck in the loader";

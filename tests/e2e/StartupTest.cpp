@@ -14,6 +14,7 @@
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"
@@ -44,7 +45,7 @@ protected:
     ~StartupTest() override { Globals::Reset(); }
 
     void Boot() {
-        ASSERT_EQ(engine::SceneManager::GetSceneNameByIndex(0), content::kStartupScene);
+        ASSERT_EQ(engine::SceneManager::GetSceneNameByIndex(0), game::scene_names::kStartup);
         ASSERT_TRUE(runtime.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
     }
     // Runs frames until the named scene is active; the game time it took.
@@ -66,7 +67,7 @@ TEST_F(StartupTest, AFreshGameSignsInAndOpensTheMenuAfterTwoSeconds) {
     EXPECT_EQ(Globals::levelStars[1], -1);
     EXPECT_EQ(AudioManager::Instance()->SfxVolume(), 0.85f);
 
-    const float seconds = SecondsUntil(content::kMenuScene);
+    const float seconds = SecondsUntil(game::scene_names::kMenu);
     EXPECT_NEAR(seconds, 2.0f, 0.05f);
     EXPECT_TRUE(engine::Platform::gameServices().IsAuthenticated());
     EXPECT_TRUE(game::TovraSdk::IsAdInitDone());
@@ -85,7 +86,7 @@ TEST_F(StartupTest, AStoredNoSignInFlagStartsNoSignIn) {
     game::SaveManager::SaveWillAuthGoogle(false);
     runtime.Restart();
     Boot();
-    SecondsUntil(content::kMenuScene);
+    SecondsUntil(game::scene_names::kMenu);
     runtime.Step(5);
     EXPECT_FALSE(engine::Platform::gameServices().IsAuthenticated());
 }
@@ -112,7 +113,7 @@ TEST_F(StartupTest, TheBootLoadsWhatAnEarlierRunStored) {
 
 TEST_F(StartupTest, ThePlayRequestPassesThroughTheLoader) {
     Boot();
-    SecondsUntil(content::kMenuScene);
+    SecondsUntil(game::scene_names::kMenu);
     AudioManager* audio = AudioManager::Instance();
     audio->PlayMenuMusic();
     audio->PlayEngineSound(audio->engineSource->clip());
@@ -121,9 +122,9 @@ TEST_F(StartupTest, ThePlayRequestPassesThroughTheLoader) {
     runtime.Step();
 
     Globals::sceneToLoad = "track7";
-    engine::SceneManager::LoadScene(content::kLoaderScene);
+    engine::SceneManager::LoadScene(game::scene_names::kLoader);
     runtime.Step();
-    ASSERT_EQ(ActiveScene(), content::kLoaderScene);
+    ASSERT_EQ(ActiveScene(), game::scene_names::kLoader);
     runtime.Step();
     EXPECT_FALSE(audio->engineSource->isPlaying());
     EXPECT_FALSE(audio->coinLoopSource->isPlaying());
@@ -140,7 +141,7 @@ TEST_F(StartupTest, TheLoaderFinishesWhateverTimeScaleItIsEnteredWith) {
         SCOPED_TRACE(scale);
         runtime.Restart();
         Globals::sceneToLoad = "track7";
-        ASSERT_TRUE(runtime.LoadScene(content::kLoaderScene));
+        ASSERT_TRUE(runtime.LoadScene(game::scene_names::kLoader));
         engine::Time::SetTimeScale(scale);
         EXPECT_TRUE(runtime.StepUntil([] { return ActiveScene() == "track7"; }, 60)) << "the loader waited on";
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/level/GameHandler.h"
 #include "game/menus/LevelManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/ui/UiPanel.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
@@ -77,7 +78,7 @@ protected:
     }
     void Boot() {
         ASSERT_TRUE(runtime.LoadScene(engine::SceneManager::GetSceneNameByIndex(0)));
-        WaitForScene(paths::kScene);
+        WaitForScene(game::scene_names::kMenu);
     }
 
     void Click(const std::string& path) {
@@ -155,7 +156,7 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     for (int i = 1; i < content::kLevelCount; ++i) EXPECT_FALSE(TileOpen(i)) << "level " << i + 1;
     EXPECT_EQ(TextAt(std::string(paths::kLevelContent) + "/Level1/Stats/Best"), "----");
     Click(paths::kLevelPlay);
-    WaitForScene(content::TrackSceneName(content::Levels()[0].trackNo));
+    WaitForScene(game::scene_names::Track(content::Levels()[0].trackNo));
     EXPECT_EQ(Globals::selectedCar, 0);
     EXPECT_EQ(Globals::coinMultiplier, 1);
 
@@ -165,7 +166,7 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
     const int earned = Globals::totalCoins;
     EXPECT_GT(earned, 0);
     Click(kFinishHome);
-    WaitForScene(paths::kScene);
+    WaitForScene(game::scene_names::kMenu);
     EXPECT_EQ(Balance(), earned);
     EXPECT_EQ(game::SaveHelper::LoadInt(game::SaveConstants::totalCoins, -1), earned);
     const int stars = Globals::levelStars[0];

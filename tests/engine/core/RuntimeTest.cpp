@@ -139,7 +139,8 @@ TEST_F(RuntimeTest, UnknownScenesLogAnErrorAndChangeNothing) {
     runtime.LoadScene("menu");
     for (const char* name : {"Menu", "", "nowhere"}) {
         SceneManager::LoadScene(name);
-        EXPECT_TRUE(runtime.logs().Contains("'" + std::string(name) + "' couldn't be loaded", engine::LogLevel::Error));
+        EXPECT_TRUE(
+            runtime.logs().Contains(std::string(1, '\'') + name + "' couldn't be loaded", engine::LogLevel::Error));
     }
     SceneManager::LoadScene(7);
     EXPECT_FALSE(runtime.LoadScene("nowhere"));

@@ -18,6 +18,7 @@
 #include "game/menus/GarageManager.h"
 #include "game/menus/LevelManager.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/UiPanel.h"
 #include "game/persistence/Globals.h"
@@ -69,9 +70,9 @@ protected:
     void LoadMenu() {
         ASSERT_TRUE(runtime.LoadScene("boot"));
         runtime.Step();
-        ASSERT_TRUE(runtime.LoadScene(paths::kScene));
+        ASSERT_TRUE(runtime.LoadScene(scene_names::kMenu));
         runtime.StepSeconds(kSettle);
-        menu = engine::GameObject::Find(paths::kCanvas)->GetComponent<MenuManager>();
+        menu = engine::GameObject::Find(scene_names::kCanvas)->GetComponent<MenuManager>();
         panels = menu->panelManager.get();
         garage = engine::GameObject::FindObjectOfType<GarageManager>();
     }

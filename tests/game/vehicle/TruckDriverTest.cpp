@@ -5,11 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "content/trucks/TruckSpecs.h"
 #include "content/trucks/TruckTemplates.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
@@ -56,7 +57,7 @@ protected:
         runtime.LoadScene("hills");
         const Vector3 start = route.front() + Vector3(0, 0.3f, 0);
         const Vector3 toFirst = route[1] - route[0];
-        engine::Object::Instantiate(engine::Resources::Load(content::TruckPath(truckIndex)), start,
+        engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(truckIndex)), start,
                                     engine::Quaternion::LookRotation({toFirst.x, 0, toFirst.z}));
         TruckDriver driver(route, settings);
         Run run;

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "content/trucks/TruckSpecs.h"
 #include "content/trucks/TruckTemplates.h"
+#include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -15,6 +15,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/menus/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
@@ -50,8 +51,8 @@ protected:
 
     GameObject* Spawn(int index, const Vector3& position = Vector3::zero, float heading = 0.0f) {
         runtime.LoadScene("ground");
-        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(index)), position,
-                                                        Quaternion::Euler(0, heading, 0));
+        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(index)),
+                                                        position, Quaternion::Euler(0, heading, 0));
         body = truck->GetComponent<engine::Rigidbody>();
         return truck;
     }
@@ -68,7 +69,7 @@ protected:
 TEST_F(TruckTemplateTest, EveryTruckIsAPlayerWithItsDriveRigSoundPickUpTriggerAndLook) {
     std::set<std::string> paints;
     for (int i = 0; i < kTruckCount; ++i) {
-        const TruckSpec& tuning = kTruckSpecs[static_cast<std::size_t>(i)];
+        const TruckTuning& tuning = kTruckTunings[static_cast<std::size_t>(i)];
         GameObject* truck = Spawn(i);
         SCOPED_TRACE(tuning.name);
         EXPECT_EQ(truck->tag, "Player");
@@ -128,7 +129,7 @@ TEST_F(TruckTemplateTest, ATruckRestsOnItsWheelsAtItsOrigin) {
     for (int i = 0; i < kTruckCount; ++i) {
         GameObject* truck = Spawn(i);
         runtime.StepSeconds(2.0f);
-        EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
+        EXPECT_NEAR(truck->transform()->position().y, 0.0f, 0.05f) << kTruckTunings[static_cast<std::size_t>(i)].name;
         EXPECT_LT(body->velocity().magnitude(), 0.05f);
     }
 }
@@ -217,10 +218,10 @@ TEST_F(TruckTemplateTest, TheHandBrakeHoldsEveryTruckOnATenDegreeSlopeInEveryHea
     const Vector3 ground{0.0f, kUpSlope * std::tan(slopeDegrees * Mathf::Deg2Rad), kUpSlope};
     for (int i = 0; i < kTruckCount; ++i) {
         for (const float heading : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            SCOPED_TRACE(std::string(kTruckSpecs[static_cast<std::size_t>(i)].name) + " facing " +
+            SCOPED_TRACE(std::string(kTruckTunings[static_cast<std::size_t>(i)].name) + " facing " +
                          std::to_string(static_cast<int>(heading)));
             runtime.LoadScene("ground");
-            GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(TruckPath(i)),
+            GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(i)),
                                                             ground + normal * 0.05f,
                                                             tilt * Quaternion::Euler(0.0f, heading, 0.0f));
             runtime.Press(engine::KeyCode::Space);
@@ -240,8 +241,8 @@ TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
         runtime.HoldAxis("Vertical", 1.0f);
         runtime.StepSeconds(20.0f);
         const float top = ForwardSpeed(*truck);
-        EXPECT_GT(top, previous + 1.0f) << kTruckSpecs[static_cast<std::size_t>(i)].name;
-        EXPECT_LT(top, kTruckSpecs[static_cast<std::size_t>(i)].maxSpeed);
+        EXPECT_GT(top, previous + 1.0f) << kTruckTunings[static_cast<std::size_t>(i)].name;
+        EXPECT_LT(top, kTruckTunings[static_cast<std::size_t>(i)].maxSpeed);
         previous = top;
     }
 }

@@ -156,8 +156,8 @@ TEST_F(PanelManagerTest, OpenAndCloseEventsCarryThePanel) {
 
 // The back action must cope with panels that cannot be found or are gone.
 TEST_F(PanelManagerTest, MissingPanelsAreSkippedAndTheStackKeepsWorking) {
-    std::vector<PanelSpec> specs = {{"Garage"}, {"Levels"}};
-    Load(specs);
+    std::vector<PanelLayout> layouts = {{"Garage"}, {"Levels"}};
+    Load(layouts);
     runtime.logs().Clear();
     runtime.Tap(engine::KeyCode::Escape);
     EXPECT_TRUE(runtime.logs().Contains("No panel found by name : ExitPanel", engine::LogLevel::Info));

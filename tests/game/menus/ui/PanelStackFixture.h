@@ -28,7 +28,7 @@ protected:
     static constexpr float kClipSeconds = 0.2f;
     static constexpr const char* kScene = "panels";
 
-    struct PanelSpec {
+    struct PanelLayout {
         std::string name;
         bool openOnAwake = false;
         bool openAdditive = false;
@@ -44,7 +44,7 @@ protected:
     }
     ~PanelStackFixture() override { Globals::Reset(); }
 
-    static std::vector<PanelSpec> MenuPanels() {
+    static std::vector<PanelLayout> MenuPanels() {
         return {{"MainMenu", true},
                 {"ExitPanel"},
                 {"Garage"},
@@ -61,7 +61,7 @@ protected:
         return clip;
     }
 
-    static void BuildPanel(engine::GameObject& parent, const PanelSpec& layout) {
+    static void BuildPanel(engine::GameObject& parent, const PanelLayout& layout) {
         engine::GameObject* object = engine::GameObject::Create(layout.name);
         object->transform()->SetParent(parent.transform(), false);
         auto* panel = object->AddComponent<UiPanel>();
@@ -77,11 +77,11 @@ protected:
         animator->onCloseClip = Fade("close", 1.0f, 0.0f);
     }
 
-    void Load(const std::vector<PanelSpec>& specs) {
-        engine::SceneManager::Register(kScene, [specs] {
+    void Load(const std::vector<PanelLayout>& layouts) {
+        engine::SceneManager::Register(kScene, [layouts] {
             engine::GameObject* root = engine::GameObject::Create("PanelManager");
             root->AddComponent<PanelManager>();
-            for (const PanelSpec& layout : specs) BuildPanel(*root, layout);
+            for (const PanelLayout& layout : layouts) BuildPanel(*root, layout);
         });
         ASSERT_TRUE(runtime.LoadScene(kScene));
         runtime.Step();

@@ -1,12 +1,12 @@
-#include "content/menu/MenuWidgets.h"
+#include "content/ui/Widgets.h"
 
 #include <map>
 
-#include "content/menu/MenuStyle.h"
-#include "engine/animation/AnimationClip.h"
+#include "content/ui/Style.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +17,7 @@
 #include "game/menus/ui/UiPanel.h"
 #include "game/menus/ui/UiPanelAnimator.h"
 
-namespace content::menu_widgets {
+namespace content::widgets {
 
 namespace {
 
@@ -61,6 +61,12 @@ const std::shared_ptr<engine::AnimationClip>& CloseClip() {
 
 }  // namespace
 
+GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return object;
+}
+
 std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape) {
     static std::map<engine::SpriteShape, std::shared_ptr<engine::Sprite>> shapes;
     std::shared_ptr<engine::Sprite>& sprite = shapes[shape];
@@ -70,6 +76,20 @@ std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape) {
     if (shape == engine::SpriteShape::RoundedRectangle)
         sprite->border = {kCornerRadius, kCornerRadius, kCornerRadius, kCornerRadius};
     return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ScaledShape(engine::SpriteShape shape) {
+    static std::map<engine::SpriteShape, std::shared_ptr<engine::Sprite>> shapes;
+    std::shared_ptr<engine::Sprite>& sprite = shapes[shape];
+    if (!sprite) sprite = engine::Sprite::Create("scaled shape", engine::Color::white, shape);
+    return sprite;
+}
+
+engine::Image* Paint(GameObject& object, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    return image;
 }
 
 GameObject* Rect(GameObject& parent, const std::string& name, const Place& place) {
@@ -109,10 +129,7 @@ GameObject* TopBar(GameObject& parent, float height) {
 
 engine::Image* Picture(GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                        engine::SpriteShape shape) {
-    auto* image = Rect(parent, name, place)->AddComponent<engine::Image>();
-    image->color = color;
-    if (shape != engine::SpriteShape::Rectangle) image->sprite = Shape(shape);
-    return image;
+    return Paint(*Rect(parent, name, place), color, shape == engine::SpriteShape::Rectangle ? nullptr : Shape(shape));
 }
 
 engine::Text* Label(GameObject& parent, const std::string& name, const std::string& text, const Place& place,
@@ -148,6 +165,17 @@ engine::Button* Button(GameObject& parent, const std::string& name, const std::s
     rect->SetPivot(place.anchor);
     rect->SetAnchoredPosition(place.position);
     if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::Button* PlainButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
+                            engine::Color color, std::shared_ptr<engine::Sprite> face, std::function<void()> onClick,
+                            int fontSize) {
+    GameObject* object = Rect(parent, name, place);
+    Paint(*object, color, std::move(face));
+    auto* button = object->AddComponent<engine::Button>();
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    Label(*object, "Text", caption, {kCenter, {}, place.size}, fontSize);
     return button;
 }
 
@@ -214,4 +242,4 @@ PanelParts Panel(GameObject& parent, const std::string& name, engine::Color shad
     return {panel, window};
 }
 
-}  // namespace content::menu_widgets
+}  // namespace content::widgets

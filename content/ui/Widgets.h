@@ -22,8 +22,8 @@ namespace game {
 class UiPanel;
 }
 
-// Builders for the menu scene's widgets. Positions and sizes are canvas units of a 720-unit-high canvas.
-namespace content::menu_widgets {
+// The widget builders of every scene. Positions and sizes are canvas units of a 720-unit-high canvas.
+namespace content::widgets {
 
 // Where a widget hangs in its parent: an anchor point (fractions of the parent) that is also its pivot.
 struct Place {
@@ -42,7 +42,15 @@ inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
 inline constexpr engine::Vector2 kBottomLeft{0.0f, 0.0f};
 inline constexpr engine::Vector2 kBottomRight{1.0f, 0.0f};
 
+// A screen-space canvas at the reference resolution, drawn above canvases of a lower order.
+engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder = 0);
+
+// A plain shape whose rounded corners keep one radius at every size.
 std::shared_ptr<engine::Sprite> Shape(engine::SpriteShape shape);
+// A plain shape whose rounded corners grow with the widget.
+std::shared_ptr<engine::Sprite> ScaledShape(engine::SpriteShape shape);
+// An image of `color` (a plain rectangle without a sprite) on an existing widget.
+engine::Image* Paint(engine::GameObject& object, engine::Color color, std::shared_ptr<engine::Sprite> sprite = nullptr);
 
 // A bare rectangle at `place`.
 engine::GameObject* Rect(engine::GameObject& parent, const std::string& name, const Place& place);
@@ -59,9 +67,13 @@ engine::Image* Picture(engine::GameObject& parent, const std::string& name, cons
 engine::Text* Label(engine::GameObject& parent, const std::string& name, const std::string& text, const Place& place,
                     int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     engine::Color color = engine::Color::white);
-// A rounded button with a caption ("Text").
+// A rounded button with a bold caption ("Text").
 engine::Button* Button(engine::GameObject& parent, const std::string& name, const std::string& caption,
                        const Place& place, engine::Color color, std::function<void()> onClick, int fontSize = 30);
+// A button drawn as `face` (a plain rectangle when null) with a caption ("Text") of regular weight.
+engine::Button* PlainButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                            const Place& place, engine::Color color, std::shared_ptr<engine::Sprite> face,
+                            std::function<void()> onClick, int fontSize);
 // The same button as a root object (for templates).
 engine::Button* FreeButton(const std::string& name, const std::string& caption, engine::Vector2 size,
                            engine::Color color, int fontSize = 30);
@@ -78,4 +90,4 @@ struct PanelParts {
 };
 PanelParts Panel(engine::GameObject& parent, const std::string& name, engine::Color shade, bool additive);
 
-}  // namespace content::menu_widgets
+}  // namespace content::widgets
