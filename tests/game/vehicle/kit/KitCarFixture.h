@@ -10,8 +10,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/PhysicsScene.h"
@@ -21,18 +24,24 @@ namespace kit_test {
 using engine::GameObject;
 using engine::Vector3;
 
-// A kit truck on flat ground: a box without a physic material, which the tyres take as plain asphalt. Each
-// frame is one physics step of 0.02 s.
+// A kit truck on flat ground: a long strip of triangles without a physic material, which the tyres take as
+// plain asphalt (a ray against a box kilometres wide comes back a few millimetres off, enough to shake a car at
+// speed). Each frame is one physics step of 0.02 s.
 class KitCarFixture : public engine_test::HeadlessFixture {
 protected:
     static constexpr float kStep = 0.02f;
-    static constexpr float kGroundSide = 4000.0f;
+    static constexpr float kGroundWidth = 400.0f;
+    static constexpr float kGroundLength = 8000.0f;
+    // Where a straight run starts: kilometres of road ahead along +z.
+    static constexpr float kStraightStart = -3800.0f;
 
     KitCarFixture() {
         game.dt = kStep;
         game.AddSetup([] { content::RegisterKitTrucks(); });
         game.RegisterScene("asphalt", [] {
-            engine_test::PhysicsScene::Ground({0, -0.5f, 0}, {kGroundSide, 1.0f, kGroundSide});
+            constexpr int kCellsAcross = 4, kCellsAlong = 80;
+            GameObject::Create("Asphalt")->AddComponent<engine::MeshCollider>()->SetSharedMesh(
+                engine::MeshBuilder::Plane(kGroundWidth, kGroundLength, kCellsAcross, kCellsAlong));
         });
     }
 
@@ -69,6 +78,39 @@ protected:
         car.motorInput = 1.0f;
         car.brakeInput = 0.0f;
         car.steerInput = 0.0f;
+    }
+
+    // Throttle or brake towards `target` m/s forward, in drive. Part throttle asks the motor for that share of
+    // motorMax as a ground speed, so the throttle leads with target / motorMax.
+    static void HoldSpeed(game::CarControl& car, float target) {
+        constexpr float kGain = 2.0f;
+        constexpr float kBrakeGain = 0.5f;
+        const float error = target - ForwardSpeed(car);
+        car.gearInput = 1;
+        car.motorInput = engine::Mathf::Clamp((target + kGain * error) / car.motorMax, 0.0f, 1.0f);
+        car.brakeInput = engine::Mathf::Clamp(-(error + 1.0f) * kBrakeGain, 0.0f, 1.0f);
+    }
+
+    // Steers round the circle of `radius` about `center` (clockwise seen from above, a right turn), by pure
+    // pursuit of a point `lookAhead` metres ahead on the circle.
+    static void FollowCircle(game::CarControl& car, const Vector3& center, float radius, float wheelBase) {
+        constexpr float kLookAhead = 8.0f;
+        const Vector3 p = car.transform()->position();
+        const float angle = std::atan2(p.x - center.x, p.z - center.z);
+        // Clockwise from above is a rising angle about y in this left-handed frame.
+        const float ahead = angle + kLookAhead / radius;
+        const Vector3 target{center.x + radius * std::sin(ahead), p.y, center.z + radius * std::cos(ahead)};
+        const Vector3 to = car.transform()->InverseTransformPoint(target);
+        const float alpha = std::atan2(to.x, to.z);
+        const float curvature = 2.0f * std::sin(alpha) / kLookAhead;
+        const float steer = std::atan(curvature * wheelBase) * engine::Mathf::Rad2Deg;
+        car.steerInput = engine::Mathf::Clamp(steer / car.steerMax, -1.0f, 1.0f);
+    }
+
+    // The body's roll, degrees, positive leaning to the right.
+    static float RollDegrees(const game::CarControl& car) {
+        const Vector3 right = car.transform()->right();
+        return std::asin(engine::Mathf::Clamp(-right.y, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
     }
 
     bool sceneLoaded = false;
