@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelHit.h"
@@ -42,18 +41,15 @@ void CarAntiRollBar::Awake() { body_ = GetComponent<engine::Rigidbody>(); }
 
 void CarAntiRollBar::Start() { m_lastBias = -1.0f; }
 
-bool CarAntiRollBar::Usable() {
+bool CarAntiRollBar::Usable() const {
     if (!WheelL || !WheelR || !body_) return false;
+    // The wheel itself reports a size it cannot work with; the bar just leaves it alone.
     const auto fine = [](const engine::WheelCollider& w) {
-        return w.suspensionDistance > 0.0f && std::isfinite(w.suspensionDistance) && std::isfinite(w.radius);
+        const float scale = w.transform()->lossyScale().y;
+        return w.suspensionDistance > 0.0f && std::isfinite(w.suspensionDistance) && std::isfinite(w.radius) &&
+               scale != 0.0f && std::isfinite(scale);
     };
-    if (fine(*WheelL) && fine(*WheelR)) return true;
-    if (!warned_) {
-        warned_ = true;
-        engine::Log::Warning("CarAntiRollBar on \"" + gameObject()->name +
-                             "\": a wheel has no suspension distance; the bar stays inert");
-    }
-    return false;
+    return fine(*WheelL) && fine(*WheelR);
 }
 
 float CarAntiRollBar::Extension(const engine::WheelCollider& wheel, bool& grounded) const {

@@ -39,7 +39,7 @@ private:
     // 0 compressed … 1 fully extended; 1 without contact.
     float Extension(const engine::WheelCollider& wheel, bool& grounded) const;
     void Push(const engine::WheelCollider& wheel, bool grounded, float force);
-    bool Usable();
+    bool Usable() const;
 
     engine::Ref<engine::Rigidbody> body_;
     float m_extensionL = 0.0f, m_extensionR = 0.0f;
@@ -47,7 +47,6 @@ private:
     float m_antiRollRatio = 0.0f;
     float m_lastExponent = 0.0f;
     float m_lastBias = 0.0f;
-    bool warned_ = false;
 };
 
 }  // namespace game

@@ -31,6 +31,9 @@ constexpr float kHalfBalance = 0.5f;
 constexpr float kMinSpan = 1e-4f;
 
 bool Positive(float v) { return v > 0.0f && std::isfinite(v); }
+bool Scalable(const Vector3& s) {
+    return s.x != 0.0f && s.y != 0.0f && s.z != 0.0f && std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z);
+}
 
 // Front and rear shares of a demand by a balance: 0 front only, 0.5 both in full, 1 rear only.
 void Split(float balance, float demand, float& front, float& rear) {
@@ -82,11 +85,13 @@ void CarControl::OnDisable() {
 
 void CarControl::Start() {
     engine::Rigidbody* body = body_.get();
-    if (!body) return;
     const Vector3 scale = transform()->localScale();
+    if (!body || !Scalable(transform()->lossyScale())) return;
     if (CenterOfMass) body->SetCenterOfMass(Vector3::Scale(CenterOfMass->localPosition(), scale));
     if (engine::WheelCollider* c = WheelFL ? WheelFL->getWheelCollider() : nullptr) {
-        const Vector3 d = body->centerOfMass() - transform()->InverseTransformPoint(c->transform()->position());
+        // Both points in the car's own (unscaled) frame: the body's centre of mass is in scaled units.
+        const Vector3 d = transform()->InverseTransformPoint(body->worldCenterOfMass()) -
+                          transform()->InverseTransformPoint(c->transform()->position());
         const float h = std::fabs((d.y + c->radius + c->suspensionDistance * 0.5f) * scale.y);
         const float w = std::fabs(d.x * scale.x);
         m_maxRollAngle = std::atan2(w, h) * kRad2Deg;
@@ -105,13 +110,13 @@ bool CarControl::Usable() {
     const float track = Vector3::Distance(WheelFL->transform()->position(), WheelFR->transform()->position());
     const float base = Vector3::Distance(WheelFR->transform()->position(), WheelRR->transform()->position());
     if (Positive(motorMax) && Positive(brakeForceFactor) && track > kMinSpan && base > kMinSpan &&
-        std::isfinite(track) && std::isfinite(base))
+        std::isfinite(track) && std::isfinite(base) && Scalable(transform()->lossyScale()))
         return true;
     if (!warned_) {
         warned_ = true;
         engine::Log::Warning("CarControl on \"" + gameObject()->name +
-                             "\": motorMax, brakeForceFactor, the track and the wheel base must be above 0; the car "
-                             "stays inert");
+                             "\": motorMax and brakeForceFactor must be above 0, the track, the wheel base and the "
+                             "scale other than 0; the car stays inert");
     }
     return false;
 }
