@@ -128,7 +128,8 @@ void CarWheel::FixedUpdate() {
     if (!optimized) RecalculateStuff();
 
     const float x = std::fabs(motorInput) - brakeInput;
-    const float forwardStiffness = x < 0.0f ? brakeForceFactor : motorForceFactor;
+    // Service mode runs plain curves of stiffness 1, the forward one included.
+    const float forwardStiffness = serviceMode ? 1.0f : (x < 0.0f ? brakeForceFactor : motorForceFactor);
     const float slipFactor = serviceMode ? 1.0f : performancePeak / m_forwardFrictionPeak.y;
     wheel.forwardFriction = GetWheelFrictionCurve(*ForwardWheelFriction, forwardStiffness, slipFactor);
     wheel.motorTorque = SlipToTorque(motorInput);

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitTrucks.h"
@@ -13,6 +15,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/vehicle/kit/CarControl.h"
@@ -38,16 +42,24 @@ protected:
     KitCarFixture() {
         game.dt = kStep;
         game.AddSetup([] { content::RegisterKitTrucks(); });
-        game.RegisterScene("asphalt", [] {
+        game.RegisterScene("asphalt", [this] {
             constexpr int kCellsAcross = 4, kCellsAlong = 80;
-            GameObject::Create("Asphalt")->AddComponent<engine::MeshCollider>()->SetSharedMesh(
-                engine::MeshBuilder::Plane(kGroundWidth, kGroundLength, kCellsAcross, kCellsAlong));
+            auto* ground = GameObject::Create("Asphalt")->AddComponent<engine::MeshCollider>();
+            ground->SetSharedMesh(engine::MeshBuilder::Plane(kGroundWidth, kGroundLength, kCellsAcross, kCellsAlong));
+            ground->SetSharedMaterial(groundMaterial);
+        });
+        // Flat terrain, 1 km square round the origin.
+        game.RegisterScene("terrain", [this] {
+            constexpr float kSide = 1000.0f, kHeight = 10.0f;
+            engine_test::PhysicsScene::Terrain({-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 65,
+                                               [](float, float) { return 0.5f; });
+            engine::GameObject::FindObjectOfType<engine::TerrainCollider>()->SetSharedMaterial(groundMaterial);
         });
     }
 
     // Loads the flat ground (unless a scene is already set up) and places truck `index` there.
     game::CarControl* Spawn(int index, const Vector3& position = Vector3::zero, float heading = 0.0f) {
-        if (!sceneLoaded) game.LoadScene("asphalt");
+        if (!sceneLoaded) game.LoadScene(groundScene);
         sceneLoaded = true;
         GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(index)),
                                                         position, engine::Quaternion::Euler(0, heading, 0));
@@ -114,6 +126,9 @@ protected:
     }
 
     bool sceneLoaded = false;
+    // The scene Spawn loads, and the material its ground carries (none: plain asphalt, or terrain friction).
+    std::string groundScene = "asphalt";
+    std::shared_ptr<engine::PhysicMaterial> groundMaterial;
 };
 
 }  // namespace kit_test
