@@ -52,19 +52,26 @@ constexpr float kSpringTarget = 0.7f;
 constexpr float kRestExtension = 0.4f;
 constexpr float kDampingRatio = 0.5f;
 // A slip demand spins a wheel up by that much in one step, so the wheel's mass decides the force a demand
-// asks for. At this share of what the tyre gives at its peak, a demand capped at the peak slip (traction
-// control, anti-lock braking) never spins or locks the wheel, even with the load shifted off it.
-constexpr float kDemandShareOfPeak = 0.7f;
+// asks for. At these shares of what the tyre gives at its peak under the wheel's standing load, a demand
+// capped at the peak slip (traction control, anti-lock braking) neither spins nor locks the wheel, also with
+// the load that braking moves off the rear and on wet ground; the front wheels, which braking loads, brake
+// harder.
+constexpr float kFrontDemandShare = 0.65f;
+// Tyre forces act this share of the way up to the centre of mass (anti-dive and anti-squat), which keeps
+// braking and pulling from moving much load between the axles.
+constexpr float kForceHeightShare = 0.7f;
+constexpr float kRearDemandShare = 0.5f;
 
-const game::CarFrictionCurve kForwardCurve{1000.0f, 2.0f, 400.0f, 0.0f};
+// A locked or spinning tyre keeps about half of its peak grip.
+const game::CarFrictionCurve kForwardCurve{1000.0f, 3.0f, 200.0f, 0.0f};
 const game::CarFrictionCurve kSidewaysCurve{1000.0f, 2.0f, 400.0f, 0.0f};
 
 constexpr float kBrakeMax = 10.0f;
 constexpr float kBrakeBalance = 0.45f;
 constexpr float kSidewaysDriftFriction = 0.35f;
 constexpr float kStaticFrictionMax = 1500.0f;
-constexpr float kFrontSidewaysGrip = 0.75f;
-constexpr float kRearSidewaysGrip = 0.8f;
+constexpr float kFrontSidewaysGrip = 0.7f;
+constexpr float kRearSidewaysGrip = 0.75f;
 constexpr float kRollingFrictionSlip = 0.02f;
 // Anti-roll bar force at full extension difference, per kg of truck.
 constexpr float kAntiRollPerKg = 6.0f;
@@ -156,12 +163,12 @@ Materials MakeMaterials(const KitTruckSpec& s) {
 
 int WheelCount(const KitTruckSpec& s) { return s.middleWheels ? 6 : 4; }
 
-// See kDemandShareOfPeak: the wheel's inertia against the tyre's secant stiffness at its peak.
-float WheelMass(const KitTruckSpec& s) {
+// See kFrontDemandShare: the wheel's inertia against the tyre's secant stiffness at its peak.
+float WheelMass(const KitTruckSpec& s, float share) {
     const engine::Vector2 peak = game::CarWheelFriction::GetPeakValue(game::CarWheelFriction::MCforward, kForwardCurve.grip,
                                                                       kForwardCurve.gripRange, kForwardCurve.drift);
     const float loadMass = s.mass / static_cast<float>(WheelCount(s));
-    return kDemandShareOfPeak * s.wheelRadius * s.wheelRadius * kDesignStep * loadMass * peak.y / peak.x;
+    return share * s.wheelRadius * s.wheelRadius * kDesignStep * loadMass * peak.y / peak.x;
 }
 
 struct Curves {
@@ -176,8 +183,9 @@ game::CarWheel* AddWheel(GameObject& wheels, GameObject& visuals, const WheelPla
     auto* collider = object->AddComponent<engine::WheelCollider>();
     const float loadMass = s.mass / static_cast<float>(WheelCount(s));
     collider->radius = s.wheelRadius;
-    collider->mass = WheelMass(s);
+    collider->mass = WheelMass(s, place.axle > 0 ? kFrontDemandShare : kRearDemandShare);
     collider->suspensionDistance = s.suspensionDistance;
+    collider->forceAppPointDistance = kForceHeightShare * s.centerOfMassHeight;
     collider->suspensionSpring.targetPosition = kSpringTarget;
     collider->suspensionSpring.spring = loadMass * kGravity / ((kSpringTarget - kRestExtension) * s.suspensionDistance);
     collider->suspensionSpring.damper = kDampingRatio * 2.0f * std::sqrt(collider->suspensionSpring.spring * loadMass);

@@ -51,10 +51,11 @@ TEST_F(CarWheelTest, TheForwardCurveIsScaledToThePerformancePeakExceptInServiceM
     car->motorInput = 0.5f;
     game.StepSeconds(0.5f);
     CarWheel& wheel = *car->WheelFL;
-    const engine::Vector2 peak = CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, 1000, 2, 400);
+    const game::CarFrictionCurve& f = *car->ForwardWheelFriction;
+    const engine::Vector2 peak = CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
     const engine::WheelFrictionCurve& forward = Collider(wheel).forwardFriction;
     EXPECT_NEAR(forward.extremumSlip, car->motorPerformancePeak / peak.y, 1e-5f);
-    EXPECT_NEAR(forward.asymptoteSlip, 3.0f * car->motorPerformancePeak / peak.y, 1e-5f);
+    EXPECT_NEAR(forward.asymptoteSlip, (f.gripRange + 1) * car->motorPerformancePeak / peak.y, 1e-5f);
     EXPECT_NEAR(wheel.getForwardPeakSlip(), peak.x * car->motorPerformancePeak / peak.y, 1e-5f);
     EXPECT_FLOAT_EQ(forward.stiffness, 2.0f);  // not braking: the motor's factor
     EXPECT_NEAR(Collider(wheel).sidewaysFriction.stiffness, 0.5f * wheel.getDriftFactor(), 1e-6f);
@@ -67,7 +68,7 @@ TEST_F(CarWheelTest, TheForwardCurveIsScaledToThePerformancePeakExceptInServiceM
     car->brakeInput = 0.0f;
     game.Step(2);
     EXPECT_FLOAT_EQ(Collider(wheel).forwardFriction.extremumSlip, 1.0f);
-    EXPECT_FLOAT_EQ(Collider(wheel).forwardFriction.asymptoteSlip, 3.0f);
+    EXPECT_FLOAT_EQ(Collider(wheel).forwardFriction.asymptoteSlip, f.gripRange + 1);
     EXPECT_FLOAT_EQ(Collider(wheel).forwardFriction.stiffness, 1.0f);
     EXPECT_FLOAT_EQ(Collider(wheel).sidewaysFriction.stiffness, 1.0f);
 }
