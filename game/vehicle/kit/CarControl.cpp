@@ -110,8 +110,10 @@ bool CarControl::Usable() {
     const float track = Vector3::Distance(WheelFL->transform()->position(), WheelFR->transform()->position());
     const float base = Vector3::Distance(WheelFR->transform()->position(), WheelRR->transform()->position());
     if (Positive(motorMax) && Positive(brakeForceFactor) && track > kMinSpan && base > kMinSpan &&
-        std::isfinite(track) && std::isfinite(base) && Scalable(transform()->lossyScale()))
+        std::isfinite(track) && std::isfinite(base) && Scalable(transform()->lossyScale())) {
+        trackToBase_ = track / base;
         return true;
+    }
     if (!warned_) {
         warned_ = true;
         engine::Log::Warning("CarControl on \"" + gameObject()->name +
@@ -123,13 +125,12 @@ bool CarControl::Usable() {
 
 void CarControl::Update() {
     if (readUserInput) m_brakeRelease = CarMain::SendInput(*this, reverseRequiresStop, m_brakeRelease);
-    if (Usable()) CalculateSteerAngles();
+    CalculateSteerAngles();
 }
 
 void CarControl::CalculateSteerAngles() {
-    const float track = Vector3::Distance(WheelFL->transform()->position(), WheelFR->transform()->position());
-    const float base = Vector3::Distance(WheelFR->transform()->position(), WheelRR->transform()->position());
-    const float k = track / base;
+    if (!Usable()) return;
+    const float k = trackToBase_;
     if (steerInput > 0.0f) {
         m_steerR = Mathf::Min(steerInput * steerMax, m_steerAngleMax);
         m_steerL = std::atan(1.0f / (std::tan((kRightAngle - m_steerR) * kDeg2Rad) + k)) * kRad2Deg;

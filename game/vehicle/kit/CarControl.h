@@ -93,13 +93,15 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // False (after one warning) when a value that the steps divide by is zero, or a wheel is missing.
+    // False (after one warning) when a value that the steps divide by is zero, or a wheel is missing; else
+    // measures the track and the wheel base.
     bool Usable();
     void SplitDemands();
     void LimitSteering();
     void ApplyDrag();
 
     engine::Ref<engine::Rigidbody> body_;
+    float trackToBase_ = 0.0f;
     bool warned_ = false;
 };
 

@@ -85,8 +85,11 @@ engine::WheelFrictionCurve CarWheel::GetWheelFrictionCurve(const CarFrictionCurv
 }
 
 float CarWheel::SlipToTorque(float Slip) const {
-    const float scale = transform()->lossyScale().y;
-    return m_wheel->mass * Slip / (engine::Time::fixedDeltaTime() * m_wheel->radius * scale);
+    return SlipToTorque(Slip, transform()->lossyScale().y);
+}
+
+float CarWheel::SlipToTorque(float Slip, float verticalScale) const {
+    return m_wheel->mass * Slip / (engine::Time::fixedDeltaTime() * m_wheel->radius * verticalScale);
 }
 
 float CarWheel::GetFixedSlope(float absSlip, float asymSlip, float asymValue, float valueFactor) const {
@@ -102,9 +105,8 @@ void CarWheel::Start() {
     if (optimized) RecalculateStuff();
 }
 
-bool CarWheel::Usable() {
+bool CarWheel::Usable(float scale) {
     if (!m_wheel || !ForwardWheelFriction || !SidewaysWheelFriction) return false;
-    const float scale = transform()->lossyScale().y;
     if (Positive(m_wheel->radius) && Positive(m_wheel->suspensionDistance) && std::isfinite(scale) && scale != 0.0f &&
         Positive(engine::Time::fixedDeltaTime()))
         return true;
@@ -120,7 +122,8 @@ bool CarWheel::Usable() {
 }
 
 void CarWheel::FixedUpdate() {
-    if (!Usable()) return;
+    const float scale = transform()->lossyScale().y;
+    if (!Usable(scale)) return;
     engine::WheelCollider& wheel = *m_wheel;
     const float dt = engine::Time::fixedDeltaTime();
     m_DeltaTimeFactor = dt * dt * kStepFactor;
@@ -132,8 +135,8 @@ void CarWheel::FixedUpdate() {
     const float forwardStiffness = serviceMode ? 1.0f : (x < 0.0f ? brakeForceFactor : motorForceFactor);
     const float slipFactor = serviceMode ? 1.0f : performancePeak / m_forwardFrictionPeak.y;
     wheel.forwardFriction = GetWheelFrictionCurve(*ForwardWheelFriction, forwardStiffness, slipFactor);
-    wheel.motorTorque = SlipToTorque(motorInput);
-    wheel.brakeTorque = SlipToTorque(brakeInput);
+    wheel.motorTorque = SlipToTorque(motorInput, scale);
+    wheel.brakeTorque = SlipToTorque(brakeInput, scale);
 
     const float fs = m_grounded ? m_wheelHit.forwardSlip : x;
     m_driftFactor = Mathf::Lerp(1.0f, sidewaysDriftFriction,

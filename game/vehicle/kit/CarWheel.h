@@ -60,9 +60,10 @@ private:
     engine::WheelFrictionCurve GetWheelFrictionCurve(const CarFrictionCurve& Friction, float Stiffness,
                                                      float SlipFactor) const;
     float SlipToTorque(float Slip) const;
+    float SlipToTorque(float Slip, float verticalScale) const;
     float GetFixedSlope(float absSlip, float asymSlip, float asymValue, float valueFactor) const;
-    // False (after one warning) when the collider's size or scale would be divided by zero.
-    bool Usable();
+    // False (after one warning) when the collider's size or the wheel's vertical scale would be divided by zero.
+    bool Usable(float scale);
     void AdjustToContact();
     void ApplyGroundMaterial();
 
