@@ -56,8 +56,10 @@ float CarAntiRollBar::Extension(const engine::WheelCollider& wheel, bool& ground
     engine::WheelHit hit;
     grounded = wheel.GetGroundHit(hit);
     if (!grounded) return 1.0f;
-    const engine::Vector3 local = wheel.transform()->InverseTransformPoint(hit.point);
-    return (-local.y - wheel.radius) / wheel.suspensionDistance;
+    // The contact's height in the wheel's own frame, without inverting the whole transform.
+    const engine::Transform& t = *wheel.transform();
+    const float localY = engine::Vector3::Dot(hit.point - t.position(), t.up()) / t.lossyScale().y;
+    return (-localY - wheel.radius) / wheel.suspensionDistance;
 }
 
 void CarAntiRollBar::Push(const engine::WheelCollider& wheel, bool grounded, float force) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/vehicle/kit/CarAntiRollBar.h"
+#include "game/vehicle/kit/CarControl.h"
+#include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace kit_test {
 namespace {
@@ -33,6 +39,67 @@ TEST_F(CarAntiRollBarTest, BiasRawAnswersFromItsCacheOnlyForABiasItComputed) {
     EXPECT_NEAR(bar->BiasRaw(0.5f, 0.9f), 0.9f, 1e-5f);  // a new bias replaces it
     EXPECT_FLOAT_EQ(bar->BiasRaw(0.3f, 1.0f), 1.0f);
     EXPECT_FLOAT_EQ(bar->BiasRaw(0.3f, 0.5f), 0.3f);
+}
+
+// A truck whose left wheels hang over the edge of a ledge, or one high in the air.
+class CarAntiRollBarPhysicsTest : public KitCarFixture {
+protected:
+    CarAntiRollBarPhysicsTest() {
+        game.RegisterScene("ledge", [] { engine_test::PhysicsScene::Ground({50, -0.5f, 0}, {100, 1, 100}); });
+        groundScene = "ledge";
+    }
+
+    // The body's angular velocity after two steps, the first of which finds the contacts.
+    Vector3 SpinOverTheLedge(int strictMode, float antiRoll) {
+        game.Restart();
+        sceneLoaded = false;
+        game::CarControl* car = Spawn(1);
+        for (game::CarAntiRollBar* bar : {car->AntiRollFront.get(), car->AntiRollRear.get()}) {
+            bar->StrictMode = strictMode;
+            bar->AntiRoll = antiRoll;
+        }
+        game.Step(2);
+        const game::CarAntiRollBar& front = *car->AntiRollFront;
+        EXPECT_FLOAT_EQ(front.getExtensionL(), 1.0f);
+        EXPECT_LT(front.getExtensionR(), 1.0f);
+        EXPECT_GT(front.getExtensionR(), 0.0f);
+        EXPECT_FLOAT_EQ(front.getAntiRollTravel(), front.getExtensionL() - front.getExtensionR());
+        if (antiRoll > 0.0f) {
+            EXPECT_GT(front.getAntiRollForce(), 0.0f);  // the hanging side is pulled down, the other pushed up
+        }
+        return Body(*car).angularVelocity();
+    }
+};
+
+TEST_F(CarAntiRollBarPhysicsTest, AWheelWithoutContactGetsTheForceOnlyAsItsStrictModeSays) {
+    const Vector3 none = SpinOverTheLedge(0, 0.0f);
+    const Vector3 mode0 = SpinOverTheLedge(0, 20000.0f);
+    const Vector3 mode1 = SpinOverTheLedge(1, 20000.0f);
+    const Vector3 mode2 = SpinOverTheLedge(2, 20000.0f);
+    // The grounded side always takes its share; the hanging side none (0), at the centre of mass (1), which
+    // hardly turns the body further, or at the wheel (2).
+    EXPECT_GT(Vector3::Distance(mode0, none), 1e-4f);
+    EXPECT_GT(Vector3::Distance(mode2, mode0), 1e-3f);
+    EXPECT_LT(Vector3::Distance(mode1, mode0), 0.2f * Vector3::Distance(mode2, mode0));
+}
+
+TEST_F(CarAntiRollBarPhysicsTest, ABarWhoseWheelsAreBothInTheAirMeasuresFullExtensionAndPushesNothing) {
+    groundScene = "asphalt";
+    game::CarControl* car = Spawn(1, {0, 30, 0});
+    game.Step(3);
+    for (const game::CarAntiRollBar* bar : {car->AntiRollFront.get(), car->AntiRollRear.get()}) {
+        EXPECT_FLOAT_EQ(bar->getExtensionL(), 1.0f);
+        EXPECT_FLOAT_EQ(bar->getExtensionR(), 1.0f);
+        EXPECT_FLOAT_EQ(bar->getAntiRollForce(), 0.0f);
+        EXPECT_FLOAT_EQ(bar->getAntiRollRatio(), 0.0f);
+    }
+    // Standing, both sides hang at the same extension: 40 % of the travel.
+    game.Restart();
+    sceneLoaded = false;
+    car = Spawn(1);
+    game.StepSeconds(2.0f);
+    EXPECT_NEAR(car->AntiRollFront->getExtensionL(), 0.4f, 0.02f);
+    EXPECT_NEAR(car->AntiRollFront->getExtensionL(), car->AntiRollFront->getExtensionR(), 1e-3f);
 }
 
 }  // namespace
