@@ -209,5 +209,23 @@ TEST_F(CarControlTest, TheGearAndTheBalancesSplitTheDemandsOverTheAxles) {
     }
 }
 
+TEST_F(CarControlTest, DisablingTheControllerDisablesItsWheelsAndFreezesTheirTorques) {
+    game::CarControl* car = Spawn(0);
+    FullThrottle(*car);
+    game.StepSeconds(1.0f);
+    CarWheel* wheels[] = {car->WheelFL.get(), car->WheelFR.get(), car->WheelRL.get(), car->WheelRR.get()};
+    const float torque = car->WheelRL->getWheelCollider()->motorTorque;
+    ASSERT_GT(torque, 0.0f);
+    car->SetEnabled(false);
+    car->motorInput = 0.0f;
+    game.Step(5);
+    for (CarWheel* wheel : wheels) EXPECT_FALSE(wheel->enabled());
+    EXPECT_FLOAT_EQ(car->WheelRL->getWheelCollider()->motorTorque, torque);  // kept as last set
+    car->SetEnabled(true);
+    game.Step(2);
+    for (CarWheel* wheel : wheels) EXPECT_TRUE(wheel->enabled());
+    EXPECT_LT(car->WheelRL->getWheelCollider()->motorTorque, torque);
+}
+
 }  // namespace
 }  // namespace kit_test
