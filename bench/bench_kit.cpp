@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/BenchTerrain.h"
+#include "content/kit/KitPaths.h"
+#include "content/kit/KitTrucks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/vehicle/kit/CarControl.h"
+#include "tests/support/engine/PhysicsScene.h"
+#include "tests/support/engine/TestRuntime.h"
+
+// Kit trucks on the benchmarks' heightfield against the plain btRaycastVehicle baseline, one car and twenty,
+// with the tyre peaks computed once at start (`optimized`) and in every wheel's step. Each iteration is one
+// frame holding one physics step. After the runs the ratios to the baseline are printed.
+namespace {
+
+using engine::Vector3;
+
+constexpr int kTruck = 2;
+constexpr float kCruiseGain = 2.0f;
+
+void Cruise(game::CarControl& car) {
+    const auto* body = car.GetComponent<engine::Rigidbody>();
+    const float speed = Vector3::Dot(body->velocity(), car.transform()->forward());
+    car.gearInput = 1;
+    car.motorInput = engine::Mathf::Clamp((bench::kCruise + kCruiseGain * (bench::kCruise - speed)) / car.motorMax, 0.0f, 1.0f);
+    car.steerInput = bench::kSteer / car.steerMax;
+}
+
+void BM_KitTrucks(benchmark::State& state) {
+    const bool optimized = state.range(0) != 0;
+    engine_test::TestRuntime runtime;
+    runtime.dt = bench::kStep;
+    runtime.AddSetup([] { content::RegisterKitTrucks(); });
+    runtime.RegisterScene("hills", [] {
+        engine_test::PhysicsScene::Terrain(bench::kTerrainCorner, bench::kTerrainSize, bench::kResolution, bench::Hill);
+    });
+    runtime.LoadScene("hills");
+    std::vector<game::CarControl*> cars;
+    for (int i = 0; i < state.range(1); ++i) {
+        Vector3 p = bench::Spot(i);
+        p.y = bench::GroundAt(p) + 0.3f;
+        engine::GameObject* truck =
+            engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(kTruck)), p, {});
+        auto* car = truck->GetComponent<game::CarControl>();
+        car->optimized = optimized;
+        cars.push_back(car);
+    }
+    const auto step = [&] {
+        for (auto* car : cars) Cruise(*car);
+        runtime.Step();
+    };
+    for (int i = 0; i < bench::kWarmUpSteps; ++i) step();
+    for (auto _ : state) step();
+    const auto* body = cars.front()->GetComponent<engine::Rigidbody>();
+    state.counters["speed"] = Vector3::Dot(body->velocity(), cars.front()->transform()->forward());
+}
+BENCHMARK(BM_KitTrucks)
+    ->ArgNames({"optimized", "cars"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 20})
+    ->Args({1, 20})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BulletRaycastVehicle(benchmark::State& state) {
+    bench::BulletVehicles vehicles(static_cast<int>(state.range(0)));
+    for (int i = 0; i < bench::kWarmUpSteps; ++i) vehicles.Step();
+    for (auto _ : state) vehicles.Step();
+    state.counters["speed"] = vehicles.speed();
+}
+BENCHMARK(BM_BulletRaycastVehicle)->ArgNames({"cars"})->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Shows the runs as usual and keeps each one's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        for (const char* cars : {"1", "20"}) {
+            const auto baseline = times_.find(std::string("BM_BulletRaycastVehicle/cars:") + cars);
+            if (baseline == times_.end()) continue;
+            for (const char* optimized : {"0", "1"}) {
+                const auto kit = times_.find(std::string("BM_KitTrucks/optimized:") + optimized + "/cars:" + cars);
+                if (kit == times_.end()) continue;
+                std::printf("kit / btRaycastVehicle, %s car(s), optimized %s: %.2f\n", cars, optimized,
+                            kit->second / baseline->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
