@@ -5,6 +5,7 @@
 #include "content/TovraSdkObject.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"
+#include "content/showcase/Showcase.h"
 #include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@ std::vector<std::string> RegisterFrontEndA() {
     RegisterTracks();
     std::vector<std::string> scenes = {kStartupScene, kMenuScene, kLoaderScene};
     for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(TrackSceneName(track));
+    for (std::string& scene : RegisterShowcase()) scenes.push_back(std::move(scene));
     engine::SceneManager::SetSceneList(scenes);
     return scenes;
 }

@@ -5,11 +5,11 @@
 
 #include "content/menu/GarageTrucks.h"
 #include "content/menu/MenuPaths.h"
+#include "content/trucks/DisplayModel.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -17,12 +17,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/DragOrbitCamera.h"
 #include "game/menus/CarProperty.h"
-#include "game/vehicle/truck/TruckColor.h"
 
 namespace content {
 
@@ -98,15 +96,6 @@ void Spin(GameObject& top) {
     animation->playAutomatically = true;
 }
 
-// A truck as a still model: no physics, no controller, no engine sound; only its renderers and paint.
-void MakeDisplayOnly(GameObject& truck) {
-    if (auto* body = truck.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
-    for (engine::Behaviour* behaviour : truck.GetComponentsInChildren<engine::Behaviour>(true)) {
-        const bool keep = dynamic_cast<engine::Renderer*>(behaviour) || dynamic_cast<game::TruckColor*>(behaviour);
-        if (!keep) behaviour->SetEnabled(false);
-    }
-}
-
 void BuildTrucks(MenuParts& parts, GameObject& top) {
     GameObject* trucks = GameObject::Create("Trucks");
     trucks->transform()->SetParent(top.transform(), false);
@@ -114,7 +103,7 @@ void BuildTrucks(MenuParts& parts, GameObject& top) {
         GameObject* holder = GameObject::Create("Truck" + std::to_string(i));
         holder->transform()->SetParent(trucks->transform(), false);
         GameObject* model = engine::Object::Instantiate(engine::Resources::Load(TruckPath(i)), holder->transform());
-        if (model) MakeDisplayOnly(*model);
+        if (model) MakeDisplayOnly(*model, TruckPaint::Kept);
         const GarageTruck& data = kGarageTrucks[static_cast<std::size_t>(i)];
         auto* property = holder->AddComponent<game::CarProperty>();
         property->model = holder;

@@ -28,7 +28,8 @@ void CameraController::Update() {
     const Vector3 mouse = Input::mousePosition();
     if (canMove) {
         const int touches = Input::touchCount();
-        if (touches == 0 && Input::GetMouseButton(0)) Steer(Vector2(mouse.x - lastMousePos.x, mouse.y - lastMousePos.y));
+        if (touches == 0 && Input::GetMouseButton(0))
+            Steer(Vector2(mouse.x - lastMousePos.x, mouse.y - lastMousePos.y));
         if (touches == 1) Steer(Input::GetTouch(0).deltaPosition);
         if (touches == 2) {
             Pinch();
@@ -45,7 +46,8 @@ void CameraController::Update() {
     // Up to one unit further back when looking along the world's side axis.
     const float side = Mathf::Abs(Vector3::Dot(_transform->forward(), Vector3::right));
     const float pullBack = (Mathf::Cos(side * Mathf::PI) - 1.0f) * 0.5f;
-    if (target) _transform->SetPosition(target->position() + _transform->rotation() * Vector3(0, 0, pullBack - distance));
+    if (target)
+        _transform->SetPosition(target->position() + _transform->rotation() * Vector3(0, 0, pullBack - distance));
 
     cursorVelocity.z = 0;
     lastMousePos = mouse;

@@ -38,9 +38,11 @@ void FreeflightCamera::Fly() {
     const float step = speed * engine::Time::deltaTime();
     engine::Transform* self = transform();
     const float ahead = Input::GetAxis("Vertical");
-    if (ahead != 0) self->SetLocalPosition(self->localPosition() + self->localRotation() * engine::Vector3(0, 0, ahead * step));
+    if (ahead != 0)
+        self->SetLocalPosition(self->localPosition() + self->localRotation() * engine::Vector3(0, 0, ahead * step));
     const float aside = Input::GetAxis("Horizontal");
-    if (aside != 0) self->SetLocalPosition(self->localPosition() + self->localRotation() * engine::Vector3(aside * step, 0, 0));
+    if (aside != 0)
+        self->SetLocalPosition(self->localPosition() + self->localRotation() * engine::Vector3(aside * step, 0, 0));
 }
 
 }  // namespace game

@@ -19,11 +19,21 @@ constexpr float kRotationRate = 6;
 
 void OffroadCameraController::Update() {
     switch (camType) {
-        case CamType::Free: Orbit(false); break;
-        case CamType::Rotating: Orbit(true); break;
-        case CamType::Point1: StandAt(Point1.get()); break;
-        case CamType::Point2: StandAt(Point2.get()); break;
-        case CamType::Point3: StandAt(Point3.get()); break;
+        case CamType::Free:
+            Orbit(false);
+            break;
+        case CamType::Rotating:
+            Orbit(true);
+            break;
+        case CamType::Point1:
+            StandAt(Point1.get());
+            break;
+        case CamType::Point2:
+            StandAt(Point2.get());
+            break;
+        case CamType::Point3:
+            StandAt(Point3.get());
+            break;
     }
 }
 
@@ -41,10 +51,9 @@ void OffroadCameraController::Orbit(bool turntable) {
     DistanceCam1 = Mathf::Lerp(DistanceCam1, DistanceCam, dt * kDistanceRate);
 
     engine::Transform* self = transform();
-    const engine::Quaternion rotation = engine::Quaternion::Slerp(
-        self->rotation(), engine::Quaternion::Euler(rotY, rotX, 0.0f), dt * kRotationRate);
-    self->SetPositionAndRotation(Target->position() + rotation * engine::Vector3(0.0f, 0.0f, -DistanceCam1),
-                                 rotation);
+    const engine::Quaternion rotation =
+        engine::Quaternion::Slerp(self->rotation(), engine::Quaternion::Euler(rotY, rotX, 0.0f), dt * kRotationRate);
+    self->SetPositionAndRotation(Target->position() + rotation * engine::Vector3(0.0f, 0.0f, -DistanceCam1), rotation);
 }
 
 void OffroadCameraController::StandAt(const engine::Transform* point) {

@@ -13,7 +13,8 @@ void CustomizableCar::Paint(const std::vector<engine::Ref<engine::MeshRenderer>>
         if (!renderer) continue;
         const auto& materials = renderer->materials();
         if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size())) continue;
-        if (const auto& material = materials[static_cast<std::size_t>(materialIndex)]) material->SetColor("_Color", color);
+        if (const auto& material = materials[static_cast<std::size_t>(materialIndex)])
+            material->SetColor("_Color", color);
     }
 }
 

@@ -1,11 +1,10 @@
-#include "game/cameras/CameraSwitch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/cameras/CameraSwitch.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace game {
@@ -42,8 +41,8 @@ TEST_F(CameraSwitchTest, ThreeCamerasCycleFromTheSecondAndWrapToTheMainCamera) {
     const std::vector<GameObject*> all = {main, placeholder, touch, free};
     using Names = std::vector<std::string>;
     // The main camera took the first place; the placeholder is no longer switched.
-    const Names expected[] = {{"Placeholder", "Touch"}, {"Placeholder", "Free"}, {"Main Camera", "Placeholder"},
-                              {"Placeholder", "Touch"}};
+    const Names expected[] = {
+        {"Placeholder", "Touch"}, {"Placeholder", "Free"}, {"Main Camera", "Placeholder"}, {"Placeholder", "Touch"}};
     for (const Names& names : expected) {
         cameraSwitch->NextCamera();
         EXPECT_EQ(Active(all), names);

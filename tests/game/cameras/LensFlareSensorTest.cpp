@@ -1,11 +1,10 @@
-#include "game/cameras/LensFlareSensor.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
+#include "game/cameras/LensFlareSensor.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace game {
@@ -60,12 +59,13 @@ TEST_F(LensFlareSensorTest, TheFlareFadesWithDistanceAndWithTheAngleOffItsForwar
         float brightness;  // of at most 2
     };
     const Case cases[] = {
-        {false, {0, 0, 25}, 1.5f},     {false, {0, 0, -25}, 1.5f},   {false, {60, 0, 80}, 0.0f},
-        {false, {0, 0, 250}, 0.0f},    {true, {0, 0, 50}, 1.0f},     {true, {0, 0, -50}, 0.0f},
-        {true, {30, 0, 30}, 0.57574f}, {true, {0, 40, 0}, 0.0f},     {true, {0, 20, 20 * std::sqrt(3.0f)}, 0.8f},
+        {false, {0, 0, 25}, 1.5f},     {false, {0, 0, -25}, 1.5f}, {false, {60, 0, 80}, 0.0f},
+        {false, {0, 0, 250}, 0.0f},    {true, {0, 0, 50}, 1.0f},   {true, {0, 0, -50}, 0.0f},
+        {true, {30, 0, 30}, 0.57574f}, {true, {0, 40, 0}, 0.0f},   {true, {0, 20, 20 * std::sqrt(3.0f)}, 0.8f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.angleValid << " at " << c.camera.x << "," << c.camera.y << "," << c.camera.z);
+        SCOPED_TRACE(testing::Message() << c.angleValid << " at " << c.camera.x << "," << c.camera.y << ","
+                                        << c.camera.z);
         Sensor(true, c.angleValid);
         StepWithCameraAt(c.camera);
         EXPECT_NEAR(flare->brightness, c.brightness, 1e-4f);
@@ -98,7 +98,7 @@ TEST_F(LensFlareSensorTest, AZeroRangeOrACameraOnTheFlareKeepsTheFlareFinite) {
         float brightness;
     };
     const Case cases[] = {
-        {0.0f, 90.0f, {0, 0, 0}, 0.0f},   // no range: every distance lies at its end
+        {0.0f, 90.0f, {0, 0, 0}, 0.0f},  // no range: every distance lies at its end
         {0.0f, 90.0f, {0, 0, 50}, 0.0f},
         {100.0f, 90.0f, {0, 0, 0}, 2.0f},  // on the flare: no distance, no angle
         {100.0f, 0.0f, {0, 0, 50}, 0.0f},

@@ -59,8 +59,8 @@ TEST_F(OffroadCameraControllerTest, ItStartsOnTheTargetAndGlidesOutToFiveAtSeven
         const float expected = 5.0f * (1.0f - std::pow(1.0f - 7.0f * kDt, static_cast<float>(frames)));
         EXPECT_NEAR(DistanceToTarget(), expected, 1e-3f);
         // Wherever it has turned to so far, it stands behind the target along its own view.
-        ExpectNear(camera->transform()->position(),
-                   kTarget - camera->transform()->forward() * DistanceToTarget(), 1e-4f);
+        ExpectNear(camera->transform()->position(), kTarget - camera->transform()->forward() * DistanceToTarget(),
+                   1e-4f);
     }
     game.StepSeconds(5.0f);
     // Pitch 30, yaw 45 at distance 5.

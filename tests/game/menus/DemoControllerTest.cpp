@@ -1,5 +1,3 @@
-#include "game/menus/DemoController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/CustomizableCar.h"
+#include "game/menus/DemoController.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace game::menu_test {
@@ -95,7 +94,10 @@ protected:
         return shown;
     }
     Color Paint(int car, int slot) const {
-        return demo->customCars[static_cast<std::size_t>(car)]->bodys.front()->materials()[static_cast<std::size_t>(slot)]->color();
+        return demo->customCars[static_cast<std::size_t>(car)]
+            ->bodys.front()
+            ->materials()[static_cast<std::size_t>(slot)]
+            ->color();
     }
     static engine::Image* Swatch(const Color& color) {
         auto* image = GameObject::Create("Swatch")->AddComponent<engine::Image>();
