@@ -137,19 +137,20 @@ TEST_F(OffroadCameraControllerTest, EachPointButtonPutsTheCameraOnItsPointLookin
     camera->Point2 = GameObject::Create("Point2")->transform();
     camera->Point1->SetPosition({4, 1, 0});
     camera->Point2->SetPosition({0, 6, -5});
+    using Camera = OffroadCameraController;
     struct Case {
-        void (OffroadCameraController::*button)();
-        OffroadCameraController::CamType type;
+        void (*press)(Camera&);
+        Camera::CamType type;
         Vector3 position;
     };
     const Case cases[] = {
-        {&OffroadCameraController::SetPoint1Camera, OffroadCameraController::CamType::Point1, {4, 1, 0}},
-        {&OffroadCameraController::SetPoint2Camera, OffroadCameraController::CamType::Point2, {0, 6, -5}},
+        {[](Camera& button) { button.SetPoint1Camera(); }, Camera::CamType::Point1, {4, 1, 0}},
+        {[](Camera& button) { button.SetPoint2Camera(); }, Camera::CamType::Point2, {0, 6, -5}},
         // Point 3 is not set: the camera stays where point 2 put it.
-        {&OffroadCameraController::SetPoint3Camera, OffroadCameraController::CamType::Point3, {0, 6, -5}},
+        {[](Camera& button) { button.SetPoint3Camera(); }, Camera::CamType::Point3, {0, 6, -5}},
     };
     for (const Case& c : cases) {
-        (camera->*c.button)();
+        c.press(*camera);
         EXPECT_EQ(camera->camType, c.type);
         game.Step();
         ExpectNear(camera->transform()->position(), c.position, 1e-5f);

@@ -188,15 +188,16 @@ TEST_F(DemoControllerTest, ASwatchRecoloursItsGroupOnTheShownCarOnly) {
     Load(2);
     const Color original = Paint(1, 0);
     struct Case {
-        void (DemoController::*paint)(const engine::Image*);
+        void (*paint)(DemoController&, const engine::Image*);
         int slot;
         Color color;
     };
-    const Case cases[] = {{&DemoController::SetBodyColor, 0, {0.9f, 0.1f, 0.1f, 1}},
-                          {&DemoController::SetGlassColor, 1, {0.1f, 0.2f, 0.3f, 1}},
-                          {&DemoController::SetWheelsColor, 2, {0.8f, 0.7f, 0.1f, 1}}};
+    const Case cases[] = {
+        {[](DemoController& d, const engine::Image* swatch) { d.SetBodyColor(swatch); }, 0, {0.9f, 0.1f, 0.1f, 1}},
+        {[](DemoController& d, const engine::Image* swatch) { d.SetGlassColor(swatch); }, 1, {0.1f, 0.2f, 0.3f, 1}},
+        {[](DemoController& d, const engine::Image* swatch) { d.SetWheelsColor(swatch); }, 2, {0.8f, 0.7f, 0.1f, 1}}};
     for (const Case& c : cases) {
-        (demo->*c.paint)(Swatch(c.color));
+        c.paint(*demo, Swatch(c.color));
         EXPECT_EQ(Paint(0, c.slot), c.color);
     }
     EXPECT_EQ(Paint(0, 0), cases[0].color);
