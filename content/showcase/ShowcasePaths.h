@@ -11,9 +11,7 @@ inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kMainCamera = "Main Camera";
 inline constexpr const char* kTouchCamera = "Touch Camera";
 inline constexpr const char* kFreeCamera = "Free Camera";
-inline constexpr const char* kCameraTarget = "Showroom/CameraTarget";
-inline constexpr const char* kCars = "Showroom/Cars";
-inline std::string Car(int index) { return std::string(kCars) + "/Truck " + std::to_string(index + 1); }
+inline std::string Car(int index) { return "Showroom/Cars/Truck " + std::to_string(index + 1); }
 
 inline constexpr const char* kCarName = "Canvas/Cars/Name";
 inline constexpr const char* kPreviousCar = "Canvas/Cars/Previous";
@@ -21,7 +19,6 @@ inline constexpr const char* kNextCar = "Canvas/Cars/Next";
 inline std::string CarButton(int index) { return "Canvas/Cars/Pick/Car" + std::to_string(index + 1); }
 
 inline constexpr const char* kBrakeToggle = "Canvas/Test/BrakeWarning/Toggle";
-inline constexpr const char* kBlinkSlider = "Canvas/Test/BlinkSpeed/Slider";
 inline constexpr const char* kRpmSlider = "Canvas/Test/Rpm/Slider";
 inline constexpr const char* kSpeedSlider = "Canvas/Test/Speed/Slider";
 inline constexpr const char* kGearSlider = "Canvas/Test/Gear/Slider";
@@ -35,7 +32,6 @@ inline std::string Swatch(const std::string& group, int index) {
     return "Canvas/Swatches/" + group + "/Swatch" + std::to_string(index + 1);
 }
 
-inline constexpr const char* kFreeMode = "Canvas/Cameras/Free";
 inline constexpr const char* kRotatingMode = "Canvas/Cameras/Rotating";
 inline std::string PointMode(int index) { return "Canvas/Cameras/Point" + std::to_string(index + 1); }
 inline constexpr const char* kNextCamera = "Canvas/Cameras/NextCamera";
