@@ -36,29 +36,29 @@ void SelectLevel(int index) {
     Globals::coinMultiplier = 1;
 }
 
-void LoadTrack(engine_test::TestRuntime& game, int index) {
+void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     SelectLevel(index);
     game::SaveManager::LoadLevelStars();
-    game.LoadScene(game::scene_names::Track(Globals::selectedLevel));
-    game.Step();
+    runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
+    runtime.Step();
 }
 
 void BM_LevelRun(benchmark::State& state) {
-    engine_test::TestRuntime game;
-    game.AddSetup([] { content::RegisterFrontEndA(); });
-    game.dt = kFrameDt;
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndA(); });
+    runtime.dt = kFrameDt;
     double simulated = 0.0;
     double wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadTrack(game, kBenchLevel);
+        LoadTrack(runtime, kBenchLevel);
         engine_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         while (GameHandler::gameState != GameHandler::GameState::GAME_OVER && frames++ < kMaxFrames) {
             driver.Step();
-            game.Step();
+            runtime.Step();
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += frames * kFrameDt;
@@ -73,10 +73,10 @@ void BM_LevelRun(benchmark::State& state) {
 BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LevelLoad(benchmark::State& state) {
-    engine_test::TestRuntime game;
-    game.AddSetup([] { content::RegisterFrontEndA(); });
-    game.dt = kFrameDt;
-    for (auto _ : state) LoadTrack(game, kBenchLevel);
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndA(); });
+    runtime.dt = kFrameDt;
+    for (auto _ : state) LoadTrack(runtime, kBenchLevel);
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -33,18 +33,18 @@ void BuildScene() {
 // A truck on a heightfield under full throttle and a gentle steer, so it circles over the rough swells: the
 // cost of one frame with its physics step, controller, input, suspension rig and engine sound.
 void BM_TruckFrameOnHeightfield(benchmark::State& state) {
-    engine_test::TestRuntime game;
-    game.dt = kFrameDt;
-    game.AddSetup([] { content::RegisterTrucks(); });
-    game.RegisterScene("bench", BuildScene);
-    game.LoadScene("bench");
+    engine_test::TestRuntime runtime;
+    runtime.dt = kFrameDt;
+    runtime.AddSetup([] { content::RegisterTrucks(); });
+    runtime.RegisterScene("bench", BuildScene);
+    runtime.LoadScene("bench");
     const int index = static_cast<int>(state.range(0));
     engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(index)),
                                 {0, Ground(0, 0) + 0.3f, 0}, engine::Quaternion::identity);
-    game.HoldAxis("Vertical", 1.0f);
-    game.HoldAxis("Horizontal", 0.15f);
-    game.StepSeconds(2.0f);
-    for (auto _ : state) game.Step();
+    runtime.HoldAxis("Vertical", 1.0f);
+    runtime.HoldAxis("Horizontal", 0.15f);
+    runtime.StepSeconds(2.0f);
+    for (auto _ : state) runtime.Step();
     state.counters["sim_x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrameDt, benchmark::Counter::kIsRate);
 }

@@ -24,13 +24,13 @@ void BM_WindowSmokeSceneFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine_test::TestRuntime game;
-    game.AddSetup(&engine_test::WindowScene::Register);
-    game.LoadScene(engine_test::WindowScene::kName);
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup(&engine_test::WindowScene::Register);
+    runtime.LoadScene(engine_test::WindowScene::kName);
     engine::window::WindowOptions options;
     options.fixedDt = kDt;
     options.audio = false;
-    engine::window::WindowApp app(game.runtime(), options);
+    engine::window::WindowApp app(runtime.runtime(), options);
     if (!app.Open(error)) {
         state.SkipWithError(error.c_str());
         return;

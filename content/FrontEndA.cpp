@@ -5,6 +5,7 @@
 #include "content/TovraSdkObject.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"
+#include "content/showcase/Showcase.h"
 #include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,7 @@ std::vector<std::string> RegisterFrontEndA() {
     RegisterTracks();
     std::vector<std::string> scenes = {scene_names::kStartup, scene_names::kMenu, scene_names::kLoader};
     for (int track = 1; track <= kTrackCount; ++track) scenes.push_back(scene_names::Track(track));
+    for (std::string& scene : RegisterShowcase()) scenes.push_back(std::move(scene));
     engine::SceneManager::SetSceneList(scenes);
     return scenes;
 }

@@ -5,13 +5,13 @@
 
 #include "content/menu/GarageTrucks.h"
 #include "content/menu/MenuPaths.h"
+#include "content/trucks/DisplayModel.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -19,11 +19,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
 #include "engine/tools/DragOrbitCamera.h"
 #include "game/menus/CarProperty.h"
 #include "game/menus/SceneNames.h"
-#include "game/vehicle/truck/TruckColor.h"
 
 namespace content {
 
@@ -99,15 +97,6 @@ void Spin(GameObject& top) {
     animation->playAutomatically = true;
 }
 
-// A truck as a still model: no physics, no controller, no engine sound; only its renderers and paint.
-void MakeDisplayOnly(GameObject& truck) {
-    if (auto* body = truck.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
-    for (engine::Behaviour* behaviour : truck.GetComponentsInChildren<engine::Behaviour>(true)) {
-        const bool keep = dynamic_cast<engine::Renderer*>(behaviour) || dynamic_cast<game::TruckColor*>(behaviour);
-        if (!keep) behaviour->SetEnabled(false);
-    }
-}
-
 void BuildTrucks(MenuParts& parts, GameObject& top) {
     GameObject* trucks = GameObject::Create("Trucks");
     trucks->transform()->SetParent(top.transform(), false);
@@ -116,7 +105,7 @@ void BuildTrucks(MenuParts& parts, GameObject& top) {
         holder->transform()->SetParent(trucks->transform(), false);
         GameObject* model =
             engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(i)), holder->transform());
-        if (model) MakeDisplayOnly(*model);
+        if (model) MakeDisplayOnly(*model, TruckPaint::Kept);
         const GarageTruck& data = kGarageTrucks[static_cast<std::size_t>(i)];
         auto* property = holder->AddComponent<game::CarProperty>();
         property->model = holder;

@@ -13,13 +13,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Terrain.h"
+#include "game/cameras/LensFlareSensor.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/CoinSpawnPoint.h"
 #include "game/level/FinishTrigger.h"
@@ -43,6 +46,16 @@ constexpr float kLastCoinsBeforeEnd = 25.0f;
 constexpr float kCoinHeight = 1.1f;
 constexpr float kCanHeight = 0.8f;
 
+constexpr float kSunAzimuth = -30.0f;
+constexpr float kSunFlareAzimuth = kSunAzimuth + 180.0f;
+constexpr float kSunFlareElevation = 9.0f;
+constexpr float kSunFlareDistance = 900.0f;
+constexpr float kSunFlareAimHeight = 40.0f;
+constexpr float kSunFlareBrightness = 1.5f;
+constexpr float kSunFlareFadeDistance = 1500.0f;
+constexpr float kSunFlareFadeAngle = 60.0f;
+constexpr engine::Color kSunColor{1.0f, 0.96f, 0.88f, 1.0f};
+
 struct Ground {
     std::shared_ptr<engine::TerrainData> data;
     Vector3 At(const Vector3& p, float lift = 0.0f) const { return {p.x, GroundHeight(*data, p.x, p.z) + lift, p.z}; }
@@ -58,6 +71,27 @@ GameObject* Place(const std::string& name, const Vector3& position, const Quater
     return object;
 }
 
+// The sun's glow low over the ground on the side the sunlight comes from, where a truck driving toward it sees
+// it. It glows brighter the nearer the camera and the closer to the line it shines along.
+void BuildSunFlare() {
+    const Vector3 middle{kTrackSize * 0.5f, kSunFlareAimHeight, kTrackSize * 0.5f};
+    const Vector3 toSun = Quaternion::Euler(-kSunFlareElevation, kSunFlareAzimuth, 0.0f) * Vector3::forward;
+    GameObject* sun = Place(kSunFlare, middle + toSun * kSunFlareDistance, Quaternion::LookRotation(-toSun));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->color = kSunColor;
+    light->range = 1.0f;  // only a carrier for the glow: point lights shade nothing
+    auto* flare = sun->AddComponent<engine::LensFlare>();
+    flare->brightness = kSunFlareBrightness;
+    flare->color = kSunColor;
+    auto* sensor = sun->AddComponent<game::LensFlareSensor>();
+    sensor->maxDistance = kSunFlareFadeDistance;
+    sensor->decayDistance = engine::AnimationCurve::Linear(0.4f, 1.0f, 1.0f, 0.25f);
+    sensor->angleValid = true;
+    sensor->maxAngle = kSunFlareFadeAngle;
+    sensor->decayAngle = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.3f);
+}
+
 void BuildSkyAndLight() {
     engine::RenderSettings& settings = engine::RenderSettings::Current();
     auto sky = std::make_shared<engine::Material>("Track sky");
@@ -66,11 +100,12 @@ void BuildSkyAndLight() {
     sky->SetColor("_GroundColor", {0.45f, 0.42f, 0.35f, 1.0f});
     settings.skybox = sky;
     settings.ambientLight = {0.42f, 0.44f, 0.48f, 1.0f};
-    GameObject* sun = Place("Directional Light", Vector3::zero, Quaternion::Euler(50.0f, -30.0f, 0.0f));
+    GameObject* sun = Place("Directional Light", Vector3::zero, Quaternion::Euler(50.0f, kSunAzimuth, 0.0f));
     auto* light = sun->AddComponent<engine::Light>();
     light->type = engine::LightType::Directional;
-    light->color = {1.0f, 0.96f, 0.88f, 1.0f};
+    light->color = kSunColor;
     light->intensity = 1.1f;
+    BuildSunFlare();
 }
 
 Ground BuildGround(int trackNo) {
@@ -163,6 +198,17 @@ void BuildTrack(int trackNo) {
     BuildMainCamera();
     game::GameHandler* handler = BuildTrackCanvas();
     for (int index : LevelsOnTrack(trackNo)) BuildLevel(Levels()[static_cast<std::size_t>(index)], ground, *handler);
+}
+
+std::shared_ptr<engine::TerrainData> BuildTrackScenery(int trackNo) {
+    BuildSkyAndLight();
+    const Ground ground = BuildGround(trackNo);
+    for (int index : LevelsOnTrack(trackNo)) {
+        const LevelDefinition& definition = Levels()[static_cast<std::size_t>(index)];
+        GameObject* road = Place("Road" + std::to_string(definition.spawnLevel), Vector3::zero, Quaternion::identity);
+        AddRoadSurface(*road, definition, *ground.data);
+    }
+    return ground.data;
 }
 
 void RegisterTracks() {

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+namespace game {
+class CameraSwitch;
+class CustomizableCar;
+class OffroadCameraController;
+}  // namespace game
+
+namespace content {
+
+// The showcase's 3D part as its canvas needs it.
+struct ShowroomParts {
+    std::vector<game::CustomizableCar*> cars;
+    game::OffroadCameraController* orbit = nullptr;
+    game::CameraSwitch* cameraSwitch = nullptr;
+};
+
+// The showroom: floor, lights and a platform with every front-end A truck as a recolourable display car
+// turning on the spot, a main camera orbiting them (with three fixed viewpoints), a touch camera and a free
+// camera, and the switch between the three.
+ShowroomParts BuildShowroomStage();
+
+}  // namespace content
