@@ -8,6 +8,7 @@
 
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/MeshAssembly.h"
+#include "content/trucks/TemplateParts.h"
 #include "content/trucks/TruckSounds.h"
 #include "content/trucks/TruckSpecs.h"
 #include "engine/audio/AudioSource.h"
@@ -34,6 +35,10 @@ namespace content {
 namespace {
 
 using engine::Color;
+using template_parts::AddBox;
+using template_parts::AddMesh;
+using template_parts::Child;
+using template_parts::MakeMaterial;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
@@ -94,32 +99,6 @@ struct Layout {
         return {Side(corner) * halfTrack, radius, IsFront(corner) ? halfBase : -halfBase};
     }
 };
-
-std::shared_ptr<engine::Material> MakeMaterial(std::string name, const Color& color) {
-    auto material = std::make_shared<engine::Material>(std::move(name));
-    material->SetColor(color);
-    return material;
-}
-
-GameObject* Child(GameObject& parent, std::string name, const Vector3& localPosition) {
-    GameObject* child = GameObject::Create(std::move(name));
-    child->transform()->SetParent(parent.transform(), false);
-    child->transform()->SetLocalPosition(localPosition);
-    return child;
-}
-
-void AddMesh(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
-             std::vector<std::shared_ptr<engine::Material>> materials) {
-    object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterials(std::move(materials));
-}
-
-engine::BoxCollider* AddBox(GameObject& parent, std::string name, const Vector3& center, const Vector3& size) {
-    GameObject* object = Child(parent, std::move(name), center);
-    auto* box = object->AddComponent<engine::BoxCollider>();
-    box->SetSize(size);
-    return box;
-}
 
 void AddCab(MeshAssembly& body, const TruckSpec& s, const Layout& l) {
     const float width = l.bodyWidth - 0.1f;

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+// The vehicle kit's trucks by resource path ("kit/truck0" … "kit/truck4") and the names of their parts, for
+// front-end B, the kit's demo, the tests and the benchmarks.
+namespace content::kit_paths {
+
+inline constexpr int kTruckCount = 5;
+inline constexpr const char* kTruckPrefix = "kit/truck";
+inline std::string Truck(int index) { return kTruckPrefix + std::to_string(index); }
+
+inline constexpr const char* kWheelFL = "Wheels/FL";
+inline constexpr const char* kWheelFR = "Wheels/FR";
+inline constexpr const char* kWheelRL = "Wheels/RL";
+inline constexpr const char* kWheelRR = "Wheels/RR";
+// Six-wheeled trucks only: the middle wheels, which only spin.
+inline constexpr const char* kWheelML = "Wheels/ML";
+inline constexpr const char* kWheelMR = "Wheels/MR";
+inline constexpr const char* kCenterOfMass = "CenterOfMass";
+// The load bed's trigger: cargo that leaves it is lost.
+inline constexpr const char* kCargoTrigger = "LoadBed/CargoTrigger";
+inline constexpr const char* kBrakeLightL = "Lights/BrakeLightL";
+inline constexpr const char* kBrakeLightR = "Lights/BrakeLightR";
+// Glow objects shown while the on-screen brake is held.
+inline constexpr const char* kBrakeGlowL = "Lights/BrakeGlowL";
+inline constexpr const char* kBrakeGlowR = "Lights/BrakeGlowR";
+
+}  // namespace content::kit_paths

@@ -1,0 +1,338 @@
+#include "content/kit/KitTrucks.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/kit/KitPaths.h"
+#include "content/kit/KitTruckSpecs.h"
+#include "content/trucks/MeshAssembly.h"
+#include "content/trucks/TemplateParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/vehicle/kit/CarAntiRollBar.h"
+#include "game/vehicle/kit/CarControl.h"
+#include "game/vehicle/kit/CarExternalInput.h"
+#include "game/vehicle/kit/CarFrictionCurve.h"
+#include "game/vehicle/kit/CarSettings.h"
+#include "game/vehicle/kit/CarWheel.h"
+#include "game/vehicle/kit/CarWheelFriction.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using template_parts::AddBox;
+using template_parts::AddMesh;
+using template_parts::Child;
+using template_parts::MakeMaterial;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+static_assert(kit_paths::kTruckCount == kKitTruckCount);
+
+constexpr float kGravity = 9.81f;
+// The curve values are designed for this physics step.
+constexpr float kDesignStep = 0.02f;
+
+// Suspension as front-end A's trucks: the spring's rest point at 70 % of the travel, the truck at rest at 40 %.
+constexpr float kSpringTarget = 0.7f;
+constexpr float kRestExtension = 0.4f;
+constexpr float kDampingRatio = 0.5f;
+// A slip demand spins a wheel up by that much in one step, so the wheel's mass decides the force a demand
+// asks for. At this share of what the tyre gives at its peak, a demand capped at the peak slip (traction
+// control, anti-lock braking) never spins or locks the wheel, even with the load shifted off it.
+constexpr float kDemandShareOfPeak = 0.7f;
+
+const game::CarFrictionCurve kForwardCurve{1000.0f, 2.0f, 400.0f, 0.0f};
+const game::CarFrictionCurve kSidewaysCurve{1000.0f, 2.0f, 400.0f, 0.0f};
+
+constexpr float kBrakeMax = 10.0f;
+constexpr float kBrakeBalance = 0.45f;
+constexpr float kSidewaysDriftFriction = 0.35f;
+constexpr float kStaticFrictionMax = 1500.0f;
+constexpr float kFrontSidewaysGrip = 0.75f;
+constexpr float kRearSidewaysGrip = 0.8f;
+constexpr float kRollingFrictionSlip = 0.02f;
+// Anti-roll bar force at full extension difference, per kg of truck.
+constexpr float kAntiRollPerKg = 6.0f;
+constexpr float kAntiRollBias = 0.5f;
+
+constexpr float kFrameHeight = 0.3f;
+constexpr float kOverhang = 0.35f;
+constexpr float kHoodLength = 0.9f;
+constexpr float kHoodHeight = 0.45f;
+constexpr float kPanel = 0.06f;
+constexpr float kBedWallHeight = 0.45f;
+constexpr float kLampSize = 0.16f;
+
+enum BodySlot { kTrim, kPaint, kGlass, kLamp, kBodySlots };
+enum WheelSlot { kTyre, kRim, kWheelSlots };
+
+struct WheelPlace {
+    const char* name;
+    float side;  // −1 left, +1 right
+    float axle;  // −1 rear, 0 middle, +1 front
+};
+constexpr std::array<WheelPlace, 6> kWheelPlaces = {{
+    {"FL", -1, 1}, {"FR", 1, 1}, {"RL", -1, -1}, {"RR", 1, -1}, {"ML", -1, 0}, {"MR", 1, 0}}};
+
+struct Layout {
+    explicit Layout(const KitTruckSpec& s)
+        : radius(s.wheelRadius),
+          halfTrack(s.track * 0.5f),
+          halfBase(s.wheelBase * 0.5f),
+          width(s.track + 0.15f),
+          front(halfBase + s.wheelRadius + kOverhang),
+          rear(-front),
+          frameBottom(s.wheelRadius + 0.1f),
+          deck(frameBottom + kFrameHeight),
+          cabFront(front - kHoodLength),
+          cabBack(cabFront - s.cabLength) {}
+
+    float radius, halfTrack, halfBase, width, front, rear, frameBottom, deck, cabFront, cabBack;
+
+    float length() const { return front - rear; }
+    float bedFront() const { return cabBack - 0.05f; }
+    float bedMiddle() const { return (bedFront() + rear) * 0.5f; }
+    float bedLength() const { return bedFront() - rear; }
+};
+
+std::shared_ptr<engine::Mesh> BodyMesh(const KitTruckSpec& s, const Layout& l) {
+    MeshAssembly body(kBodySlots);
+    const float inner = l.width - 0.1f;
+    body.AddBox(kTrim, {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width * 0.6f, kFrameHeight, l.length()});
+    body.AddBox(kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.width, kPanel, l.length()});
+    body.AddBox(kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f}, {inner, kHoodHeight, kHoodLength});
+    const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
+    body.AddBox(kPaint, {0, l.deck + s.cabHeight * 0.5f, cabMid}, {inner, s.cabHeight, s.cabLength});
+    const float glassHeight = s.cabHeight * 0.45f;
+    const float glassY = l.deck + s.cabHeight - glassHeight * 0.5f - 0.06f;
+    body.AddBox(kGlass, {0, glassY, l.cabFront + 0.01f}, {inner - 0.2f, glassHeight, kPanel});
+    for (float side : {-1.0f, 1.0f}) {
+        body.AddBox(kGlass, {side * (inner * 0.5f + 0.01f), glassY, cabMid}, {kPanel, glassHeight, s.cabLength - 0.3f});
+        body.AddBox(kLamp, {side * inner * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.02f}, {0.22f, 0.14f, kPanel});
+        body.AddBox(kPaint, {side * (inner - kPanel) * 0.5f, l.deck + kBedWallHeight * 0.5f, l.bedMiddle()},
+                    {kPanel, kBedWallHeight, l.bedLength()});
+    }
+    for (float z : {l.rear + kPanel * 0.5f, l.bedFront() - kPanel * 0.5f})
+        body.AddBox(kPaint, {0, l.deck + kBedWallHeight * 0.5f, z}, {inner, kBedWallHeight, kPanel});
+    return body.Build(std::string(s.name) + " kit body");
+}
+
+std::shared_ptr<engine::Mesh> WheelMesh(float radius, float width) {
+    MeshAssembly wheel(kWheelSlots);
+    const Quaternion alongX = Quaternion::Euler(0.0f, 0.0f, 90.0f);
+    wheel.Add(kTyre, *engine::MeshBuilder::Cylinder(radius, width, 20), Vector3::zero, alongX);
+    wheel.Add(kRim, *engine::MeshBuilder::Cylinder(radius * 0.55f, width * 1.04f, 16), Vector3::zero, alongX);
+    return wheel.Build("Kit wheel");
+}
+
+struct Materials {
+    std::shared_ptr<engine::Material> trim, paint, glass, lamp, tyre, rim, brakeGlow;
+};
+
+Materials MakeMaterials(const KitTruckSpec& s) {
+    return {MakeMaterial("Kit trim", {0.15f, 0.15f, 0.16f}),
+            MakeMaterial(std::string("Kit body paint of the ") + s.name, s.paint),
+            MakeMaterial("Kit glass", {0.35f, 0.55f, 0.65f}),
+            MakeMaterial("Kit lamp", {1.0f, 0.95f, 0.75f}),
+            MakeMaterial("Kit tyre", {0.08f, 0.08f, 0.08f}),
+            MakeMaterial("Kit rim", {0.65f, 0.65f, 0.68f}),
+            MakeMaterial("Kit brake glow", {1.0f, 0.1f, 0.05f})};
+}
+
+int WheelCount(const KitTruckSpec& s) { return s.middleWheels ? 6 : 4; }
+
+// See kDemandShareOfPeak: the wheel's inertia against the tyre's secant stiffness at its peak.
+float WheelMass(const KitTruckSpec& s) {
+    const engine::Vector2 peak = game::CarWheelFriction::GetPeakValue(game::CarWheelFriction::MCforward, kForwardCurve.grip,
+                                                                      kForwardCurve.gripRange, kForwardCurve.drift);
+    const float loadMass = s.mass / static_cast<float>(WheelCount(s));
+    return kDemandShareOfPeak * s.wheelRadius * s.wheelRadius * kDesignStep * loadMass * peak.y / peak.x;
+}
+
+struct Curves {
+    std::shared_ptr<game::CarFrictionCurve> forward, sideways;
+};
+
+game::CarWheel* AddWheel(GameObject& wheels, GameObject& visuals, const WheelPlace& place, const KitTruckSpec& s,
+                         const Layout& l, const Curves& curves, const Materials& m) {
+    const float restExtension = kRestExtension * s.suspensionDistance;
+    const Vector3 at{place.side * l.halfTrack, l.radius + restExtension, place.axle * l.halfBase};
+    GameObject* object = Child(wheels, place.name, at);
+    auto* collider = object->AddComponent<engine::WheelCollider>();
+    const float loadMass = s.mass / static_cast<float>(WheelCount(s));
+    collider->radius = s.wheelRadius;
+    collider->mass = WheelMass(s);
+    collider->suspensionDistance = s.suspensionDistance;
+    collider->suspensionSpring.targetPosition = kSpringTarget;
+    collider->suspensionSpring.spring = loadMass * kGravity / ((kSpringTarget - kRestExtension) * s.suspensionDistance);
+    collider->suspensionSpring.damper = kDampingRatio * 2.0f * std::sqrt(collider->suspensionSpring.spring * loadMass);
+    auto* wheel = object->AddComponent<game::CarWheel>();
+    wheel->ForwardWheelFriction = curves.forward;
+    wheel->SidewaysWheelFriction = curves.sideways;
+
+    GameObject* visual = Child(visuals, place.name, {at.x, l.radius, at.z});
+    AddMesh(*visual, WheelMesh(s.wheelRadius, s.wheelWidth), {m.tyre, m.rim});
+    return wheel;
+}
+
+void AddBodyColliders(GameObject& root, const KitTruckSpec& s, const Layout& l) {
+    AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width - 0.2f, kFrameHeight, l.length()});
+    const float cabLength = l.front - l.cabBack;
+    AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
+           {l.width - 0.1f, s.cabHeight * 0.8f, cabLength});
+}
+
+void AddLoadBed(GameObject& root, const Layout& l) {
+    GameObject* bed = Child(root, "LoadBed", {0, l.deck, l.bedMiddle()});
+    const float inner = l.width - 0.1f;
+    const float wallY = kBedWallHeight * 0.5f;
+    const float half = l.bedLength() * 0.5f;
+    AddBox(*bed, "WallL", {-(inner - kPanel) * 0.5f, wallY, 0}, {kPanel, kBedWallHeight, l.bedLength()});
+    AddBox(*bed, "WallR", {(inner - kPanel) * 0.5f, wallY, 0}, {kPanel, kBedWallHeight, l.bedLength()});
+    AddBox(*bed, "Headboard", {0, wallY, half - kPanel * 0.5f}, {inner, kBedWallHeight, kPanel});
+    AddBox(*bed, "Tailgate", {0, wallY, -half + kPanel * 0.5f}, {inner, kBedWallHeight, kPanel});
+    // Up to a little over the walls: a load that leaves this box has fallen off.
+    const float height = kBedWallHeight + 0.6f;
+    engine::BoxCollider* trigger =
+        AddBox(*bed, "CargoTrigger", {0, height * 0.5f, 0}, {inner - 2 * kPanel, height, l.bedLength() - 2 * kPanel});
+    trigger->SetIsTrigger(true);
+}
+
+struct Lights {
+    engine::LensFlare *left, *right;
+    GameObject *glowLeft, *glowRight;
+};
+
+Lights AddLights(GameObject& root, const Layout& l, const Materials& m) {
+    GameObject* lights = Child(root, "Lights", Vector3::zero);
+    Lights out{};
+    for (float side : {-1.0f, 1.0f}) {
+        const bool left = side < 0.0f;
+        const Vector3 at{side * (l.width - 0.1f) * 0.38f, l.deck - 0.1f, l.rear - 0.03f};
+        auto* flare = Child(*lights, left ? "BrakeLightL" : "BrakeLightR", at)->AddComponent<engine::LensFlare>();
+        flare->color = {1.0f, 0.1f, 0.05f};
+        flare->SetEnabled(false);
+        GameObject* glow = Child(*lights, left ? "BrakeGlowL" : "BrakeGlowR", at);
+        AddMesh(*glow, engine::MeshBuilder::Box({kLampSize, kLampSize * 0.7f, kPanel}), {m.brakeGlow});
+        glow->SetActive(false);
+        (left ? out.left : out.right) = flare;
+        (left ? out.glowLeft : out.glowRight) = glow;
+    }
+    return out;
+}
+
+void Tune(game::CarControl& car, const KitTruckSpec& s) {
+    car.optimized = true;
+    car.reverseRequiresStop = true;
+    // Ready to drive off: a touch controller never changes the gear on its own.
+    car.gearInput = 1;
+    car.steerMax = s.steerMax;
+    car.motorMax = s.motorMax;
+    car.brakeMax = kBrakeMax;
+    car.motorPerformancePeak = s.performancePeak;
+    car.brakeForceFactor = s.brakeForceFactor;
+    car.brakeBalance = kBrakeBalance;
+    car.sidewaysDriftFriction = kSidewaysDriftFriction;
+    car.staticFrictionMax = kStaticFrictionMax;
+    car.frontSidewaysGrip = kFrontSidewaysGrip;
+    car.rearSidewaysGrip = kRearSidewaysGrip;
+    car.airDrag = s.airDrag;
+    car.frictionDrag = s.frictionDrag;
+    car.rollingFrictionSlip = kRollingFrictionSlip;
+    car.tractionV3 = true;
+    car.maxSpeed = s.maxSpeed;
+}
+
+void AddSettings(GameObject& root, const KitTruckSpec& s) {
+    auto* settings = root.AddComponent<game::CarSettings>();
+    settings->description = s.description;
+    settings->hasABS = settings->hasTC = settings->hasESP = true;
+    settings->abs = settings->tc = settings->esp = true;
+    settings->hasTractionModes = s.hasTractionModes;
+    settings->mainTractionAxle = s.mainTractionAxle;
+    settings->tractionAxle = s.mainTractionAxle;
+    settings->hasVariableStabilizer = true;
+    settings->stabilizerFactor = 1.0f;
+    settings->espLevel = s.espLevel;
+}
+
+GameObject* Build(int index, const KitTruckSpec& s) {
+    const Layout l(s);
+    const Materials m = MakeMaterials(s);
+    GameObject* root = GameObject::Create(std::string("KitTruck") + std::to_string(index));
+    root->tag = "Player";
+    root->AddComponent<engine::Rigidbody>()->SetMass(s.mass);
+
+    AddMesh(*Child(*root, "Body", Vector3::zero), BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
+    AddBodyColliders(*root, s, l);
+    AddLoadBed(*root, l);
+    GameObject* centerOfMass = Child(*root, "CenterOfMass", {0, s.centerOfMassHeight, 0});
+
+    auto* car = root->AddComponent<game::CarControl>();
+    Tune(*car, s);
+    car->CenterOfMass = centerOfMass->transform();
+    const Curves curves{std::make_shared<game::CarFrictionCurve>(kForwardCurve),
+                        std::make_shared<game::CarFrictionCurve>(kSidewaysCurve)};
+    car->ForwardWheelFriction = curves.forward;
+    car->SidewaysWheelFriction = curves.sideways;
+
+    GameObject* wheels = Child(*root, "Wheels", Vector3::zero);
+    GameObject* visuals = Child(*root, "WheelMeshes", Vector3::zero);
+    std::vector<game::CarWheel*> made;
+    for (int i = 0; i < WheelCount(s); ++i)
+        made.push_back(AddWheel(*wheels, *visuals, kWheelPlaces[static_cast<std::size_t>(i)], s, l, curves, m));
+    car->WheelFL = made[0];
+    car->WheelFR = made[1];
+    car->WheelRL = made[2];
+    car->WheelRR = made[3];
+
+    const auto bar = [&](game::CarWheel* left, game::CarWheel* right) {
+        auto* b = root->AddComponent<game::CarAntiRollBar>();
+        b->WheelL = left->GetComponent<engine::WheelCollider>();
+        b->WheelR = right->GetComponent<engine::WheelCollider>();
+        b->AntiRoll = s.mass * kAntiRollPerKg;
+        b->AntiRollBias = kAntiRollBias;
+        return b;
+    };
+    car->AntiRollFront = bar(made[0], made[1]);
+    car->AntiRollRear = bar(made[2], made[3]);
+
+    const Lights lights = AddLights(*root, l, m);
+    car->LightBL = lights.left;
+    car->LightBR = lights.right;
+    AddSettings(*root, s);
+    auto* external = root->AddComponent<game::CarExternalInput>();
+    external->left_far = lights.glowLeft;
+    external->right_far = lights.glowRight;
+    external->SetEnabled(false);
+    return root;
+}
+
+}  // namespace
+
+GameObject* BuildKitTruck(int index) {
+    if (index < 0 || index >= kKitTruckCount) return nullptr;
+    return Build(index, kKitTruckSpecs[static_cast<std::size_t>(index)]);
+}
+
+void RegisterKitTrucks() {
+    for (int i = 0; i < kKitTruckCount; ++i)
+        engine::Resources::Register(kit_paths::Truck(i), [i] { return BuildKitTruck(i); });
+}
+
+}  // namespace content

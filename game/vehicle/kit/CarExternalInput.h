@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class CarControl;
+
+// On-screen left, right, gas and brake buttons and the W, A, S, D keys, with forward or reverse chosen by
+// speed: while standing, the brake button drives backwards.
+class CarExternalInput : public engine::Behaviour {
+public:
+    engine::Ref<CarControl> m_CarControl;
+    // Shown while the brake is held.
+    engine::Ref<engine::GameObject> right_far, left_far;
+    engine::Ref<CarControl> Car;
+    float horizontal = 0.0f;
+    bool leftPressed = false, rightPressed = false, gasPressed = false, brakePressed = false;
+    float GEARSPEEDMIN = 0.2f;
+
+    void gasOnPress() { gasPressed = true; }
+    void gasOnRelease() { gasPressed = false; }
+    void brakeOnPress();
+    void brakeOnRelease();
+    void rightOnPress() { rightPressed = true; }
+    void rightOnRelease() { rightPressed = false; }
+    void leftOnPress() { leftPressed = true; }
+    void leftOnRelease() { leftPressed = false; }
+    void ProcessKey();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void ShowBrakeLights(bool shown);
+};
+
+}  // namespace game
