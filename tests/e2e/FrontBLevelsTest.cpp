@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "content/frontb/TimeLimits.h"
-#include "tests/e2e/FrontBRunFixture.h"
+#include "tests/support/FrontBSceneFixture.h"
 
 // Every front-end B level driven headless by the kit-car test driver, from the tap to the finish.
 //
@@ -23,7 +23,7 @@ constexpr float kRounding = 5.0f;
 
 float LimitFor(float measured) { return std::ceil(measured * kMargin / kRounding) * kRounding; }
 
-class FrontBLevelsTest : public FrontBRunFixture, public ::testing::WithParamInterface<int> {};
+class FrontBLevelsTest : public FrontBSceneFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FrontBLevelsTest, TheTestDriverFinishesWithinTheTimeLimitInTheSlowestTruck) {
     const int index = GetParam();

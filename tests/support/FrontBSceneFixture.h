@@ -25,20 +25,20 @@ using game::SaveController;
 
 // Front-end B's scenes on a headless engine at the physics step, with a level and vehicle chosen as the level
 // selection and garage choose them.
-class FrontBRunFixture : public engine_test::HeadlessFixture {
+class FrontBSceneFixture : public engine_test::HeadlessFixture {
 protected:
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kTapScreenSeconds = 2.2f;
     // The slowest truck; the time limits are measured in it.
     static constexpr int kSlowestTruck = 0;
 
-    FrontBRunFixture() {
+    FrontBSceneFixture() {
         ResetProcessState();
         engine_test::PlatformStandIns::Install(game);
         game.AddSetup([] { content::RegisterFrontEndB(); });
         game.dt = kFixedStep;
     }
-    ~FrontBRunFixture() override {
+    ~FrontBSceneFixture() override {
         ResetProcessState();
         engine::Time::SetTimeScale(1.0f);
     }
