@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -26,6 +27,7 @@ constexpr float kMostWheelAngle = 170.0f;  // short of the bottom, where the dra
 constexpr float kStopReach = 5.0f;        // metres from a stop's centre where the car stands still
 constexpr float kStopApproach = 3.0f;     // m/s into a stop
 constexpr float kStopBraking = 2.0f;      // m/s² counted on when slowing for a stop
+constexpr float kMostWaitAtStop = 3.0f;   // seconds standing in a stop that never holds the car
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -50,20 +52,26 @@ bool KitCarDriver::FindTruck() {
 
 void KitCarDriver::Step() {
     if (!FindTruck()) return;
-    if (next_stop_ < stops_.size() &&
-        Flat(stops_[next_stop_] - vehicle_->transform()->position()).magnitude() < kStopReach) {
-        // Stand in the stop until the car is held there and let go again.
-        if (car_->enabled()) {
+    if (!car_->enabled()) {
+        // Held in a stop while a passenger walks.
+        heldAtStop_ = true;
+        SetGas(false);
+        SetBrake(false);
+        return;
+    }
+    if (next_stop_ < stops_.size()) {
+        const bool inStop = Flat(stops_[next_stop_] - vehicle_->transform()->position()).magnitude() < kStopReach;
+        // Let go again, or stood long enough for a stop that holds nobody: on to the next one.
+        if (heldAtStop_ || (inStop && standing_ > kMostWaitAtStop)) {
+            ++next_stop_;
+            heldAtStop_ = false;
+            standing_ = 0.0f;
+        } else if (inStop) {
+            standing_ += engine::Time::deltaTime();
             SetGas(false);
             SetBrake(true);
             return;
         }
-        ++next_stop_;
-    }
-    if (!car_->enabled()) {
-        SetGas(false);
-        SetBrake(false);
-        return;
     }
     TruckDriver::Step();
 }

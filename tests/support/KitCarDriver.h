@@ -25,7 +25,7 @@ public:
 
     void Step();
     void Release() override;
-    // Stops it has stood in.
+    // Stops it has been held in and let go from (or waited in for nothing).
     int stopsServed() const { return static_cast<int>(next_stop_); }
 
 protected:
@@ -47,6 +47,8 @@ private:
     engine::Ref<game::CarControl> car_;
     engine::Ref<game::SteeringWheel> held_;
     float fingerAngle_ = 0.0f;  // degrees clockwise from the wheel's top
+    bool heldAtStop_ = false;
+    float standing_ = 0.0f;  // seconds braked in the current stop
     bool gas_ = false;
     bool brake_ = false;
 };

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Prefs.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/LevelFinishTrigger.h"
+#include "tests/support/FrontBSceneFixture.h"
+
+// Front-end B runs from the tap to their result: a finish whose results outlive a restart, and the two ways
+// of failing a level that the driver meets on the road: the cargo off the load bed and the clock run out.
+
+namespace frontb_test {
+namespace {
+
+using engine::GameObject;
+
+class FrontBRunTest : public FrontBSceneFixture {};
+
+TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
+    engine::Prefs::SetInt("levels", 4);
+    ASSERT_TRUE(StartLevel(4, kSlowestTruck));
+    engine_test::KitCarDriver driver(Route(Level(4)), DriverSettings(), Stops(Level(4)));
+    Drive(driver, 120.0f);
+    ASSERT_TRUE(Hud()->level_finished);
+    EXPECT_EQ(Hud()->ShowRewardCoin->text, "+260");
+    EXPECT_TRUE(GameObject::FindObjectOfType<game::LevelFinishTrigger>()->Entered);
+    // Driving on through the finish pays nothing more.
+    game.StepSeconds(3.0f);
+    EXPECT_EQ(SaveController::GetPoints(), 260);
+
+    game.Restart(false);
+    EXPECT_EQ(SaveController::GetLevels(), 5);
+    EXPECT_EQ(SaveController::GetPoints(), 260);
+    EXPECT_EQ(SaveController::GetSelectedLevel(), 4);
+    // The next level plays from the stored selection.
+    SaveController::SaveSelectedLevel(5);
+    ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
+    game.Step();
+    EXPECT_TRUE(game::GameSelectScene::_instanced->levels[5]->activeSelf());
+}
+
+TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {
+    ASSERT_GT(Level(1).cargo, 0);
+    ASSERT_TRUE(StartLevel(1, kSlowestTruck));
+    engine_test::KitCarDriver driver(Route(Level(1)), DriverSettings());
+    Drive(driver, 4.0f);
+    GameObject* cargo = GameObject::FindWithTag("cargo");
+    ASSERT_NE(cargo, nullptr);
+    EXPECT_FALSE(Hud()->isShowCrash);
+    // A hard knock sideways throws it over the wall.
+    auto* body = cargo->GetComponent<engine::Rigidbody>();
+    body->SetVelocity(body->velocity() + Car()->transform()->right() * 8.0f + engine::Vector3::up * 4.0f);
+    Drive(driver, 5.0f);
+    EXPECT_TRUE(Hud()->isShowCrash);
+    EXPECT_FALSE(Hud()->level_finished);
+    EXPECT_TRUE(GameObject::Find(content::frontb_paths::kCrashScreen)->activeSelf());
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+    EXPECT_EQ(SaveController::GetLevels(), 0);
+}
+
+TEST_F(FrontBRunTest, TheClockRunningOutFailsTheRunOnTheRoad) {
+    ASSERT_TRUE(StartLevel(0, kSlowestTruck));
+    Hud()->showtime = 8.0f;
+    engine_test::KitCarDriver driver(Route(Level(0)), DriverSettings());
+    const float driven = Drive(driver, 60.0f);
+    EXPECT_NEAR(driven, 8.0f, 0.1f);
+    EXPECT_TRUE(Hud()->isShowCrash);
+    EXPECT_FALSE(Hud()->level_finished);
+    EXPECT_EQ(Hud()->ShowTimeObj->text, "0:0.0");
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+    // The finish reached after the fail pays nothing either.
+    for (int i = 0; i < 2000 && !driver.finished(); ++i) {
+        driver.Step();
+        game.Step();
+    }
+    EXPECT_TRUE(driver.finished());
+    EXPECT_FALSE(GameObject::FindObjectOfType<game::LevelFinishTrigger>()->Entered);
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+}
+
+}  // namespace
+}  // namespace frontb_test
