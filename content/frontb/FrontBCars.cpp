@@ -27,7 +27,9 @@ using engine::Vector3;
 using template_parts::Child;
 
 constexpr float kDoorSide = 1.6f;  // metres beside the cab's side
-const Vector3 kDoorSize{1.6f, 2.4f, 2.0f};
+// Clear of the ground: a trigger touching the terrain would be tested against it every step.
+const Vector3 kDoorSize{1.6f, 2.2f, 2.0f};
+constexpr float kDoorBottom = 0.4f;
 constexpr float kCargoMass = 60.0f;
 const Vector3 kCargoSize{0.7f, 0.5f, 0.7f};
 
@@ -39,7 +41,7 @@ Vector3 CabCentre(const GameObject& truck) {
 void AddDoor(GameObject& truck) {
     const Vector3 cab = CabCentre(truck);
     Child(truck, frontb_paths::kDoorPoint, {-kDoorSide, 0.0f, cab.z});
-    GameObject* door = Child(truck, frontb_paths::kDoor, {-kDoorSide, kDoorSize.y * 0.5f, cab.z});
+    GameObject* door = Child(truck, frontb_paths::kDoor, {-kDoorSide, kDoorBottom + kDoorSize.y * 0.5f, cab.z});
     door->tag = "door";
     auto* trigger = door->AddComponent<engine::BoxCollider>();
     trigger->SetSize(kDoorSize);

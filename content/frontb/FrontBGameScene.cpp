@@ -63,7 +63,7 @@ constexpr float kArrowHeight = 3.2f;
 constexpr float kFreeSpawnSpread = 6.0f;
 
 struct Paints {
-    std::shared_ptr<engine::Material> gate, highlight, rock, stop, person, arrow, platform, finishPlatform;
+    std::shared_ptr<engine::Material> gate, highlight, rock, stop, person, arrow, platform, finishPlatform, ground;
 };
 
 const Paints& Paint() {
@@ -72,6 +72,7 @@ const Paints& Paint() {
         MakeMaterial("Boulder", {0.45f, 0.42f, 0.4f}),   MakeMaterial("Bus stop", {0.2f, 0.45f, 0.85f}),
         MakeMaterial("Passenger", {0.95f, 0.6f, 0.2f}),  MakeMaterial("Route arrow", {1.0f, 0.85f, 0.1f}),
         MakeMaterial("Platform", {0.55f, 0.5f, 0.3f}),   MakeMaterial("Finish platform", {0.9f, 0.2f, 0.2f}),
+        MakeMaterial("Ground", engine::Color::white),
     };
     return paints;
 }
@@ -117,8 +118,8 @@ Quaternion HeadingAt(const BLevel& level, float at) { return Heading(level.road.
 void BuildGround(GameObject& holder, const LevelGround& ground, const BLevel& level) {
     GameObject* terrain = Place(&holder, "Terrain", ground.origin, Quaternion::identity);
     terrain->tag = "Terrain";
-    terrain->AddComponent<engine::Terrain>()->terrainData = ground.data;
     terrain->AddComponent<engine::TerrainCollider>()->SetTerrainData(ground.data);
+    AddMesh(*terrain, ground.surface, {Paint().ground});
     // The road strip is laid out in the terrain's own frame.
     LevelDefinition local = level.road;
     local.start = {local.start.x - ground.origin.x, local.start.y - ground.origin.z};
@@ -177,7 +178,8 @@ game::BusStop* BuildStop(GameObject& stops, const LevelGround& ground, const BLe
     AddMesh(*person, engine::MeshBuilder::Box({0.5f, 1.7f, 0.35f}), {Paint().person});
     person->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     auto* body = person->AddComponent<engine::SphereCollider>();
-    body->SetRadius(0.4f);
+    body->SetRadius(0.5f);
+    body->SetCenter({0.0f, 0.9f, 0.0f});
     body->SetIsTrigger(true);
     person->AddComponent<game::PeopleController>();
     return stop->AddComponent<game::BusStop>();

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/HUDController.h"
@@ -84,6 +85,10 @@ game::SteeringWheel* Wheel(GameObject& parent, const char* name, const w::Place&
                                     engine::SpriteShape::Ellipse);
     rim->raycastTarget = true;
     GameObject* object = rim->gameObject();
+    // It turns about its centre.
+    auto* rect = static_cast<engine::RectTransform*>(object->transform());
+    rect->SetPivot(w::kCenter);
+    rect->SetAnchoredPosition(place.position + place.size * 0.5f);
     const float size = place.size.x;
     w::Picture(*object, "Inner", {w::kCenter, {}, {size * 0.72f, size * 0.72f}}, Color{0.0f, 0.0f, 0.0f, 0.35f},
                engine::SpriteShape::Ellipse)->raycastTarget = false;

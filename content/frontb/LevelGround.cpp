@@ -8,7 +8,10 @@
 #include "content/frontb/FrontBLevels.h"
 #include "content/tracks/TrackGround.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/TerrainData.h"
+#include "game/level/GameSelectScene.h"
 
 namespace content::frontb {
 namespace {
@@ -23,6 +26,23 @@ constexpr float kBaseHeight = 12.0f;
 constexpr float kRoadHalfWidth = 7.0f;
 constexpr float kShoulder = 24.0f;
 constexpr float kSampleStep = 1.0f;
+// Every second height sample: fine enough for the eye, a quarter of the vertices.
+constexpr int kSurfaceStep = 2;
+
+// Ground by level kind (ordinary, desert, snow), and bare rock from about 25° to 45°.
+const engine::Color kGroundColors[] = {{0.36f, 0.5f, 0.22f}, {0.86f, 0.72f, 0.48f}, {0.85f, 0.87f, 0.91f}};
+const engine::Color kRockColors[] = {{0.45f, 0.4f, 0.34f}, {0.7f, 0.52f, 0.36f}, {0.55f, 0.56f, 0.6f}};
+
+std::shared_ptr<engine::Mesh> Surface(const engine::TerrainData& data, int levelIndex) {
+    std::shared_ptr<engine::Mesh> mesh = engine::MeshBuilder::Heightfield(data, kSurfaceStep);
+    const auto kind = static_cast<std::size_t>(game::GameSelectScene::LevelKind(levelIndex));
+    std::vector<engine::Color32> colors;
+    colors.reserve(mesh->normals().size());
+    for (const Vector3& normal : mesh->normals())
+        colors.emplace_back(engine::Color::Lerp(kGroundColors[kind], kRockColors[kind], Mathf::InverseLerp(0.9f, 0.7f, normal.y)));
+    mesh->SetColors32(colors);
+    return mesh;
+}
 
 struct Shape {
     Vector3 origin;
@@ -107,7 +127,7 @@ LevelGround BuildLevelGround(int levelIndex) {
     data->SetHeightmapResolution(shape.resolution);
     data->SetSize({shape.size, kMaxHeight, shape.size});
     data->SetHeights(0, 0, shape.resolution, shape.heights);
-    return built.emplace(levelIndex, LevelGround{data, shape.origin}).first->second;
+    return built.emplace(levelIndex, LevelGround{data, shape.origin, Surface(*data, levelIndex)}).first->second;
 }
 
 }  // namespace content::frontb

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Mesh;
 class TerrainData;
 }
 
@@ -16,6 +17,8 @@ struct BLevel;
 struct LevelGround {
     std::shared_ptr<engine::TerrainData> data;
     engine::Vector3 origin;
+    // What is drawn: the same ground, coloured by the level's kind (grass, sand or snow, rock on the steep).
+    std::shared_ptr<engine::Mesh> surface;
 
     // The ground's world height under a world position.
     float HeightAt(float x, float z) const;

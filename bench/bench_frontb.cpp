@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "content/FrontEndB.h"
+#include "content/frontb/FrontBLevels.h"
+#include "content/frontb/FrontBPaths.h"
+#include "engine/core/Time.h"
+#include "game/level/HUDController.h"
+#include "game/persistence/SaveController.h"
+#include "tests/support/KitCarDriver.h"
+#include "tests/support/TestRuntime.h"
+
+// A whole front-end B level run headless: the slowest kit truck driven by the kit-car test driver from the tap
+// to the finish, with the level's checkpoints, bus stops, HUD and detectors. The counter "realtime_factor" is
+// simulated game time over wall time; the scene load and the tap screen are set-up, the load timed apart in
+// BM_GameSceneLoad (all 30 level objects).
+
+namespace {
+
+using game::HUDController;
+using game::SaveController;
+
+constexpr float kFrameDt = 0.02f;
+constexpr int kMaxFrames = 20000;
+constexpr float kTapScreenSeconds = 2.2f;
+// The longest level with bus stops.
+constexpr int kBenchLevel = 27;
+
+void StartLevel(engine_test::TestRuntime& game, int level) {
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(level);
+    SaveController::SetSelectedVehicle(0);
+    game.LoadScene(content::frontb_paths::kGameScene);
+    game.StepSeconds(kTapScreenSeconds);
+    HUDController::_instanceHUD->TappedToStart();
+}
+
+std::vector<engine::Vector3> Route(const content::frontb::BLevel& level) {
+    std::vector<engine::Vector3> points = level.road.Waypoints();
+    points.erase(points.begin());
+    const engine::Vector3 end = level.road.PointAt(level.length());
+    points.push_back(end + (end - level.road.PointAt(level.length() - 1.0f)) * 30.0f);
+    return points;
+}
+
+std::vector<engine::Vector3> Stops(const content::frontb::BLevel& level) {
+    std::vector<engine::Vector3> stops;
+    for (float at : level.busStops) stops.push_back(level.road.PointAt(at * level.length()));
+    return stops;
+}
+
+void BM_FrontBLevelRun(benchmark::State& state) {
+    engine_test::TestRuntime game;
+    game.AddSetup([] { content::RegisterFrontEndB(); });
+    game.dt = kFrameDt;
+    const content::frontb::BLevel& level = content::frontb::Levels()[kBenchLevel];
+    double simulated = 0.0;
+    double wall = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartLevel(game, kBenchLevel);
+        engine_test::TruckDriver::Settings settings;
+        settings.cruiseSpeed = 12.0f;
+        settings.cornerSpeed = 6.0f;
+        engine_test::KitCarDriver driver(Route(level), settings, Stops(level));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (!HUDController::_instanceHUD->isShowCrash && frames++ < kMaxFrames) {
+            driver.Step();
+            game.Step();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * kFrameDt;
+        state.PauseTiming();
+        driver.Release();
+        engine::Time::SetTimeScale(1.0f);
+        state.ResumeTiming();
+    }
+    state.counters["realtime_factor"] = simulated / wall;
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrontBLevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GameSceneLoad(benchmark::State& state) {
+    engine_test::TestRuntime game;
+    game.AddSetup([] { content::RegisterFrontEndB(); });
+    game.dt = kFrameDt;
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(kBenchLevel);
+    // The levels' ground is shaped once per process, as in the game.
+    game.LoadScene(content::frontb_paths::kGameScene);
+    for (auto _ : state) {
+        game.LoadScene(content::frontb_paths::kGameScene);
+        game.Step();
+    }
+}
+BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
