@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/level/HUDController.h"
 #include "game/persistence/SaveController.h"
+#include "tests/support/FrontBRoutes.h"
 #include "tests/support/KitCarDriver.h"
 #include "tests/support/TestRuntime.h"
 
@@ -36,20 +37,6 @@ void StartLevel(engine_test::TestRuntime& game, int level) {
     HUDController::_instanceHUD->TappedToStart();
 }
 
-std::vector<engine::Vector3> Route(const content::frontb::BLevel& level) {
-    std::vector<engine::Vector3> points = level.road.Waypoints();
-    points.erase(points.begin());
-    const engine::Vector3 end = level.road.PointAt(level.length());
-    points.push_back(end + (end - level.road.PointAt(level.length() - 1.0f)) * 30.0f);
-    return points;
-}
-
-std::vector<engine::Vector3> Stops(const content::frontb::BLevel& level) {
-    std::vector<engine::Vector3> stops;
-    for (float at : level.busStops) stops.push_back(level.road.PointAt(at * level.length()));
-    return stops;
-}
-
 void BM_FrontBLevelRun(benchmark::State& state) {
     engine_test::TestRuntime game;
     game.AddSetup([] { content::RegisterFrontEndB(); });
@@ -60,10 +47,8 @@ void BM_FrontBLevelRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         StartLevel(game, kBenchLevel);
-        engine_test::TruckDriver::Settings settings;
-        settings.cruiseSpeed = 12.0f;
-        settings.cornerSpeed = 6.0f;
-        engine_test::KitCarDriver driver(Route(level), settings, Stops(level));
+        engine_test::KitCarDriver driver(engine_test::FrontBRoute(level), engine_test::FrontBDriverSettings(),
+                                         engine_test::FrontBStops(level));
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/LevelFinishTrigger.h"
+#include "game/menus/VersionController.h"
 #include "tests/support/FrontBSceneFixture.h"
 
 // Front-end B runs from the tap to their result: a finish whose results outlive a restart, and the two ways
@@ -14,6 +15,29 @@ namespace {
 using engine::GameObject;
 
 class FrontBRunTest : public FrontBSceneFixture {};
+
+// The scene list starts at "Menu", whose holder survives into the level and whose back key asks to quit.
+TEST_F(FrontBRunTest, TheMenuComesFirstAndItsEditionHolderLivesOnIntoTheLevel) {
+    const std::vector<std::string> scenes = content::RegisterFrontEndB();
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.front(), content::frontb_paths::kMenuScene);
+    ASSERT_TRUE(game.LoadScene(scenes.front()));
+    game.Step();
+    game::VersionController* holder = game::VersionController::instance.get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(GameObject::Find("Canvas/Cover/Title")->activeSelf());
+    game.Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(GameObject::Find(content::frontb_paths::kMenuExitDialog)->activeSelf());
+    ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kMenuExitCancel, game.dt));
+    EXPECT_EQ(GameObject::Find(content::frontb_paths::kMenuExitDialog), nullptr);
+
+    SaveController::SetLevelMode();
+    ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
+    game.Step();
+    EXPECT_EQ(game::VersionController::instance.get(), holder);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<game::VersionController>().size(), 1u);
+    EXPECT_NE(Car(), nullptr);
+}
 
 TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
     engine::Prefs::SetInt("levels", 4);

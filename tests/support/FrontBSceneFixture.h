@@ -13,6 +13,7 @@
 #include "game/level/HUDController.h"
 #include "game/persistence/SaveController.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/FrontBRoutes.h"
 #include "tests/support/KitCarDriver.h"
 #include "tests/support/PlatformStandIns.h"
 #include "tests/support/UiPointer.h"
@@ -70,26 +71,21 @@ protected:
         return engine_test::ClickPath(content::frontb_paths::kTapToStartButton, game.dt) && Hud() && Hud()->isRunning;
     }
 
-    // The road's corners, then a point past the finish so the driver keeps going through it.
-    static std::vector<engine::Vector3> Route(const BLevel& level) {
-        std::vector<engine::Vector3> points = level.road.Waypoints();
-        points.erase(points.begin());
-        points.push_back(level.road.PointAt(level.length()) +
-                         (level.road.PointAt(level.length()) - level.road.PointAt(level.length() - 1.0f)) * 30.0f);
-        return points;
-    }
+    static std::vector<engine::Vector3> Route(const BLevel& level) { return engine_test::FrontBRoute(level); }
+    static std::vector<engine::Vector3> Stops(const BLevel& level) { return engine_test::FrontBStops(level); }
+    static engine_test::TruckDriver::Settings DriverSettings() { return engine_test::FrontBDriverSettings(); }
 
-    static std::vector<engine::Vector3> Stops(const BLevel& level) {
-        std::vector<engine::Vector3> stops;
-        for (float at : level.busStops) stops.push_back(level.road.PointAt(at * level.length()));
-        return stops;
-    }
-
-    static engine_test::TruckDriver::Settings DriverSettings() {
-        engine_test::TruckDriver::Settings settings;
-        settings.cruiseSpeed = 12.0f;
-        settings.cornerSpeed = 6.0f;
-        return settings;
+    // Loads "GameScene" in free or level mode with the level and vehicle stored as selected.
+    void LoadGameScene(bool freeMode, int level, int vehicle) {
+        if (freeMode) {
+            SaveController::SetFreeMode();
+        } else {
+            SaveController::SetLevelMode();
+        }
+        SaveController::SaveSelectedLevel(level);
+        SaveController::SetSelectedVehicle(vehicle);
+        ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
+        game.Step();
     }
 
     // Drives until a result screen shows or `maxSeconds` pass; the game time driven.

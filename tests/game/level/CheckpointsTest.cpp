@@ -18,14 +18,7 @@ using game::CheckpointLogic;
 class CheckpointsTest : public FrontBSceneFixture {
 protected:
     void Load(bool freeMode, int level, int vehicle) {
-        if (freeMode) {
-            SaveController::SetFreeMode();
-        } else {
-            SaveController::SetLevelMode();
-        }
-        SaveController::SaveSelectedLevel(level);
-        SaveController::SetSelectedVehicle(vehicle);
-        ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
+        LoadGameScene(freeMode, level, vehicle);
         ASSERT_TRUE(TapToStart());
         logic = CheckpointLogic::_instanceTrigger.get();
         ASSERT_NE(logic, nullptr);

@@ -17,13 +17,7 @@ using engine::Vector3;
 class CrashAndCargoTest : public FrontBSceneFixture {
 protected:
     void Start(bool freeMode, int level = 0) {
-        if (freeMode) {
-            SaveController::SetFreeMode();
-        } else {
-            SaveController::SetLevelMode();
-        }
-        SaveController::SaveSelectedLevel(level);
-        ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
+        LoadGameScene(freeMode, level, 0);
         ASSERT_TRUE(TapToStart());
         car = Car();
         ASSERT_NE(car, nullptr);

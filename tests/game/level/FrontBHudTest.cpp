@@ -18,16 +18,7 @@ namespace paths = content::frontb_paths;
 
 class FrontBHudTest : public FrontBSceneFixture {
 protected:
-    void Load(bool freeMode, int level) {
-        if (freeMode) {
-            SaveController::SetFreeMode();
-        } else {
-            SaveController::SetLevelMode();
-        }
-        SaveController::SaveSelectedLevel(level);
-        ASSERT_TRUE(game.LoadScene(paths::kGameScene));
-        game.Step();
-    }
+    void Load(bool freeMode, int level) { LoadGameScene(freeMode, level, 0); }
     static std::string Clock() { return Hud()->ShowTimeObj->text; }
     static bool Active(const char* path) {
         GameObject* object = GameObject::Find(path);

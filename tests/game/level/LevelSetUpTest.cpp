@@ -20,17 +20,7 @@ using game::SetPathPoint;
 
 class LevelSetUpTest : public FrontBSceneFixture {
 protected:
-    void Load(bool freeMode, int level, int vehicle) {
-        if (freeMode) {
-            SaveController::SetFreeMode();
-        } else {
-            SaveController::SetLevelMode();
-        }
-        SaveController::SaveSelectedLevel(level);
-        SaveController::SetSelectedVehicle(vehicle);
-        ASSERT_TRUE(game.LoadScene(content::frontb_paths::kGameScene));
-        game.Step();
-    }
+    void Load(bool freeMode, int level, int vehicle) { LoadGameScene(freeMode, level, vehicle); }
     static GameSelectScene& Placer() { return *GameSelectScene::_instanced; }
     static std::string SkyName() { return engine::RenderSettings::Current().skybox->name; }
     static std::vector<int> ShownRoutes() {
