@@ -19,7 +19,7 @@ constexpr float kFullHp = 100.0f;
 
 }  // namespace
 
-void CarCollider::Awake() { HUD = FindHUD(); }
+void CarCollider::Start() { HUD = FindHUD(); }
 
 void CarCollider::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(kTerrainTag) || !SaveController::IsFreeMode()) return;

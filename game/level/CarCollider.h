@@ -6,7 +6,8 @@ namespace game {
 
 class HUDController;
 
-// Free mode: entering a terrain trigger fast costs the vehicle hit points; at none the run fails.
+// Free mode: entering a terrain trigger fast costs the vehicle hit points; at none the run fails. It finds the
+// HUD when it starts, with the other detectors, so a scene without one logs that once.
 class CarCollider : public engine::Behaviour {
 public:
     static constexpr float kHitSpeed = 5.0f;
@@ -20,7 +21,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
-    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace game

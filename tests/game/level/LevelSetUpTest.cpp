@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/RenderSettings.h"
 #include "game/level/LevelController.h"
 #include "game/level/SetPathPoint.h"
@@ -112,6 +113,8 @@ TEST_F(LevelSetUpTest, ASceneWithoutItsObjectsLogsAnErrorAndRuns) {
         auto* setUp = GameObject::Create("GameSelectScene")->AddComponent<GameSelectScene>();
         setUp->levels.emplace_back(nullptr);
         GameObject::Create("Routes")->AddComponent<SetPathPoint>();
+        // A vehicle whose detectors find no HUD.
+        engine::Object::Instantiate(engine::Resources::Load(content::frontb_paths::Car(0)));
     });
     SaveController::SetLevelMode();
     SaveController::SaveSelectedLevel(8);
@@ -120,6 +123,10 @@ TEST_F(LevelSetUpTest, ASceneWithoutItsObjectsLogsAnErrorAndRuns) {
     EXPECT_TRUE(game.logs().Contains("no level object 0", engine::LogLevel::Error));
     EXPECT_TRUE(game.logs().Contains("no route object 1", engine::LogLevel::Error));
     EXPECT_EQ(GameSelectScene::_instanced->GetCurControll(), nullptr);
+    int hudErrors = 0;
+    for (const engine::LogEntry& entry : game.logs().entries())
+        hudErrors += entry.message.find("no HUDController") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(hudErrors, 1);
 }
 
 }  // namespace
