@@ -41,7 +41,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
-                   arg == "--after" || arg == "--click" || arg == "--size") {
+                   arg == "--after" || arg == "--click" || arg == "--size" || arg == "--front-end") {
             if (!hasValue) {
                 line.error = arg + " needs a value";
                 return line;
@@ -59,6 +59,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 line.error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
                 return line;
             }
+            if (arg == "--front-end") {
+                if (value != "a" && value != "b") {
+                    line.error = "--front-end needs a or b, not '" + value + "'";
+                    return line;
+                }
+                line.frontEnd = value[0];
+            }
             if (arg == "--after" && !ParseSeconds(value, line.after)) {
                 line.error = "--after needs a non-negative number, not '" + value + "'";
                 return line;
@@ -72,8 +79,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--scene NAME] [--screenshot PATH --after N]\n"
-           "              [--size WIDTHxHEIGHT] [--click WIDGET_PATH]...\n";
+    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b] [--scene NAME]\n"
+           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]...\n";
 }
 
 }  // namespace app

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
             platform.adHoldFrames = -1;
         }
         engine::Platform::Install(runtime, platform);
-        const std::vector<std::string> scenes = app::RegisterScenes();
+        const std::vector<std::string> scenes = app::RegisterScenes(line.frontEnd);
         engine::SceneManager::SetSceneList(scenes);
         const std::string start = line.scene.empty() ? scenes.front() : line.scene;
         if (runtime.LoadSceneNow(start)) {

@@ -46,10 +46,9 @@ TruckDriver::~TruckDriver() {
     if (engine::Runtime::TryCurrent()) Release();
 }
 
-engine::GameObject* TruckDriver::truck() const { return controller_ ? controller_->gameObject() : nullptr; }
-
 bool TruckDriver::FindTruck() {
     if (!controller_) controller_ = engine::GameObject::FindObjectOfType<game::OffroadCarController>();
+    vehicle_ = controller_ ? controller_->gameObject() : nullptr;
     if (settings_.controls == Controls::Buttons && !input_)
         input_ = engine::GameObject::FindObjectOfType<game::InputSystem>();
     return controller_ && (settings_.controls == Controls::Axes || input_);
@@ -61,7 +60,7 @@ void TruckDriver::Step() {
     const float dt = lastTime_ < 0.0f ? 0.0f : now - lastTime_;
     lastTime_ = now;
 
-    const engine::Transform& t = *controller_->transform();
+    const engine::Transform& t = *vehicle_->transform();
     const Vector3 position = t.position();
     if (hasLastPosition_) distance_ += Flat(position - lastPosition_).magnitude();
     if (!hasLastPosition_) start_ = position;
@@ -94,7 +93,7 @@ void TruckDriver::AdvanceWaypoints(const Vector3& position) {
 }
 
 float TruckDriver::HeadingErrorTo(const Vector3& point) const {
-    const engine::Transform& t = *controller_->transform();
+    const engine::Transform& t = *vehicle_->transform();
     const Vector3 forward = Flat(t.forward());
     const Vector3 toPoint = Flat(point - t.position());
     return Vector3::SignedAngle(forward, toPoint, Vector3::up);
@@ -115,8 +114,8 @@ float TruckDriver::WantedSpeed(const Vector3& position) const {
 }
 
 TruckDriver::Command TruckDriver::Decide(float dt) {
-    const engine::Transform& t = *controller_->transform();
-    const Vector3 velocity = controller_->GetComponent<engine::Rigidbody>()->velocity();
+    const engine::Transform& t = *vehicle_->transform();
+    const Vector3 velocity = vehicle_->GetComponent<engine::Rigidbody>()->velocity();
     const float forwardSpeed = Vector3::Dot(velocity, t.forward());
     const float error = HeadingErrorTo(waypoints_[next_]);
 

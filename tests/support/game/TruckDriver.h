@@ -45,14 +45,14 @@ public:
     explicit TruckDriver(std::vector<engine::Vector3> waypoints);
     TruckDriver(std::vector<engine::Vector3> waypoints, Settings settings);
     // Lets go of every input.
-    ~TruckDriver();
+    virtual ~TruckDriver();
     TruckDriver(const TruckDriver&) = delete;
     TruckDriver& operator=(const TruckDriver&) = delete;
 
     // Looks at the truck and sets the inputs for the coming frame. Does nothing without a truck.
     void Step();
     // Lets go of the pedals and the steering.
-    void Release();
+    virtual void Release();
 
     bool finished() const { return next_ >= waypoints_.size(); }
     // On its side or roof for over two seconds: a player would restart.
@@ -63,23 +63,30 @@ public:
     int recoveries() const { return recoveries_; }
     // Horizontal path length covered since the first Step, metres.
     float distanceDriven() const { return distance_; }
-    engine::GameObject* truck() const;
+    engine::GameObject* truck() const { return vehicle_.get(); }
 
-private:
-    static constexpr float kFlippedSeconds = 2.0f;
-
+protected:
     enum class Pedal { None, Throttle, Brake };
     struct Command {
         Pedal pedal = Pedal::None;
         float steer = 0.0f;  // −1 full left … +1 full right
     };
 
-    bool FindTruck();
+    // Another kind of vehicle: how to find it (setting `vehicle_`), and how its controls take a command.
+    virtual bool FindTruck();
+    virtual void Apply(const Command& command);
+    // The speed to drive at from `position`: the cruise speed, slowed for the coming turn.
+    virtual float WantedSpeed(const engine::Vector3& position) const;
+    const Settings& settings() const { return settings_; }
+
+    engine::Ref<engine::GameObject> vehicle_;
+
+private:
+    static constexpr float kFlippedSeconds = 2.0f;
+
     void AdvanceWaypoints(const engine::Vector3& position);
     Command Decide(float dt);
-    float WantedSpeed(const engine::Vector3& position) const;
     float HeadingErrorTo(const engine::Vector3& point) const;
-    void Apply(const Command& command);
     void ApplyAxes(const Command& command);
     void ApplyButtons(const Command& command);
 

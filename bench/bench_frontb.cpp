@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "content/FrontEndB.h"
+#include "content/frontb/FrontBLevels.h"
+#include "content/frontb/FrontBPaths.h"
+#include "engine/core/Time.h"
+#include "game/level/HUDController.h"
+#include "game/persistence/SaveController.h"
+#include "tests/support/engine/TestRuntime.h"
+#include "tests/support/game/FrontBRoutes.h"
+#include "tests/support/game/KitCarDriver.h"
+
+// A whole front-end B level run headless: the slowest kit truck driven by the kit-car test driver from the tap
+// to the finish, with the level's checkpoints, bus stops, HUD and detectors. The counter "realtime_factor" is
+// simulated game time over wall time; the scene load and the tap screen are set-up, the load timed apart in
+// BM_GameSceneLoad (all 30 level objects).
+
+namespace {
+
+using game::HUDController;
+using game::SaveController;
+
+constexpr float kFrameDt = 0.02f;
+constexpr int kMaxFrames = 20000;
+constexpr float kTapScreenSeconds = 2.2f;
+// The longest level with bus stops.
+constexpr int kBenchLevel = 27;
+
+void StartLevel(engine_test::TestRuntime& runtime, int level) {
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(level);
+    SaveController::SetSelectedVehicle(0);
+    runtime.LoadScene(content::frontb_paths::kGameScene);
+    runtime.StepSeconds(kTapScreenSeconds);
+    HUDController::_instanceHUD->TappedToStart();
+}
+
+void BM_FrontBLevelRun(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndB(); });
+    runtime.dt = kFrameDt;
+    const content::frontb::BLevel& level = content::frontb::Levels()[kBenchLevel];
+    double simulated = 0.0;
+    double wall = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartLevel(runtime, kBenchLevel);
+        engine_test::KitCarDriver driver(engine_test::FrontBRoute(level), engine_test::FrontBDriverSettings(),
+                                         engine_test::FrontBStops(level));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (!HUDController::_instanceHUD->isShowCrash && frames++ < kMaxFrames) {
+            driver.Step();
+            runtime.Step();
+        }
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += frames * kFrameDt;
+        state.PauseTiming();
+        driver.Release();
+        engine::Time::SetTimeScale(1.0f);
+        state.ResumeTiming();
+    }
+    state.counters["realtime_factor"] = simulated / wall;
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrontBLevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GameSceneLoad(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndB(); });
+    runtime.dt = kFrameDt;
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(kBenchLevel);
+    // The levels' ground is shaped once per process, as in the runtime.
+    runtime.LoadScene(content::frontb_paths::kGameScene);
+    for (auto _ : state) {
+        runtime.LoadScene(content::frontb_paths::kGameScene);
+        runtime.Step();
+    }
+}
+BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

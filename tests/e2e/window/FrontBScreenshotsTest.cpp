@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl_gl/WindowApp.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/support/engine/VirtualDisplay.h"
+#include "tests/support/game/FrontBSceneFixture.h"
+
+// Not a test of its own: with TRUCKS_FRONTB_SHOTS naming a folder, renders front-end B's screens there as
+// b-*.png, at 1280×720 and 2340×1080 (scripts/screenshots runs it). The runs are driven headless by the
+// kit-car test driver; a window opens for each picture only.
+
+namespace frontb_test {
+namespace {
+
+constexpr int kWide = 2340;
+constexpr int kHigh = 1080;
+
+class FrontBScreenshotsTest : public FrontBSceneFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    static void SetUpTestSuite() { display_ = engine_test::VirtualDisplay::Start(displayError_, kWide + 40, kHigh + 40); }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override {
+        const char* folder = std::getenv("TRUCKS_FRONTB_SHOTS");
+        if (!folder) GTEST_SKIP() << "set TRUCKS_FRONTB_SHOTS to a folder to render front-end B's screenshots";
+        ASSERT_TRUE(display_) << displayError_;
+        out_ = folder;
+        std::filesystem::create_directories(out_);
+    }
+
+    void Shoot(const std::string& name) {
+        engine::window::WindowOptions options;
+        options.fixedDt = kFixedStep;
+        options.audio = false;
+        if (GetParam()) {
+            options.window.width = kWide;
+            options.window.height = kHigh;
+        }
+        options.screenshotPath = (out_ / ("b-" + name + (GetParam() ? "-phone" : "") + ".png")).string();
+        engine::window::WindowApp app(runtime.runtime(), options);
+        std::string error;
+        ASSERT_TRUE(app.Open(error)) << error;
+        // A frame to lay the canvas out at the window's size, then the picture.
+        auto status = engine::window::WindowApp::Status::Running;
+        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i) status = app.Frame(kFixedStep);
+        EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
+    }
+
+    void DriveFor(engine_test::KitCarDriver& driver, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / runtime.dt) && !Hud()->isShowCrash; ++i) {
+            driver.Step();
+            runtime.Step();
+        }
+    }
+
+    static inline std::unique_ptr<engine_test::VirtualDisplay> display_;
+    static inline std::string displayError_;
+    std::filesystem::path out_;
+};
+
+TEST_P(FrontBScreenshotsTest, TapToStartDrivingAndFinished) {
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(5);
+    SaveController::SetSelectedVehicle(2);
+    ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
+    runtime.StepSeconds(kTapScreenSeconds);
+    Shoot("tap-to-start");
+    ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kTapToStartButton, runtime.dt));
+    engine_test::KitCarDriver driver(Route(Level(5)), DriverSettings(), Stops(Level(5)));
+    DriveFor(driver, 9.0f);
+    Shoot("driving");
+    DriveFor(driver, 120.0f);
+    driver.Release();
+    ASSERT_TRUE(Hud()->level_finished);
+    runtime.StepSeconds(1.2f);
+    Shoot("finished");
+}
+
+TEST_P(FrontBScreenshotsTest, CargoLostCrash) {
+    ASSERT_TRUE(StartLevel(1, kSlowestTruck));
+    engine_test::KitCarDriver driver(Route(Level(1)), DriverSettings());
+    DriveFor(driver, 4.0f);
+    auto* cargo = engine::GameObject::FindWithTag("cargo")->GetComponent<engine::Rigidbody>();
+    cargo->SetVelocity(cargo->velocity() + Car()->transform()->right() * 8.0f + engine::Vector3::up * 4.0f);
+    DriveFor(driver, 5.0f);
+    driver.Release();
+    ASSERT_TRUE(Hud()->isShowCrash);
+    runtime.StepSeconds(1.2f);
+    Shoot("crash");
+}
+
+TEST_P(FrontBScreenshotsTest, FreeMode) {
+    SaveController::SetFreeMode();
+    SaveController::SetSelectedVehicle(1);
+    ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
+    ASSERT_TRUE(TapToStart());
+    engine_test::KitCarDriver driver(Route(Level(game::GameSelectScene::kFreeModeLevel)), DriverSettings());
+    DriveFor(driver, 7.0f);
+    Shoot("free-mode");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FrontBScreenshotsTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Phone") : std::string("Desktop"); });
+
+}  // namespace
+}  // namespace frontb_test
