@@ -2,6 +2,7 @@
 
 #include "content/LoaderScene.h"
 #include "content/StartupScene.h"
+#include "content/CrossPromotion.h"
 #include "content/TovraSdkObject.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Sprite.h"
 #include "game/menus/VersionController.h"
 
@@ -13,14 +14,16 @@ namespace content::frontb {
 namespace {
 
 constexpr const char* kShowCarsTemplate = "frontb/ShowCars";
-constexpr float kShowSpacing = 6.0f;
+constexpr float kStandHeight = 0.6f;
 
+// The kit trucks as models on the garage's stand: all in one place, since one shows at a time, and held still.
 engine::GameObject* BuildShowCars() {
     engine::GameObject* holder = engine::GameObject::Create("ShowCars");
     for (int i = 0; i < kit_paths::kTruckCount; ++i) {
         engine::GameObject* truck = BuildKitTruck(i);
         truck->transform()->SetParent(holder->transform(), false);
-        truck->transform()->SetLocalPosition({kShowSpacing * static_cast<float>(i), 0.0f, 0.0f});
+        truck->transform()->SetLocalPosition({0.0f, kStandHeight, 0.0f});
+        if (auto* body = truck->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     }
     return holder;
 }
