@@ -138,11 +138,13 @@ void BuildGrid(GameObject& canvas, game::MoreGames& games) {
 void BuildPopUp(GameObject& canvas, game::MoreGames& games) {
     GameObject* panel = w::Fill(canvas, "PopAd");
     games.popAdObj = panel;
-    GameObject* box = Window(*panel, {1000.0f, 640.0f}, "Try our other games");
+    GameObject* box = Window(*panel, {940.0f, 640.0f}, "Try our other games");
     // Sits on the panel itself, so its close and no buttons hide the whole pop-up.
     auto* popUp = panel->AddComponent<game::UISdkInterstitial>();
     const Vector2 slide = kSlideSize;
-    GameObject* view = w::Rect(*box, "Slides", {w::kTop, {0.0f, -80.0f}, slide});
+    // Centred on its holder, so the strip's local x is measured from the middle of the view.
+    GameObject* holder = w::Rect(*box, "SlidesHolder", {w::kTop, {0.0f, -80.0f}, slide});
+    GameObject* view = w::Rect(*holder, "Slides", {w::kCenter, {}, slide});
     view->AddComponent<engine::RectMask2D>();
     GameObject* strip = w::Rect(*view, "Content", {w::kCenter, {}, slide});
     popUp->content = strip->transform();
@@ -168,7 +170,7 @@ void BuildPopUp(GameObject& canvas, game::MoreGames& games) {
                                   engine::TextAnchor::MiddleLeft, kGold);
     w::Button(*entry, "Download", "Download", {w::kRight, {0.0f, 0.0f}, {220.0f, 76.0f}}, kGreen, [popUp] { popUp->OpenBigURL(); }, 30);
 
-    GameObject* quit = w::Rect(*box, "Quit", {w::kBottom, {0.0f, 22.0f}, {900.0f, 130.0f}});
+    GameObject* quit = w::Rect(*box, "Quit", {w::kBottom, {0.0f, 22.0f}, {860.0f, 130.0f}});
     w::Label(*quit, "Question", "Quit the game?", {w::kTop, {0.0f, 0.0f}, {600.0f, 44.0f}}, 30);
     w::Button(*quit, "Yes", "Yes", {w::kBottom, {-260.0f, 0.0f}, {220.0f, 66.0f}}, kRed, [popUp] { popUp->QuitGame_BtnYes(); }, 28);
     w::Button(*quit, "No", "No", {w::kBottom, {0.0f, 0.0f}, {220.0f, 66.0f}}, kGrey, [popUp] { popUp->QuitGame_BtnNo(); }, 28);

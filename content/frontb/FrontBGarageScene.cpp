@@ -58,9 +58,11 @@ void BuildStand() {
     floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->transform()->SetPosition({6.5f, 3.2f, -7.5f});
-    camera->transform()->LookAt({0.0f, 0.9f, 0.0f});
-    camera->AddComponent<engine::Camera>()->backgroundColor = {0.16f, 0.18f, 0.21f, 1.0f};
+    camera->transform()->SetPosition({5.0f, 2.6f, -5.8f});
+    camera->transform()->LookAt({0.0f, 1.0f, 0.0f});
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->clearFlags = engine::CameraClearFlags::SolidColor;
+    lens->backgroundColor = {0.16f, 0.18f, 0.21f, 1.0f};
     camera->AddComponent<engine::AudioListener>();
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({50.0f, -40.0f, 0.0f});
@@ -87,12 +89,14 @@ void BuildTopBar(GameObject& canvas, game::GarageController& garage, game::Scene
     w::Label(*bar, "Title", "GARAGE", {w::kCenter, {0.0f, 0.0f}, {320.0f, 70.0f}}, 46);
     GameObject* points = w::Picture(*bar, "Points", {w::kRight, {-16.0f, 0.0f}, {230.0f, 62.0f}}, kDim,
                                     engine::SpriteShape::RoundedRectangle)->gameObject();
-    garage.pointsText = w::Label(*points, "Value", "0", {w::kCenter, {0.0f, 0.0f}, {210.0f, 60.0f}}, 34,
-                                 engine::TextAnchor::MiddleCenter, kGold);
+    w::Label(*points, "Caption", "Points", {w::kLeft, {14.0f, 0.0f}, {90.0f, 60.0f}}, 22, engine::TextAnchor::MiddleLeft);
+    garage.pointsText = w::Label(*points, "Value", "0", {w::kRight, {-14.0f, 0.0f}, {120.0f, 60.0f}}, 32,
+                                 engine::TextAnchor::MiddleRight, kGold);
     GameObject* giftObj = &gift;
-    w::Button(*bar, "Gift", "Gift", {w::kRight, {-262.0f, 0.0f}, {120.0f, 62.0f}}, kPurple,
+    // Below the bar, so the title keeps its room on a narrow screen.
+    w::Button(canvas, "Gift", "Gift", {w::kTopRight, {-60.0f, -104.0f}, {150.0f, 58.0f}}, kPurple,
               [giftObj] { giftObj->GetComponent<game::Gift>()->ShowGiftsDialog(); }, 28);
-    w::Button(*bar, "MoreGames", "More games", {w::kLeft, {182.0f, 0.0f}, {190.0f, 62.0f}}, kBlue, [] {
+    w::Button(canvas, "MoreGames", "More games", {w::kTopLeft, {60.0f, -104.0f}, {200.0f, 58.0f}}, kBlue, [] {
         game::MoreGames* games = game::MoreGames::Instance();
         if (games && games->moreGameObj) games->moreGameObj->SetActive(true);
     }, 26);
@@ -172,7 +176,7 @@ GameObject* BuildGift(GameObject& canvas) {
     GameObject* dialog = w::Fill(canvas, "GiftDialog");
     w::Paint(*dialog, kDim);
     gift->gift_dialog = dialog;
-    GameObject* box = w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 470.0f}}, kBox,
+    GameObject* box = w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 420.0f}}, kBox,
                                  engine::SpriteShape::RoundedRectangle)->gameObject();
     w::Label(*box, "Title", "Gifts", {w::kTop, {0.0f, -18.0f}, {600.0f, 60.0f}}, 44, engine::TextAnchor::MiddleCenter, kGold);
     game::Gift* g = gift;

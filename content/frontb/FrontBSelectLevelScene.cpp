@@ -66,8 +66,15 @@ GameObject* LevelButton(GameObject& grid, int i, game::LevelSelector& selector) 
 }
 
 void BuildCarousel(GameObject& canvas) {
-    GameObject* banner = w::Rect(canvas, "Carousel", {w::kBottom, {0.0f, 16.0f}, kBannerSize});
+    // Centred on its holder, so the strip's local x is measured from the middle of the view.
+    GameObject* holder = w::Rect(canvas, "Banner", {w::kBottom, {0.0f, 16.0f}, kBannerSize});
+    GameObject* banner = w::Rect(*holder, "Carousel", {w::kCenter, {}, kBannerSize});
     banner->AddComponent<engine::RectMask2D>();
+    // The whole banner opens the cross-promotion pop-up, whichever picture is on show.
+    auto* open = banner->AddComponent<engine::Button>();
+    open->onClick.AddListener([] {
+        if (game::MoreGames* games = game::MoreGames::Instance()) games->ShowLocalAd();
+    });
     GameObject* strip = w::Rect(*banner, "Content", {w::kCenter, {}, kBannerSize});
     auto* carousel = banner->AddComponent<game::ScrollViewController>();
     carousel->content = strip->transform();
@@ -77,13 +84,11 @@ void BuildCarousel(GameObject& canvas) {
         auto* image = picture->AddComponent<engine::RawImage>();
         image->texture = CrossPromotionPicture(i);
         image->raycastTarget = true;
-        auto* button = picture->AddComponent<engine::Button>();
-        button->targetGraphic = image;
-        button->onClick.AddListener([] {
-            if (game::MoreGames* games = game::MoreGames::Instance()) games->ShowLocalAd();
-        });
+        if (i == 0) open->targetGraphic = image;
     }
-    GameObject* dots = w::Rect(canvas, "Dots", {w::kBottom, {0.0f, 228.0f}, {90.0f, 20.0f}});
+    // A mid-grey pill behind the dots, so both the black one of the page on show and the white ones stand out.
+    GameObject* dots = w::Picture(canvas, "Dots", {w::kBottom, {0.0f, 224.0f}, {110.0f, 28.0f}},
+                                  {0.5f, 0.52f, 0.5f, 1.0f}, engine::SpriteShape::RoundedRectangle)->gameObject();
     engine::Ref<engine::Image>* slots[] = {&carousel->dot1, &carousel->dot2, &carousel->dot3};
     for (int i = 0; i < 3; ++i)
         *slots[i] = w::Picture(*dots, "Dot" + std::to_string(i), {w::kCenter, {(static_cast<float>(i) - 1.0f) * 30.0f, 0.0f}, {18.0f, 18.0f}},
@@ -95,7 +100,9 @@ void BuildCarousel(GameObject& canvas) {
 void BuildSelectLevelScene() {
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
-    camera->AddComponent<engine::Camera>()->backgroundColor = kBackground;
+    auto* lens = camera->AddComponent<engine::Camera>();
+    lens->clearFlags = engine::CameraClearFlags::SolidColor;
+    lens->backgroundColor = kBackground;
     camera->AddComponent<engine::AudioListener>();
     auto* navigation = GameObject::Create("SceneNavigation")->AddComponent<game::SceneNavigation>();
     navigation->isLevelSelect = true;
