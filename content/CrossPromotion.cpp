@@ -63,12 +63,14 @@ constexpr int kPictureHeight = 100;
 constexpr Vector2 kSlideSize{892.0f, 200.0f};
 
 Color Hue(int index) {
-    const Color hues[] = {{0.55f, 0.36f, 0.2f, 1.0f},  {0.85f, 0.45f, 0.2f, 1.0f}, {0.35f, 0.6f, 0.85f, 1.0f},
-                          {0.2f, 0.5f, 0.55f, 1.0f},   {0.9f, 0.72f, 0.3f, 1.0f},  {0.35f, 0.62f, 0.25f, 1.0f}};
+    const Color hues[] = {{0.55f, 0.36f, 0.2f, 1.0f}, {0.85f, 0.45f, 0.2f, 1.0f}, {0.35f, 0.6f, 0.85f, 1.0f},
+                          {0.2f, 0.5f, 0.55f, 1.0f},  {0.9f, 0.72f, 0.3f, 1.0f},  {0.35f, 0.62f, 0.25f, 1.0f}};
     return hues[static_cast<unsigned>(index) % std::size(hues)];
 }
 
-bool InEllipse(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool InEllipse(float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 
 // A truck's silhouette (body, cab and two wheels) over a sky-to-ground picture of the game's colour.
 void Paint(engine::Texture2D& texture, int width, int height, int index) {
@@ -81,7 +83,8 @@ void Paint(engine::Texture2D& texture, int width, int height, int index) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
             const float t = fy / h;
             Color c = fy < h * 0.3f ? Color::Lerp(hue * 0.55f, hue * 0.8f, t / 0.3f)
-                                    : Color::Lerp({0.75f, 0.86f, 0.95f, 1.0f}, hue * 0.9f + Color{0.1f, 0.1f, 0.1f, 0.0f}, 1.0f - t);
+                                    : Color::Lerp({0.75f, 0.86f, 0.95f, 1.0f},
+                                                  hue * 0.9f + Color{0.1f, 0.1f, 0.1f, 0.0f}, 1.0f - t);
             const float u = (fx - left) / scale, v = fy / scale;
             const bool body = u >= 0.0f && u <= 34.0f && v >= 22.0f && v <= 40.0f;
             const bool cab = u >= 34.0f && u <= 52.0f && v >= 22.0f && v <= 34.0f + (52.0f - u) * 0.4f;
@@ -103,8 +106,8 @@ std::shared_ptr<engine::Texture2D> Generated(int width, int height, int index) {
 
 GameObject* Window(GameObject& panel, Vector2 size, const std::string& title) {
     w::Paint(panel, kDim);
-    GameObject* box = w::Picture(panel, "Box", {w::kCenter, {}, size}, kBox, engine::SpriteShape::RoundedRectangle)
-                          ->gameObject();
+    GameObject* box =
+        w::Picture(panel, "Box", {w::kCenter, {}, size}, kBox, engine::SpriteShape::RoundedRectangle)->gameObject();
     w::Label(*box, "Title", title, {w::kTop, {0.0f, -14.0f}, {size.x - 140.0f, 56.0f}}, 40,
              engine::TextAnchor::MiddleCenter, kGold);
     return box;
@@ -118,21 +121,25 @@ void BuildGrid(GameObject& canvas, game::MoreGames& games) {
     for (int i = 0; i < kPromotedGames; ++i) {
         const float x = (static_cast<float>(i % 2) - 0.5f) * 430.0f;
         const float y = 130.0f - static_cast<float>(i / 2) * 140.0f;
-        engine::Button* entry = w::Button(*box, "Item" + std::to_string(i), "", {w::kCenter, {x, y - 20.0f}, {410.0f, 124.0f}},
-                                          kCard, {});
+        engine::Button* entry =
+            w::Button(*box, "Item" + std::to_string(i), "", {w::kCenter, {x, y - 20.0f}, {410.0f, 124.0f}}, kCard, {});
         GameObject* object = entry->gameObject();
         object->transform()->Find("Text")->gameObject()->SetActive(false);
         w::Rect(*object, "Icon", {w::kLeft, {14.0f, 0.0f}, {96.0f, 96.0f}})->AddComponent<engine::RawImage>();
-        w::Label(*object, "Title", "", {w::kTopLeft, {124.0f, -12.0f}, {276.0f, 40.0f}}, 28, engine::TextAnchor::MiddleLeft);
-        w::Label(*object, "Des", "", {w::kTopLeft, {124.0f, -54.0f}, {276.0f, 60.0f}}, 19, engine::TextAnchor::UpperLeft,
-                 {0.8f, 0.82f, 0.78f, 1.0f});
+        w::Label(*object, "Title", "", {w::kTopLeft, {124.0f, -12.0f}, {276.0f, 40.0f}}, 28,
+                 engine::TextAnchor::MiddleLeft);
+        w::Label(*object, "Des", "", {w::kTopLeft, {124.0f, -54.0f}, {276.0f, 60.0f}}, 19,
+                 engine::TextAnchor::UpperLeft, {0.8f, 0.82f, 0.78f, 1.0f});
         game::UISdkMoreGame* g = grid;
         entry->onClick.AddListener([g, object] { g->ClickIconURL(*object); });
         grid->allIconObj.emplace_back(object);
     }
-    w::Button(*box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey, [panel] { panel->SetActive(false); }, 28);
-    w::Button(*box, "Developer", "All our games", {w::kBottom, {0.0f, 18.0f}, {300.0f, 60.0f}}, kBlue,
-              [&games] { games.OpenMoreGames(); }, 26);
+    w::Button(
+        *box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey,
+        [panel] { panel->SetActive(false); }, 28);
+    w::Button(
+        *box, "Developer", "All our games", {w::kBottom, {0.0f, 18.0f}, {300.0f, 60.0f}}, kBlue,
+        [&games] { games.OpenMoreGames(); }, 26);
 }
 
 void BuildPopUp(GameObject& canvas, game::MoreGames& games) {
@@ -161,22 +168,34 @@ void BuildPopUp(GameObject& canvas, game::MoreGames& games) {
     GameObject* dots = w::Rect(*box, "Dots", {w::kTop, {0.0f, -80.0f - slide.y - 12.0f}, {90.0f, 18.0f}});
     engine::Ref<engine::Image>* slots[] = {&popUp->dot1, &popUp->dot2, &popUp->dot3};
     for (int i = 0; i < 3; ++i)
-        *slots[i] = w::Picture(*dots, "Dot" + std::to_string(i), {w::kCenter, {(static_cast<float>(i) - 1.0f) * 30.0f, 0.0f}, {16.0f, 16.0f}},
+        *slots[i] = w::Picture(*dots, "Dot" + std::to_string(i),
+                               {w::kCenter, {(static_cast<float>(i) - 1.0f) * 30.0f, 0.0f}, {16.0f, 16.0f}},
                                Color::white, engine::SpriteShape::Ellipse);
     GameObject* entry = w::Rect(*box, "Entry", {w::kTop, {0.0f, -330.0f}, {760.0f, 110.0f}});
-    popUp->pop_icon = w::Rect(*entry, "Icon", {w::kLeft, {0.0f, 0.0f}, {96.0f, 96.0f}})->AddComponent<engine::RawImage>();
-    popUp->pop_name = w::Label(*entry, "Name", "", {w::kLeft, {116.0f, 18.0f}, {400.0f, 50.0f}}, 34, engine::TextAnchor::MiddleLeft);
+    popUp->pop_icon =
+        w::Rect(*entry, "Icon", {w::kLeft, {0.0f, 0.0f}, {96.0f, 96.0f}})->AddComponent<engine::RawImage>();
+    popUp->pop_name =
+        w::Label(*entry, "Name", "", {w::kLeft, {116.0f, 18.0f}, {400.0f, 50.0f}}, 34, engine::TextAnchor::MiddleLeft);
     popUp->pop_pinglun = w::Label(*entry, "Reviews", "", {w::kLeft, {116.0f, -26.0f}, {400.0f, 40.0f}}, 24,
                                   engine::TextAnchor::MiddleLeft, kGold);
-    w::Button(*entry, "Download", "Download", {w::kRight, {0.0f, 0.0f}, {220.0f, 76.0f}}, kGreen, [popUp] { popUp->OpenBigURL(); }, 30);
+    w::Button(
+        *entry, "Download", "Download", {w::kRight, {0.0f, 0.0f}, {220.0f, 76.0f}}, kGreen,
+        [popUp] { popUp->OpenBigURL(); }, 30);
 
     GameObject* quit = w::Rect(*box, "Quit", {w::kBottom, {0.0f, 22.0f}, {860.0f, 130.0f}});
     w::Label(*quit, "Question", "Quit the game?", {w::kTop, {0.0f, 0.0f}, {600.0f, 44.0f}}, 30);
-    w::Button(*quit, "Yes", "Yes", {w::kBottom, {-260.0f, 0.0f}, {220.0f, 66.0f}}, kRed, [popUp] { popUp->QuitGame_BtnYes(); }, 28);
-    w::Button(*quit, "No", "No", {w::kBottom, {0.0f, 0.0f}, {220.0f, 66.0f}}, kGrey, [popUp] { popUp->QuitGame_BtnNo(); }, 28);
-    w::Button(*quit, "MoreGames", "More games", {w::kBottom, {260.0f, 0.0f}, {220.0f, 66.0f}}, kBlue,
-              [popUp] { popUp->QuitGame_BtnMoreGame(); }, 28);
-    w::Button(*box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey, [popUp] { popUp->OnBtnCloseClick(); }, 28);
+    w::Button(
+        *quit, "Yes", "Yes", {w::kBottom, {-260.0f, 0.0f}, {220.0f, 66.0f}}, kRed,
+        [popUp] { popUp->QuitGame_BtnYes(); }, 28);
+    w::Button(
+        *quit, "No", "No", {w::kBottom, {0.0f, 0.0f}, {220.0f, 66.0f}}, kGrey, [popUp] { popUp->QuitGame_BtnNo(); },
+        28);
+    w::Button(
+        *quit, "MoreGames", "More games", {w::kBottom, {260.0f, 0.0f}, {220.0f, 66.0f}}, kBlue,
+        [popUp] { popUp->QuitGame_BtnMoreGame(); }, 28);
+    w::Button(
+        *box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey,
+        [popUp] { popUp->OnBtnCloseClick(); }, 28);
 }
 
 GameObject* BuildMoreGames() {

@@ -1,8 +1,8 @@
 #include "content/FrontEndA.h"
 
+#include "content/CrossPromotion.h"
 #include "content/LoaderScene.h"
 #include "content/StartupScene.h"
-#include "content/CrossPromotion.h"
 #include "content/TovraSdkObject.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"

@@ -85,21 +85,28 @@ void BuildTopBar(GameObject& canvas, game::GarageController& garage, game::Scene
     GameObject* bar = w::Band(canvas, "TopBar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -84.0f}, {0.0f, 0.0f});
     w::Paint(*bar, kBar);
     game::SceneNavigation* nav = &navigation;
-    w::Button(*bar, "Back", "Back", {w::kLeft, {16.0f, 0.0f}, {150.0f, 62.0f}}, kGrey, [nav] { nav->BackOnClick(); }, 28);
+    w::Button(
+        *bar, "Back", "Back", {w::kLeft, {16.0f, 0.0f}, {150.0f, 62.0f}}, kGrey, [nav] { nav->BackOnClick(); }, 28);
     w::Label(*bar, "Title", "GARAGE", {w::kCenter, {0.0f, 0.0f}, {320.0f, 70.0f}}, 46);
     GameObject* points = w::Picture(*bar, "Points", {w::kRight, {-16.0f, 0.0f}, {230.0f, 62.0f}}, kDim,
-                                    engine::SpriteShape::RoundedRectangle)->gameObject();
-    w::Label(*points, "Caption", "Points", {w::kLeft, {14.0f, 0.0f}, {90.0f, 60.0f}}, 22, engine::TextAnchor::MiddleLeft);
+                                    engine::SpriteShape::RoundedRectangle)
+                             ->gameObject();
+    w::Label(*points, "Caption", "Points", {w::kLeft, {14.0f, 0.0f}, {90.0f, 60.0f}}, 22,
+             engine::TextAnchor::MiddleLeft);
     garage.pointsText = w::Label(*points, "Value", "0", {w::kRight, {-14.0f, 0.0f}, {120.0f, 60.0f}}, 32,
                                  engine::TextAnchor::MiddleRight, kGold);
     GameObject* giftObj = &gift;
     // Below the bar, so the title keeps its room on a narrow screen.
-    w::Button(canvas, "Gift", "Gift", {w::kTopRight, {-60.0f, -104.0f}, {150.0f, 58.0f}}, kPurple,
-              [giftObj] { giftObj->GetComponent<game::Gift>()->ShowGiftsDialog(); }, 28);
-    w::Button(canvas, "MoreGames", "More games", {w::kTopLeft, {60.0f, -104.0f}, {200.0f, 58.0f}}, kBlue, [] {
-        game::MoreGames* games = game::MoreGames::Instance();
-        if (games && games->moreGameObj) games->moreGameObj->SetActive(true);
-    }, 26);
+    w::Button(
+        canvas, "Gift", "Gift", {w::kTopRight, {-60.0f, -104.0f}, {150.0f, 58.0f}}, kPurple,
+        [giftObj] { giftObj->GetComponent<game::Gift>()->ShowGiftsDialog(); }, 28);
+    w::Button(
+        canvas, "MoreGames", "More games", {w::kTopLeft, {60.0f, -104.0f}, {200.0f, 58.0f}}, kBlue,
+        [] {
+            game::MoreGames* games = game::MoreGames::Instance();
+            if (games && games->moreGameObj) games->moreGameObj->SetActive(true);
+        },
+        26);
 }
 
 void BuildChoice(GameObject& xuanChe, game::GarageController& garage) {
@@ -108,28 +115,33 @@ void BuildChoice(GameObject& xuanChe, game::GarageController& garage) {
     garage.Gar_Left = w::Picture(*cheku, "GarLeft", {w::kLeft, {0.0f, -40.0f}, {40.0f, 520.0f}}, Color::white);
     garage.Gar_Right = w::Picture(*cheku, "GarRight", {w::kRight, {0.0f, -40.0f}, {40.0f, 520.0f}}, Color::white);
     game::GarageController* g = &garage;
-    w::Button(*cheku, "Previous", "<", {w::kLeft, {60.0f, 0.0f}, {90.0f, 120.0f}}, kGrey, [g] { g->Previous(); }, 54);
-    w::Button(*cheku, "Next", ">", {w::kRight, {-60.0f, 0.0f}, {90.0f, 120.0f}}, kGrey, [g] { g->Next(); }, 54);
+    w::Button(
+        *cheku, "Previous", "<", {w::kLeft, {60.0f, 0.0f}, {90.0f, 120.0f}}, kGrey, [g] { g->Previous(); }, 54);
+    w::Button(
+        *cheku, "Next", ">", {w::kRight, {-60.0f, 0.0f}, {90.0f, 120.0f}}, kGrey, [g] { g->Next(); }, 54);
 
-    engine::Button* buy = w::Button(*cheku, "Buy", "", {w::kBottom, {0.0f, 36.0f}, {300.0f, 84.0f}}, kOrange,
-                                    [g] { g->Buy(); });
+    engine::Button* buy =
+        w::Button(*cheku, "Buy", "", {w::kBottom, {0.0f, 36.0f}, {300.0f, 84.0f}}, kOrange, [g] { g->Buy(); });
     buy->gameObject()->transform()->Find("Text")->gameObject()->SetActive(false);
     w::Label(*buy->gameObject(), "Caption", "BUY", {w::kLeft, {20.0f, 0.0f}, {100.0f, 70.0f}}, 34);
     garage.priceText = w::Label(*buy->gameObject(), "Price", "", {w::kRight, {-20.0f, 0.0f}, {170.0f, 70.0f}}, 34,
                                 engine::TextAnchor::MiddleRight, kGold);
     garage.buyButton = buy->gameObject();
     garage.notEnoughMoney = w::Label(*cheku, "NotEnough", game::GarageController::kNotEnoughMoney,
-                                     {w::kBottom, {0.0f, 130.0f}, {500.0f, 50.0f}}, 32, engine::TextAnchor::MiddleCenter,
-                                     {1.0f, 0.4f, 0.35f, 1.0f});
+                                     {w::kBottom, {0.0f, 130.0f}, {500.0f, 50.0f}}, 32,
+                                     engine::TextAnchor::MiddleCenter, {1.0f, 0.4f, 0.35f, 1.0f});
     garage.notEnoughMoney->SetEnabled(false);
-    w::Button(*cheku, "WatchAd", "Video +500", {w::kBottomLeft, {60.0f, 36.0f}, {240.0f, 84.0f}}, kPurple,
-              [g] { g->WatchAd(); }, 30);
-    w::Button(*cheku, "Choose", "SELECT", {w::kBottomRight, {-60.0f, 36.0f}, {240.0f, 84.0f}}, kGreen,
-              [g] {
-                  if (!game::GarageController::IsUnlocked(g->selected)) return;
-                  g->cheku->SetActive(false);
-                  g->ModeSelect->SetActive(true);
-              }, 36);
+    w::Button(
+        *cheku, "WatchAd", "Video +500", {w::kBottomLeft, {60.0f, 36.0f}, {240.0f, 84.0f}}, kPurple,
+        [g] { g->WatchAd(); }, 30);
+    w::Button(
+        *cheku, "Choose", "SELECT", {w::kBottomRight, {-60.0f, 36.0f}, {240.0f, 84.0f}}, kGreen,
+        [g] {
+            if (!game::GarageController::IsUnlocked(g->selected)) return;
+            g->cheku->SetActive(false);
+            g->ModeSelect->SetActive(true);
+        },
+        36);
 }
 
 void BuildModeSelect(GameObject& xuanChe, game::GarageController& garage, game::SceneNavigation& navigation) {
@@ -137,31 +149,39 @@ void BuildModeSelect(GameObject& xuanChe, game::GarageController& garage, game::
     w::Paint(*mode, kDim);
     garage.ModeSelect = mode;
     GameObject* box = w::Picture(*mode, "Box", {w::kCenter, {0.0f, -30.0f}, {640.0f, 360.0f}}, kBox,
-                                 engine::SpriteShape::RoundedRectangle)->gameObject();
+                                 engine::SpriteShape::RoundedRectangle)
+                          ->gameObject();
     w::Label(*box, "Title", "Choose a mode", {w::kTop, {0.0f, -24.0f}, {600.0f, 70.0f}}, 44);
     game::GarageController* g = &garage;
-    w::Button(*box, "Levels", "LEVELS", {w::kCenter, {-150.0f, 10.0f}, {260.0f, 110.0f}}, kGreen, [g] { g->Play(); }, 38);
+    w::Button(
+        *box, "Levels", "LEVELS", {w::kCenter, {-150.0f, 10.0f}, {260.0f, 110.0f}}, kGreen, [g] { g->Play(); }, 38);
     // Free driving takes the truck on show, as the levels do.
-    w::Button(*box, "FreeMode", "FREE RIDE", {w::kCenter, {150.0f, 10.0f}, {260.0f, 110.0f}}, kBlue,
-              [g] {
-                  game::SaveController::SetSelectedVehicle(g->selected);
-                  g->freemode();
-              }, 38);
+    w::Button(
+        *box, "FreeMode", "FREE RIDE", {w::kCenter, {150.0f, 10.0f}, {260.0f, 110.0f}}, kBlue,
+        [g] {
+            game::SaveController::SetSelectedVehicle(g->selected);
+            g->freemode();
+        },
+        38);
     game::SceneNavigation* nav = &navigation;
-    w::Button(*box, "Back", "Back", {w::kBottom, {0.0f, 26.0f}, {200.0f, 64.0f}}, kGrey,
-              [nav] { nav->selectmodeBackOnClick(); }, 28);
+    w::Button(
+        *box, "Back", "Back", {w::kBottom, {0.0f, 26.0f}, {200.0f, 64.0f}}, kGrey,
+        [nav] { nav->selectmodeBackOnClick(); }, 28);
     mode->SetActive(false);
 }
 
-void Offer(GameObject& box, const char* name, float x, engine::Ref<engine::Image>& icon, engine::Ref<engine::Text>& title,
-           engine::Ref<engine::Text>& description, engine::Ref<engine::Text>& button, std::function<void()> onClick) {
+void Offer(GameObject& box, const char* name, float x, engine::Ref<engine::Image>& icon,
+           engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& description, engine::Ref<engine::Text>& button,
+           std::function<void()> onClick) {
     GameObject* card = w::Picture(box, name, {w::kCenter, {x, -10.0f}, {330.0f, 300.0f}}, {0.18f, 0.2f, 0.23f, 1.0f},
-                                  engine::SpriteShape::RoundedRectangle)->gameObject();
-    icon = w::Picture(*card, "Icon", {w::kTop, {0.0f, -16.0f}, {80.0f, 80.0f}}, Color::white, engine::SpriteShape::Ellipse);
+                                  engine::SpriteShape::RoundedRectangle)
+                           ->gameObject();
+    icon = w::Picture(*card, "Icon", {w::kTop, {0.0f, -16.0f}, {80.0f, 80.0f}}, Color::white,
+                      engine::SpriteShape::Ellipse);
     title = w::Label(*card, "Title", "", {w::kTop, {0.0f, -100.0f}, {310.0f, 44.0f}}, 30);
     description = w::Label(*card, "Description", "", {w::kTop, {0.0f, -146.0f}, {300.0f, 64.0f}}, 20);
-    engine::Button* claim = w::Button(*card, "Button", "", {w::kBottom, {0.0f, 16.0f}, {200.0f, 60.0f}}, kGreen,
-                                      std::move(onClick), 28);
+    engine::Button* claim =
+        w::Button(*card, "Button", "", {w::kBottom, {0.0f, 16.0f}, {200.0f, 60.0f}}, kGreen, std::move(onClick), 28);
     button = claim->gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
 }
 
@@ -176,26 +196,31 @@ GameObject* BuildGift(GameObject& canvas) {
     GameObject* dialog = w::Fill(canvas, "GiftDialog");
     w::Paint(*dialog, kDim);
     gift->gift_dialog = dialog;
-    GameObject* box = w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 420.0f}}, kBox,
-                                 engine::SpriteShape::RoundedRectangle)->gameObject();
-    w::Label(*box, "Title", "Gifts", {w::kTop, {0.0f, -18.0f}, {600.0f, 60.0f}}, 44, engine::TextAnchor::MiddleCenter, kGold);
+    GameObject* box =
+        w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 420.0f}}, kBox, engine::SpriteShape::RoundedRectangle)
+            ->gameObject();
+    w::Label(*box, "Title", "Gifts", {w::kTop, {0.0f, -18.0f}, {600.0f, 60.0f}}, 44, engine::TextAnchor::MiddleCenter,
+             kGold);
     game::Gift* g = gift;
     Offer(*box, "Item1", -180.0f, gift->item1_icon, gift->item1_title, gift->item1_description, gift->item1_button,
           [g] { g->Item1Click(); });
-    Offer(*box, "Item2", 180.0f, gift->item2_icon, gift->item2_title, gift->item2_description, gift->item2_button,
-          [g] {
-              g->Item2Click();
-              g->PlayVideo();
-          });
-    w::Button(*box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey, [g] { g->HideAllDialogs(); }, 28);
+    Offer(*box, "Item2", 180.0f, gift->item2_icon, gift->item2_title, gift->item2_description, gift->item2_button, [g] {
+        g->Item2Click();
+        g->PlayVideo();
+    });
+    w::Button(
+        *box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey, [g] { g->HideAllDialogs(); }, 28);
 
     GameObject* awarded = w::Fill(canvas, "Awarded");
     w::Paint(*awarded, kDim);
     gift->awarded_panel = awarded;
-    GameObject* note = w::Picture(*awarded, "Box", {w::kCenter, {}, {480.0f, 240.0f}}, kBox,
-                                  engine::SpriteShape::RoundedRectangle)->gameObject();
-    w::Label(*note, "Text", "Points added!", {w::kTop, {0.0f, -40.0f}, {440.0f, 70.0f}}, 40, engine::TextAnchor::MiddleCenter, kGold);
-    w::Button(*note, "Ok", "OK", {w::kBottom, {0.0f, 26.0f}, {180.0f, 64.0f}}, kGreen, [g] { g->HideAwardedDialog(); }, 30);
+    GameObject* note =
+        w::Picture(*awarded, "Box", {w::kCenter, {}, {480.0f, 240.0f}}, kBox, engine::SpriteShape::RoundedRectangle)
+            ->gameObject();
+    w::Label(*note, "Text", "Points added!", {w::kTop, {0.0f, -40.0f}, {440.0f, 70.0f}}, 40,
+             engine::TextAnchor::MiddleCenter, kGold);
+    w::Button(
+        *note, "Ok", "OK", {w::kBottom, {0.0f, 26.0f}, {180.0f, 64.0f}}, kGreen, [g] { g->HideAwardedDialog(); }, 30);
 
     gift->SetData(kGiftOffers);
     dialog->SetActive(false);

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "game/menus/SceneNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelector.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/SceneNavigation.h"
 #include "game/menus/ScrollViewController.h"
 #include "game/services/MoreGames.h"
@@ -79,8 +79,9 @@ void BuildCarousel(GameObject& canvas) {
     auto* carousel = banner->AddComponent<game::ScrollViewController>();
     carousel->content = strip->transform();
     for (int i = 0; i < 3; ++i) {
-        GameObject* picture = w::Rect(*strip, "Picture" + std::to_string(i),
-                                      {w::kCenter, {(static_cast<float>(i) - 1.0f) * kBannerSize.x, 0.0f}, kBannerSize});
+        GameObject* picture =
+            w::Rect(*strip, "Picture" + std::to_string(i),
+                    {w::kCenter, {(static_cast<float>(i) - 1.0f) * kBannerSize.x, 0.0f}, kBannerSize});
         auto* image = picture->AddComponent<engine::RawImage>();
         image->texture = CrossPromotionPicture(i);
         image->raycastTarget = true;
@@ -88,10 +89,12 @@ void BuildCarousel(GameObject& canvas) {
     }
     // A mid-grey pill behind the dots, so both the black one of the page on show and the white ones stand out.
     GameObject* dots = w::Picture(canvas, "Dots", {w::kBottom, {0.0f, 224.0f}, {110.0f, 28.0f}},
-                                  {0.5f, 0.52f, 0.5f, 1.0f}, engine::SpriteShape::RoundedRectangle)->gameObject();
+                                  {0.5f, 0.52f, 0.5f, 1.0f}, engine::SpriteShape::RoundedRectangle)
+                           ->gameObject();
     engine::Ref<engine::Image>* slots[] = {&carousel->dot1, &carousel->dot2, &carousel->dot3};
     for (int i = 0; i < 3; ++i)
-        *slots[i] = w::Picture(*dots, "Dot" + std::to_string(i), {w::kCenter, {(static_cast<float>(i) - 1.0f) * 30.0f, 0.0f}, {18.0f, 18.0f}},
+        *slots[i] = w::Picture(*dots, "Dot" + std::to_string(i),
+                               {w::kCenter, {(static_cast<float>(i) - 1.0f) * 30.0f, 0.0f}, {18.0f, 18.0f}},
                                Color::white, engine::SpriteShape::Ellipse);
 }
 
@@ -119,17 +122,22 @@ void BuildSelectLevelScene() {
     GameObject* bar = w::Band(*canvas, "TopBar", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -84.0f}, {0.0f, 0.0f});
     w::Paint(*bar, kBar);
     // Back to the garage, as the back key goes.
-    w::Button(*bar, "Back", "Back", {w::kLeft, {16.0f, 0.0f}, {150.0f, 62.0f}}, kGrey,
-              [] { engine::SceneManager::LoadScene(game::scene_names::kFrontBGarage); }, 28);
+    w::Button(
+        *bar, "Back", "Back", {w::kLeft, {16.0f, 0.0f}, {150.0f, 62.0f}}, kGrey,
+        [] { engine::SceneManager::LoadScene(game::scene_names::kFrontBGarage); }, 28);
     w::Label(*bar, "Title", "SELECT LEVEL", {w::kCenter, {}, {500.0f, 70.0f}}, 46);
 
     GameObject* grid = w::Rect(*canvas, "Levels", {w::kCenter, {0.0f, 70.0f}, {800.0f, 320.0f}});
     for (int i = 0; i < game::LevelSelector::kPageSize; ++i) LevelButton(*grid, i, *selector);
     game::LevelSelector* s = selector;
-    selector->leftArrow = w::Button(*canvas, "Left", "<", {w::kCenter, {-430.0f, 70.0f}, {70.0f, 140.0f}}, kGrey,
-                                    [s] { s->LeftClick(); }, 54)->gameObject();
-    selector->rightArrow = w::Button(*canvas, "Right", ">", {w::kCenter, {430.0f, 70.0f}, {70.0f, 140.0f}}, kGrey,
-                                     [s] { s->RightClick(); }, 54)->gameObject();
+    selector->leftArrow =
+        w::Button(
+            *canvas, "Left", "<", {w::kCenter, {-430.0f, 70.0f}, {70.0f, 140.0f}}, kGrey, [s] { s->LeftClick(); }, 54)
+            ->gameObject();
+    selector->rightArrow =
+        w::Button(
+            *canvas, "Right", ">", {w::kCenter, {430.0f, 70.0f}, {70.0f, 140.0f}}, kGrey, [s] { s->RightClick(); }, 54)
+            ->gameObject();
     BuildCarousel(*canvas);
     GameObject* loading = w::Fill(*canvas, "Loading");
     w::Paint(*loading, {0.05f, 0.05f, 0.07f, 1.0f});

@@ -68,15 +68,11 @@ MoreGames::Contents MoreGames::Parse(const std::string& text) {
             continue;
         }
         switch (n % kRoles) {
-            case kTitle:
-                contents.titles.push_back(line);
-                break;
+            case kTitle: contents.titles.push_back(line); break;
             case kPackage:
                 if (line.find(kPackageMark) != std::string::npos) contents.urls.push_back(line);
                 break;
-            default:
-                contents.descriptions.push_back(line);
-                break;
+            default: contents.descriptions.push_back(line); break;
         }
     }
     return contents;

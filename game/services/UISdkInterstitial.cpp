@@ -83,7 +83,8 @@ void UISdkInterstitial::ShowEntry() const {
     if (!games) return;
     if (pop_icon) pop_icon->texture = games->GetNormalIconTexture(_index);
     if (pop_name) pop_name->text = games->GetMoreGameTitle(_index);
-    if (pop_pinglun && _index >= 0 && _index < kSlides) pop_pinglun->text = pinglunNum[static_cast<std::size_t>(_index)];
+    if (pop_pinglun && _index >= 0 && _index < kSlides)
+        pop_pinglun->text = pinglunNum[static_cast<std::size_t>(_index)];
 }
 
 void UISdkInterstitial::OpenBigURL() {

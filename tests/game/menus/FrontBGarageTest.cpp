@@ -140,8 +140,7 @@ TEST_F(FrontBGarageTest, TheArrowsWrapAroundAndShowOneTruckAtATime) {
     EXPECT_EQ(garage->selected, 4);
     ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/Next"));
     EXPECT_EQ(garage->selected, 0);
-    for (std::size_t i = 0; i < garage->vehicles.size(); ++i)
-        EXPECT_EQ(garage->vehicles[i]->activeSelf(), i == 0) << i;
+    for (std::size_t i = 0; i < garage->vehicles.size(); ++i) EXPECT_EQ(garage->vehicles[i]->activeSelf(), i == 0) << i;
     EXPECT_EQ(garage->CurrentVehicle(), garage->vehicles[0]->transform());
 }
 
@@ -244,7 +243,8 @@ TEST_F(FrontBGarageTest, LevelPagesShowTheUnlockedRangeAndTheArrowsStopAtTheEnds
     const std::vector<Case> cases = {
         {"a fresh store", 0, {{"", 0, false, true}}},
         {"twelve levels", 12, {{"", 0, false, true}, {"Right", 1, true, true}, {"Left", 0, false, true}}},
-        {"to the last page and past it", 29,
+        {"to the last page and past it",
+         29,
          {{"", 0, false, true}, {"Right", 1, true, true}, {"Right", 2, true, false}}},
     };
     for (const Case& c : cases) {
@@ -330,8 +330,8 @@ TEST_F(FrontBGarageTest, TheCarouselShowsEachPageOnItsCycleAndNamesItToThePopUp)
         int index;
         float distance;
     };
-    const std::vector<Moment> moments = {{0.5f, 0, 892.0f}, {3.0f, 1, 0.0f}, {7.0f, 2, -892.0f}, {10.5f, 0, 892.0f},
-                                         {13.0f, 1, 0.0f}};
+    const std::vector<Moment> moments = {
+        {0.5f, 0, 892.0f}, {3.0f, 1, 0.0f}, {7.0f, 2, -892.0f}, {10.5f, 0, 892.0f}, {13.0f, 1, 0.0f}};
     float now = runtime.dt;
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);

@@ -1,3 +1,5 @@
+#include "content/CrossPromotion.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content/CrossPromotion.h"
 #include "content/TovraSdkObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -70,7 +71,12 @@ TEST_F(CrossPromotionTest, TheTextAssetIsReadLineByLineByItsRole) {
         int errors;
     };
     const std::vector<Case> cases = {
-        {"a package line without com. is dropped alone", "A\ncom.a\nda\nB\nx.b\ndb", {"A", "B"}, {"com.a"}, {"da", "db"}, 0},
+        {"a package line without com. is dropped alone",
+         "A\ncom.a\nda\nB\nx.b\ndb",
+         {"A", "B"},
+         {"com.a"},
+         {"da", "db"},
+         0},
         {"an empty line is skipped but still counts", "A\n\nda", {"A"}, {}, {"da"}, 0},
         {"two lines are too few", "A\ncom.a", {}, {}, {}, 2},
         {"a final line feed makes the third line", "A\ncom.a\n", {"A"}, {"com.a"}, {}, 0},

@@ -115,8 +115,8 @@ TEST_F(GiftTest, TheOfferDataTextFillsBothOffers) {
     };
     const std::vector<Case> cases = {
         {"twelve parts", "heart<->Hi<->d1<->50<->Claim<-><->follow<->T2<->d2<->7<->Go<->video", "Hi", 50, 7, true},
-        {"a coin part that is no number", "other<->Hey<->d1<->lots<->b<->u<->x<->T2<->d2<->-3<->b2<->video", "Hey", 0, -3,
-         false},
+        {"a coin part that is no number", "other<->Hey<->d1<->lots<->b<->u<->x<->T2<->d2<->-3<->b2<->video", "Hey", 0,
+         -3, false},
         {"too few parts change nothing", "heart<->No<->d1<->50", "Hey", 0, -3, false},
     };
     for (const Case& c : cases) {

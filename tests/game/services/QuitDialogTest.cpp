@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/QuitGameNormalObject.h"
 #include "content/CrossPromotion.h"
+#include "content/QuitGameNormalObject.h"
 #include "content/TovraSdkObject.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
