@@ -15,6 +15,7 @@ struct CommandLine {
     std::vector<std::string> clicks;  // widget paths clicked one after another once the game runs
     int width = 0;                    // window size; 0: the window's default
     int height = 0;
+    bool frameStats = false;  // print frame-time figures when the run ends
     bool help = false;
     std::string error;     // set when the arguments can't be used
 

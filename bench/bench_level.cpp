@@ -9,6 +9,7 @@
 #include "game/level/GameHandler.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/support/LevelChoice.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/TruckDriver.h"
 
@@ -27,16 +28,9 @@ constexpr int kMaxFrames = 20000;
 // The last level: the longest route on the hilliest track.
 constexpr int kBenchLevel = content::kLevelCount - 1;
 
-void SelectLevel(int index) {
-    Globals::Reset();
-    Globals::levelToggleTriggers = content::LevelRecords();
-    const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
-    Globals::SelectLevel(index, record);
-    Globals::coinMultiplier = 1;
-}
-
 void LoadTrack(engine_test::TestRuntime& game, int index) {
-    SelectLevel(index);
+    Globals::Reset();
+    engine_test::ChooseLevel(index);
     game::SaveManager::LoadLevelStars();
     game.LoadScene(content::TrackSceneName(Globals::selectedLevel));
     game.Step();

@@ -20,6 +20,7 @@
 #include "engine/backend/sdl_gl/UiRenderer.h"
 #include "engine/backend/sdl_gl/Window.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -86,6 +87,9 @@ std::uint64_t WindowApp::uploads() const {
     return (scene_ ? scene_->meshUploads() : 0) + (textures_ ? textures_->uploads() : 0);
 }
 
+int WindowApp::sceneDrawCalls() const { return scene_ ? scene_->drawCalls() : 0; }
+int WindowApp::scenePrimitives() const { return scene_ ? scene_->primitives() : 0; }
+
 void WindowApp::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -139,6 +143,14 @@ void WindowApp::OnMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 WindowApp::Status WindowApp::Frame(float realDt) {
+    FrameStats* stats = runtime_.FindService<FrameStats>();
+    if (stats) stats->BeginFrame();
+    const Status status = RunFrame(realDt, stats);
+    if (stats) stats->EndFrame();
+    return status;
+}
+
+WindowApp::Status WindowApp::RunFrame(float realDt, FrameStats* stats) {
     if (!window_) return Status::Failed;
     PollEvents();
     if (closeRequested_) {
@@ -148,6 +160,7 @@ WindowApp::Status WindowApp::Frame(float realDt) {
     runtime_.Frame(realDt);
     if (runtime_.quitRequested()) return Status::Finished;
     overlays_->Advance(realDt);
+    const auto drawStart = std::chrono::steady_clock::now();
     Draw();
     if (ScreenshotDue()) {
         std::string error;
@@ -159,6 +172,7 @@ WindowApp::Status WindowApp::Frame(float realDt) {
         return Status::Finished;
     }
     window_->Swap();
+    if (stats) stats->AddDrawing(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
     return Status::Running;
 }
 

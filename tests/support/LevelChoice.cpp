@@ -1,0 +1,22 @@
+#include "tests/support/LevelChoice.h"
+
+#include "content/levels/LevelTable.h"
+#include "content/tracks/TrackScenes.h"
+#include "game/persistence/Globals.h"
+
+namespace engine_test {
+
+void ChooseLevel(int index, int coinMultiplier) {
+    using game::Globals;
+    Globals::levelToggleTriggers = content::LevelRecords();
+    const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
+    Globals::SelectLevel(index, record);
+    Globals::coinMultiplier = coinMultiplier;
+}
+
+bool LoadLevelTrack(TestRuntime& game, int index, int coinMultiplier) {
+    ChooseLevel(index, coinMultiplier);
+    return game.LoadScene(content::TrackSceneName(game::Globals::selectedLevel));
+}
+
+}  // namespace engine_test
