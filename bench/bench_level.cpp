@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "content/FrontEndA.h"
 #include "content/levels/LevelTable.h"
@@ -16,7 +17,7 @@
 // A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
 // track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter
 // "realtime_factor" is simulated game time over wall time. The track's first frame (the terrain collider with
-// its edge data is built in it) is set-up, timed apart in BM_LevelLoad.
+// its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
 
 namespace {
 
@@ -72,6 +73,27 @@ void BM_LevelLoad(benchmark::State& state) {
     for (auto _ : state) LoadTrack(game, kBenchLevel);
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A load of the track in a fresh engine, as after start-up, so the engine has no edge table of it: "first_ms"
+// is the process's first, which also shapes the track's heights.
+void BM_FirstTrackLoad(benchmark::State& state) {
+    double first = -1.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<engine_test::TestRuntime>();
+        game->AddSetup([] { content::RegisterFrontEndA(); });
+        game->dt = kFrameDt;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        LoadTrack(*game, kBenchLevel);
+        if (first < 0.0) first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = first;
+}
+BENCHMARK(BM_FirstTrackLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

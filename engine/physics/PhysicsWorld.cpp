@@ -43,6 +43,17 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < kPoseEpsilon;
 }
 
+// Whether the object's box, widened as Bullet widens it, differs from the one its broadphase proxy holds: a
+// coin spinning on its sphere moves no box, and the broadphase is spared the update.
+bool AabbMoved(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return true;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    return !(min - threshold == proxy->m_aabbMin && max + threshold == proxy->m_aabbMax);
+}
+
 // Unity-style drag shrinks velocity by 1 / (1 + drag·dt) a step; Bullet's damping d shrinks it by (1 − d)^dt.
 float BulletDamping(float drag, float dt) {
     if (!(drag > 0.0f) || !(dt > 0.0f)) return 0.0f;
@@ -494,7 +505,7 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& c) {
     else
         pose = PoseOf(*c.owner->transform());
     c.object->setWorldTransform(pose * c.shape->offset);
-    if (c.objectInWorld) world().updateSingleAabb(c.object.get());
+    if (c.objectInWorld && AabbMoved(*c.object)) world().updateSingleAabb(c.object.get());
 }
 
 void PhysicsWorld::Impl::RefreshStamps(BodyProxy& b) {
