@@ -61,12 +61,13 @@ void BM_TruckFrameOnHeightfield(benchmark::State& state) {
 }
 BENCHMARK(BM_TruckFrameOnHeightfield)->DenseRange(0, content::kTruckCount - 1)->Unit(benchmark::kMicrosecond);
 
-// Trucks of the first kind on a grid around the middle of track 1, a spacing apart, each under full throttle
+// Trucks of the first kind on a grid around the middle of track 1, far enough apart that their circles never
+// meet (so the figure is the cost of a truck, not of crashes), each under full throttle
 // and a gentle steer, in the level's whole scene (terrain collider, pick-ups, HUD and run logic, the level's own
 // truck). "per_truck_us" is what the added trucks cost a frame, each: the frame time less that of the same scene
 // without them, over their count; it should stay the same from 1 to 100 trucks.
 constexpr int kTrackLevel = 0;
-constexpr float kSpacing = 12.0f;
+constexpr float kSpacing = 70.0f;
 constexpr float kDropHeight = 1.0f;
 constexpr int kSettleFrames = 100;
 constexpr int kTimedFrames = 300;

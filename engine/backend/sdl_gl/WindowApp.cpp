@@ -42,6 +42,7 @@ constexpr int kDefaultFrameRate = 60;
 WindowApp::WindowApp(Runtime& runtime, WindowOptions options) : runtime_(runtime), options_(std::move(options)) {}
 
 WindowApp::~WindowApp() {
+    if (RenderWorld* world = window_ ? RenderWorld::Find() : nullptr) world->SetCamerasRender(false);
     // GL objects go before the context, the device before the mixer it reads.
     audio_.reset();
     overlays_.reset();
@@ -72,6 +73,7 @@ bool WindowApp::Open(std::string& error) {
     overlays_ = std::make_unique<OverlayRenderer>(platform);
     input_ = std::make_unique<InputBridge>();
     input_->SetWindowHeight(window_->height());
+    runtime_.Service<RenderWorld>().SetCamerasRender(true);
     Screen::SetResolution(window_->width(), window_->height());
     if (options_.audio) {
         std::string audioError;
