@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <vector>
 
@@ -64,22 +65,29 @@ BENCHMARK(BM_TruckFrameOnHeightfield)->DenseRange(0, content::kTruckCount - 1)->
 // Trucks of the first kind on a grid around the middle of track 1, far enough apart that their circles never
 // meet (so the figure is the cost of a truck, not of crashes), each under full throttle
 // and a gentle steer, in the level's whole scene (terrain collider, pick-ups, HUD and run logic, the level's own
-// truck). "per_truck_us" is what the added trucks cost a frame, each: the frame time less that of the same scene
-// without them, over their count; it should stay the same from 1 to 100 trucks.
+// truck). "per_truck_us" is what the added trucks cost a frame, each: the frame's CPU time less that of the same
+// scene without them, over their count; it should stay the same from 1 to 100 trucks.
 constexpr int kTrackLevel = 0;
 constexpr float kSpacing = 70.0f;
 constexpr float kDropHeight = 1.0f;
 constexpr int kSettleFrames = 100;
-constexpr int kTimedFrames = 300;
+constexpr int kTimedFrames = 1000;
+
+// This thread's CPU time: on a busy machine it does not count the time the thread waited for a core.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
 
 double MeanFrameMicroseconds(engine_test::TestRuntime& game, const std::vector<game::OffroadCarController*>& trucks,
                              int frames) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuMicroseconds();
     for (int i = 0; i < frames; ++i) {
         for (game::OffroadCarController* truck : trucks) truck->Move(1.0f, 0.15f, false);
         game.Step();
     }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / frames;
+    return (ThreadCpuMicroseconds() - start) / frames;
 }
 
 void BM_TrucksOnTrack(benchmark::State& state) {
