@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_gl/MeshProgram.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine::window {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr const char* kVersion = "#version 330 core\n";
 constexpr const char* kTexturedDefine = "#define TEXTURED\n";
+constexpr const char* kFogDefine = "#define FOG\n";
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -26,7 +28,9 @@ uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 out vec4 vColor;
+#ifdef FOG
 out float vKeep;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -41,14 +45,13 @@ void main() {
         rgb *= uAmbient + uLightColor * max(dot(n, uTowardLight), 0.0);
     }
     vColor = vec4(rgb, base.a);
-    float keep = 1.0;
-    if (uFogMode != 0) {
-        float d = distance(world.xyz, uEye);
-        keep = uFogMode == 1 ? (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4)
-             : uFogMode == 2 ? exp(-uFogParams.x * d)
-                             : exp(-(uFogParams.x * d) * (uFogParams.x * d));
-    }
+#ifdef FOG
+    float d = distance(world.xyz, uEye);
+    float keep = uFogMode == 1 ? (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4)
+               : uFogMode == 2 ? exp(-uFogParams.x * d)
+                               : exp(-(uFogParams.x * d) * (uFogParams.x * d));
     vKeep = clamp(keep, 0.0, 1.0);
+#endif
 #ifdef TEXTURED
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
@@ -58,8 +61,10 @@ void main() {
 
 constexpr const char* kFragment = R"(
 in vec4 vColor;
+#ifdef FOG
 in float vKeep;
 uniform vec3 uFogColor;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -71,20 +76,24 @@ void main() {
 #else
     vec4 surface = vColor;
 #endif
+#ifdef FOG
     fragColor = vec4(mix(uFogColor, surface.rgb, vKeep), surface.a);
+#else
+    fragColor = surface;
+#endif
 }
 )";
 
-std::string Source(bool textured, const char* body) {
-    return std::string(kVersion) + (textured ? kTexturedDefine : "") + body;
+std::string Source(bool textured, bool fog, const char* body) {
+    return std::string(kVersion) + (textured ? kTexturedDefine : "") + (fog ? kFogDefine : "") + body;
 }
 
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
 }  // namespace
 
-MeshProgram::Variant::Variant(bool textured)
-    : program(Source(textured, kVertex), Source(textured, kFragment)),
+MeshProgram::Variant::Variant(bool textured, bool fog)
+    : program(Source(textured, fog, kVertex), Source(textured, fog, kFragment)),
       viewProjection(program.Uniform("uViewProjection")),
       model(program.Uniform("uModel")),
       normalMatrix(program.Uniform("uNormalMatrix")),
@@ -102,10 +111,20 @@ MeshProgram::Variant::Variant(bool textured)
 
 MeshProgram::MeshProgram() = default;
 
+bool MeshProgram::valid() const {
+    return std::all_of(variants_.begin(), variants_.end(), [](const Variant& v) { return v.program.valid(); });
+}
+
+std::string MeshProgram::error() const {
+    std::string error;
+    for (const Variant& variant : variants_) error += variant.program.error();
+    return error;
+}
+
 void MeshProgram::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
-                        const Fog& fog) const {
-    Begin(textured_, viewProjection, eye, lighting, fog);
-    Begin(plain_, viewProjection, eye, lighting, fog);
+                        const Fog& fog) {
+    fogged_ = fog.mode != 0;
+    for (const Variant& variant : variants_) Begin(variant, viewProjection, eye, lighting, fog);
 }
 
 void MeshProgram::Begin(const Variant& variant, const Matrix4x4& viewProjection, const Vector3& eye,
@@ -124,7 +143,7 @@ void MeshProgram::Begin(const Variant& variant, const Matrix4x4& viewProjection,
 }
 
 void MeshProgram::Use(bool textured) {
-    current_ = textured ? &textured_ : &plain_;
+    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0)];
     current_->program.Use();
 }
 
