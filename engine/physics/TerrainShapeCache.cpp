@@ -16,7 +16,7 @@ constexpr int kRowBits = 31 - MAX_NUM_PARTS_IN_BITS;
 constexpr int kRowMask = (1 << kRowBits) - 1;
 // Fewer rows than this a worker are not worth a thread.
 constexpr int kMinRowsPerWorker = 16;
-constexpr unsigned kMaxWorkers = 8;
+constexpr unsigned kMaxWorkers = 16;
 
 // The table of the cell rows [from, to): built on a shape over those rows and one more on either side, so the
 // triangles at the strip's edges meet their neighbours, and keyed as the whole field keys them.
