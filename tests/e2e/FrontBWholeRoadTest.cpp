@@ -12,7 +12,7 @@
 #include "tests/support/game/FrontBSceneFixture.h"
 
 // Front-end B's whole road through clicks only: the title cover, the garage, the level selection, a level
-// driven to its finish, the next level, back to the selection, a purchase helped by a rewarded video, free
+// driven to its finish, the next level, back to the selection, a purchase paid up with rewarded videos, free
 // driving from the garage, and everything stored as left after a restart.
 
 namespace frontb_test {
@@ -41,8 +41,6 @@ protected:
 };
 
 TEST_F(FrontBWholeRoadTest, APlayerClicksFromTheCoverThroughTwoLevelsToABoughtTruckInFreeMode) {
-    // Saved up so that the first level's reward and one video buy the truck.
-    engine::Prefs::SetInt("points", kTruckPrice - kFirstLevelReward - kVideoPoints);
     ASSERT_TRUE(runtime.LoadScene(paths::kMenuScene));
     runtime.Step();
     ASSERT_TRUE(Click(paths::kMenuPlay));
@@ -76,13 +74,21 @@ TEST_F(FrontBWholeRoadTest, APlayerClicksFromTheCoverThroughTwoLevelsToABoughtTr
 
     runtime.Tap(engine::KeyCode::Escape);
     ASSERT_EQ(Active(), paths::kGarageScene);
-    ASSERT_TRUE(Click("Canvas/XuanChe/Cheku/WatchAd"));
-    runtime.StepSeconds(1.0f);
-    EXPECT_EQ(SaveController::GetPoints(), kTruckPrice);
+    // The first level's reward, topped up with rewarded videos until the truck is paid for.
+    int expected = kFirstLevelReward;
+    EXPECT_EQ(SaveController::GetPoints(), expected);
+    while (expected < kTruckPrice) {
+        ASSERT_TRUE(Click("Canvas/XuanChe/Cheku/WatchAd"));
+        runtime.StepSeconds(1.0f);
+        expected += kVideoPoints;
+        ASSERT_EQ(SaveController::GetPoints(), expected);
+    }
     for (int i = 0; i < kTruck; ++i) ASSERT_TRUE(Click("Canvas/XuanChe/Cheku/Next"));
     ASSERT_TRUE(Click("Canvas/XuanChe/Cheku/Buy"));
-    EXPECT_EQ(SaveController::GetPoints(), 0);
-    EXPECT_EQ(GameObject::Find("Canvas/TopBar/Points/Value")->GetComponent<engine::Text>()->text, "0");
+    const int change = expected - kTruckPrice;
+    EXPECT_EQ(SaveController::GetPoints(), change);
+    EXPECT_EQ(GameObject::Find("Canvas/TopBar/Points/Value")->GetComponent<engine::Text>()->text,
+              std::to_string(change));
     ASSERT_TRUE(Click("Canvas/XuanChe/Cheku/Choose"));
     ASSERT_TRUE(Click("Canvas/XuanChe/ModeSelect/Box/FreeMode"));
     ASSERT_EQ(Active(), paths::kGameScene);
@@ -95,7 +101,7 @@ TEST_F(FrontBWholeRoadTest, APlayerClicksFromTheCoverThroughTwoLevelsToABoughtTr
     EXPECT_EQ(engine::Prefs::GetInt("firstrun"), 1);
     EXPECT_EQ(SaveController::GetLevels(), 1);
     EXPECT_EQ(SaveController::GetSelectedLevel(), 1);
-    EXPECT_EQ(SaveController::GetPoints(), 0);
+    EXPECT_EQ(SaveController::GetPoints(), change);
     EXPECT_EQ(SaveController::GetSelectedVehicle(), kTruck);
     for (int vehicle = 0; vehicle < 5; ++vehicle)
         EXPECT_EQ(SaveController::IsVehicleUnlocked(vehicle), vehicle == 0 || vehicle == kTruck ? 1 : 0) << vehicle;

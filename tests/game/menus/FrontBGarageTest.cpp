@@ -201,7 +201,7 @@ TEST_F(FrontBGarageTest, AWatchedVideoPaysFiveHundredOnceAndOnlyToItsOwnRequest)
     }
 }
 
-TEST_F(FrontBGarageTest, AGiftVideoAskedForWhileTheGaragesShowsNeverTakesItsReward) {
+TEST_F(FrontBGarageTest, AGiftVideoAskedForWhileTheGaragesVideoShowsNeverTakesItsReward) {
     engine_test::PlatformStandIns::adNetwork().settings.fill = false;
     EnterGarage();
     ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/WatchAd"));
