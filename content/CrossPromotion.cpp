@@ -116,13 +116,14 @@ GameObject* Window(GameObject& panel, Vector2 size, const std::string& title) {
 void BuildGrid(GameObject& canvas, game::MoreGames& games) {
     GameObject* panel = w::Fill(canvas, "MoreGamesPanel");
     games.moreGameObj = panel;
-    GameObject* box = Window(*panel, {900.0f, 560.0f}, "More games");
+    GameObject* box = Window(*panel, {900.0f, 660.0f}, "More games");
     auto* grid = box->AddComponent<game::UISdkMoreGame>();
     for (int i = 0; i < kPromotedGames; ++i) {
-        const float x = (static_cast<float>(i % 2) - 0.5f) * 430.0f;
-        const float y = 130.0f - static_cast<float>(i / 2) * 140.0f;
+        const int column = i % 2, row = i / 2;
+        const float x = (static_cast<float>(column) - 0.5f) * 430.0f;
+        const float y = 170.0f - static_cast<float>(row) * 140.0f;
         engine::Button* entry =
-            w::Button(*box, "Item" + std::to_string(i), "", {w::kCenter, {x, y - 20.0f}, {410.0f, 124.0f}}, kCard, {});
+            w::Button(*box, "Item" + std::to_string(i), "", {w::kCenter, {x, y}, {410.0f, 124.0f}}, kCard, {});
         GameObject* object = entry->gameObject();
         object->transform()->Find("Text")->gameObject()->SetActive(false);
         w::Rect(*object, "Icon", {w::kLeft, {14.0f, 0.0f}, {96.0f, 96.0f}})->AddComponent<engine::RawImage>();

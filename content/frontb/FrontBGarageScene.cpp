@@ -173,7 +173,7 @@ void BuildModeSelect(GameObject& xuanChe, game::GarageController& garage, game::
 void Offer(GameObject& box, const char* name, float x, engine::Ref<engine::Image>& icon,
            engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& description, engine::Ref<engine::Text>& button,
            std::function<void()> onClick) {
-    GameObject* card = w::Picture(box, name, {w::kCenter, {x, -10.0f}, {330.0f, 300.0f}}, {0.18f, 0.2f, 0.23f, 1.0f},
+    GameObject* card = w::Picture(box, name, {w::kCenter, {x, -20.0f}, {330.0f, 300.0f}}, {0.18f, 0.2f, 0.23f, 1.0f},
                                   engine::SpriteShape::RoundedRectangle)
                            ->gameObject();
     icon = w::Picture(*card, "Icon", {w::kTop, {0.0f, -16.0f}, {80.0f, 80.0f}}, Color::white,
@@ -197,7 +197,7 @@ GameObject* BuildGift(GameObject& canvas) {
     w::Paint(*dialog, kDim);
     gift->gift_dialog = dialog;
     GameObject* box =
-        w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 420.0f}}, kBox, engine::SpriteShape::RoundedRectangle)
+        w::Picture(*dialog, "Box", {w::kCenter, {}, {760.0f, 460.0f}}, kBox, engine::SpriteShape::RoundedRectangle)
             ->gameObject();
     w::Label(*box, "Title", "Gifts", {w::kTop, {0.0f, -18.0f}, {600.0f, 60.0f}}, 44, engine::TextAnchor::MiddleCenter,
              kGold);
