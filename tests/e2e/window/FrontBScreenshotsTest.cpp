@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/backend/sdl_gl/WindowApp.h"
@@ -31,6 +32,8 @@ struct ShotSize {
 constexpr ShotSize kDesktop{"Desktop", "", 1280, 720};
 constexpr ShotSize kPhone{"Phone", "-phone", kWide, kHigh};
 constexpr ShotSize kTablet{"Tablet", "-4x3", 1024, 768};
+
+void PrintTo(const ShotSize& size, std::ostream* out) { *out << size.name; }
 
 class FrontBScreenshotsTest : public FrontBSceneFixture, public ::testing::WithParamInterface<ShotSize> {
 protected:
