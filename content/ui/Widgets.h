@@ -79,6 +79,9 @@ engine::Button* FreeButton(const std::string& name, const std::string& caption, 
                            engine::Color color, int fontSize = 30);
 // A switch: a track, and a knob ("Knob") that a ToggleSlider slides.
 engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, const Place& place, bool isOn);
+// A choice among the toggles of a group that may all be off: a second tap on the chosen one keeps it chosen
+// and lit rather than leaving nothing lit while the choice stays.
+void KeepChosen(engine::Toggle& toggle);
 // A horizontal slider from 0 to 1 with a fill and a round handle.
 engine::Slider* ValueSlider(engine::GameObject& parent, const std::string& name, const Place& place, float value);
 
