@@ -23,7 +23,7 @@ using engine::Rect;
 std::string PathOf(const GameObject& object) {
     std::string path = object.name;
     for (const engine::Transform* up = object.transform()->parent(); up; up = up->parent())
-        path = up->gameObject()->name + "/" + path;
+        path.insert(0, up->gameObject()->name + "/");
     return path;
 }
 
