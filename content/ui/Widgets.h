@@ -22,7 +22,8 @@ namespace game {
 class UiPanel;
 }
 
-// The widget builders of every scene. Positions and sizes are canvas units of a 720-unit-high canvas.
+// The widget builders of every scene. Positions and sizes are canvas units of the 1280 × 720 reference canvas
+// (kept at least that size both ways where the canvas has a game::CanvasFit).
 namespace content::widgets {
 
 // Where a widget hangs in its parent: an anchor point (fractions of the parent) that is also its pivot.
