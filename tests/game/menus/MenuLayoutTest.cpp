@@ -3,7 +3,9 @@
 #include <tuple>
 #include <vector>
 
+#include "content/QuitGameNormalObject.h"
 #include "engine/core/Screen.h"
+#include "game/services/QuitGameNormal.h"
 #include "game/menus/ui/PopUp.h"
 #include "tests/game/menus/MenuSceneFixture.h"
 #include "tests/support/engine/UiLayout.h"
@@ -25,12 +27,13 @@ enum class MenuState {
     VideoReward,
     BuyTrackQuestion,
     PopUpWithEveryButton,
+    QuitGameDialog,
 };
-constexpr std::array<const char*, 10> kStateNames = {
-    "MainMenu",       "Garage",      "GarageWithALockedTruck", "LevelSelection",       "Settings", "QuitQuestion",
-    "NotEnoughCoins", "VideoReward", "BuyTrackQuestion",       "PopUpWithEveryButton",
+constexpr std::array<const char*, 11> kStateNames = {
+    "MainMenu",       "Garage",      "GarageWithALockedTruck", "LevelSelection",       "Settings",       "QuitQuestion",
+    "NotEnoughCoins", "VideoReward", "BuyTrackQuestion",       "PopUpWithEveryButton", "QuitGameDialog",
 };
-constexpr std::array<MenuState, 10> kStates = {
+constexpr std::array<MenuState, 11> kStates = {
     MenuState::MainMenu,
     MenuState::Garage,
     MenuState::GarageWithALockedTruck,
@@ -41,6 +44,7 @@ constexpr std::array<MenuState, 10> kStates = {
     MenuState::VideoReward,
     MenuState::BuyTrackQuestion,
     MenuState::PopUpWithEveryButton,
+    MenuState::QuitGameDialog,
 };
 
 class MenuLayoutTest : public MenuSceneFixture,
@@ -80,6 +84,13 @@ protected:
                 popup->Open();
                 break;
             }
+            case MenuState::QuitGameDialog:
+                // The start-up scene leaves it behind; the menu stand-in for that scene does not.
+                content::CreateQuitGameNormalObject();
+                runtime.Step();
+                ASSERT_NE(QuitGameNormal::Instance(), nullptr);
+                QuitGameNormal::Instance()->ShowUI();
+                break;
         }
         runtime.StepSeconds(kSettle);
     }

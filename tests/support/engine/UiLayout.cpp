@@ -56,15 +56,15 @@ const GameObject* WidgetOf(const engine::Graphic& graphic) {
     return nullptr;
 }
 
-// Under a screen-wide raycast target that is no widget's (a dialog's shade) drawn above it at the point.
+// Under a screen-wide raycast target drawn above it at the point: a dialog's shade, or a screen that takes a tap
+// anywhere.
 bool IsCovered(const GameObject& widget, engine::Vector2 point, const Rect& screen) {
     const engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return false;
     for (const engine::Graphic* hit : events->RaycastAll(point)) {
-        const GameObject* owner = WidgetOf(*hit);
-        if (owner == &widget) return false;
+        if (WidgetOf(*hit) == &widget) return false;
         const Rect area = hit->rectTransform()->screenRect();
-        if (!owner && area.xMin() <= screen.xMin() && area.yMin() <= screen.yMin() && area.xMax() >= screen.xMax() &&
+        if (area.xMin() <= screen.xMin() && area.yMin() <= screen.yMin() && area.xMax() >= screen.xMax() &&
             area.yMax() >= screen.yMax())
             return true;
     }

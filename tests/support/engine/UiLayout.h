@@ -39,8 +39,8 @@ struct UiWidget {
 
 // Every widget of the current scenes that a tap can reach: an active, interactable selectable or an event
 // trigger, with a raycast target at or below it, under canvas groups that let pointers through, and on the
-// screen. One whose middle lies under a screen-wide raycast target that belongs to no widget (a dialog's shade)
-// is covered and left out; one under another widget stays in, since that is an overlap.
+// screen. One whose middle lies under a screen-wide raycast target (a dialog's shade, a screen that takes a tap
+// anywhere) is covered and left out; one under a smaller widget stays in, since that is an overlap.
 std::vector<UiWidget> InteractiveWidgets();
 
 // "A and B" for each pair of reachable widgets whose rectangles overlap.
