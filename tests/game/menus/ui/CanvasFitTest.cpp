@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game::ui_test {
+namespace game_test {
 namespace {
 
 struct Fit {
@@ -27,7 +27,7 @@ protected:
             engine::SceneManager::Register("fit", [] {
                 engine::GameObject* object = engine::GameObject::Create("Canvas");
                 object->AddComponent<engine::Canvas>();
-                object->AddComponent<CanvasFit>();
+                object->AddComponent<game::CanvasFit>();
             });
         });
     }
@@ -69,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CanvasFitTest,
                          });
 
 }  // namespace
-}  // namespace game::ui_test
+}  // namespace game_test
