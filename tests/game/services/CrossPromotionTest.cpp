@@ -26,10 +26,13 @@
 // The cross-promotion: reading the promoted games, opening their store pages and remembering which were
 // opened, the pop-up's carousel and review counts, and the grid.
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::MoreGames;
+using game::UISdkInterstitial;
+using game::UISdkMoreGame;
 using Strings = std::vector<std::string>;
 
 class CrossPromotionTest : public engine_test::HeadlessFixture {
@@ -274,4 +277,4 @@ TEST_F(CrossPromotionTest, TheGridShowsTheEntriesThereAreAndOpensTheOneClicked) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -20,10 +20,12 @@
 // The gift dialog: offers that pay at once, video offers that wait for their video, the offer data text and
 // the video gift's points through the wallet and its change event.
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::Gift;
+using game::SaveController;
 
 class GiftTest : public engine_test::HeadlessFixture {
 protected:
@@ -161,4 +163,4 @@ TEST_F(GiftTest, AWatchedGiftVideoAddsAHundredPointsOnceThroughTheWallet) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test
