@@ -52,7 +52,7 @@ constexpr const char* kGiftOffers =
 void BuildStand() {
     GameObject* floor = GameObject::Create("Stand");
     floor->transform()->SetPosition({0.0f, -0.25f, 0.0f});
-    floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshBuilder::Box({14.0f, 0.5f, 14.0f}));
+    floor->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshBuilder::Box({40.0f, 0.5f, 40.0f}));
     auto material = std::make_shared<engine::Material>("Garage stand");
     material->SetColor({0.42f, 0.44f, 0.47f, 1.0f});
     floor->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
