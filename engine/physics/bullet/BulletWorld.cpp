@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
@@ -32,9 +33,17 @@ const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap, int partI
     return kDefaultMaterial;
 }
 
+// A terrain fills its edge table where contacts reach it.
+void PrepareEdges(const btCollisionObjectWrapper* wrap, int partId, int index) {
+    if (const auto* field = dynamic_cast<const HeightfieldShape*>(wrap->getCollisionObject()->getCollisionShape()))
+        field->PrepareEdges(partId, index);
+}
+
 // Smooths internal mesh edges and combines the two colliders' materials.
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
                   const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
+    PrepareEdges(wrap0, partId0, index0);
+    PrepareEdges(wrap1, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap1, wrap0, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap0, wrap1, partId0, index0);
     const PhysicMaterial& a = MaterialOf(wrap0, partId0, index0);
