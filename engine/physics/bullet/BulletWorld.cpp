@@ -1,6 +1,8 @@
 #include "engine/physics/bullet/BulletWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -54,6 +56,38 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, in
     return true;
 }
 
+// Beyond the box the narrow phase asks a terrain about (a shape's margin over the broad phase's box).
+constexpr btScalar kTerrainQueryPad = 0.1f;
+
+bool HasContacts(btCollisionAlgorithm* algorithm) {
+    if (!algorithm) return false;
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    return false;
+}
+
+// True when `field`'s object cannot find a triangle near the other's box: its narrow phase would add nothing.
+bool ClearOf(const btCollisionObject* field, const btBroadphaseProxy* other) {
+    const auto* shape = dynamic_cast<const HeightfieldShape*>(field->getCollisionShape());
+    if (!shape) return false;
+    btVector3 min, max;
+    btTransformAabb(other->m_aabbMin, other->m_aabbMax, shape->getMargin() + kTerrainQueryPad,
+                    field->getWorldTransform().inverse(), min, max);
+    return !shape->MayTouch(min, max);
+}
+
+// A body riding above a terrain, with no contact points left from before, skips the narrow phase of the pair
+// (for a truck, every part of its compound against the terrain) that would find nothing.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((ClearOf(a, pair.m_pProxy1) || ClearOf(b, pair.m_pProxy0)) && !HasContacts(pair.m_algorithm)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
 
 // Pairs form only where the layers collide and at least one side is a rigid body; colliders of one body never
@@ -89,6 +123,7 @@ BulletWorld::BulletWorld()
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &ContactAdded;
+    dispatcher_->setNearCallback(&NearCallback);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -6,8 +6,10 @@
 namespace engine::detail {
 namespace {
 
-// Bullet walks the cells from the box's rounded ends, one more on each side; two more is a safe cover.
-constexpr float kCoverCells = 2.0f;
+// Bullet walks the cells from the box's ends rounded to the nearest grid line, one more on each side; the ends
+// are widened a little, as Bullet reaches them with other rounding.
+constexpr float kCoverCells = 1.0f;
+constexpr float kRounding = 1e-3f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
@@ -60,10 +62,10 @@ bool HeightfieldShape::MayTouch(const btVector3& aabbMin, const btVector3& aabbM
     const float last = static_cast<float>(cells_);
     // Bullet clamps a box to the field first, so one beside it still walks the border cells.
     const auto from = [&](float v, float s) {
-        return static_cast<int>(std::clamp(std::floor(v / s + half) - kCoverCells, 0.0f, last - 1.0f));
+        return static_cast<int>(std::clamp(std::floor(v / s + half - kRounding) - kCoverCells, 0.0f, last - 1.0f));
     };
     const auto to = [&](float v, float s) {
-        return static_cast<int>(std::clamp(std::floor(v / s + half) + kCoverCells + 1.0f, 1.0f, last));
+        return static_cast<int>(std::clamp(std::floor(v / s + half + kRounding) + kCoverCells + 1.0f, 1.0f, last));
     };
     const int x0 = from(aabbMin.x(), scale.x()), x1 = to(aabbMax.x(), scale.x());
     const int j0 = from(aabbMin.z(), scale.z()), j1 = to(aabbMax.z(), scale.z());

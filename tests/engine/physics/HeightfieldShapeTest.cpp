@@ -96,15 +96,19 @@ TEST_F(HeightfieldShapeTest, HandsOutExactlyTheTrianglesOfBulletsWalk) {
 }
 
 TEST_F(HeightfieldShapeTest, SeesTheSpanOfEveryCellItMightWalk) {
-    // Thin slabs at many heights and places: the quick look may only say no where Bullet finds nothing.
-    for (float y = -6.5f; y <= 6.5f; y += 0.25f)
-        for (float x = -26.0f; x <= 26.0f; x += 1.3f)
-            for (float z = -26.0f; z <= 26.0f; z += 1.7f) {
-                const btVector3 min(x, y, z), max(x + 1.1f, y + 0.05f, z + 0.9f);
-                if (!fast.MayTouch(min, max)) {
-                    ASSERT_TRUE(Walk(plain, min, max).empty()) << x << " " << y << " " << z;
+    // Thin slabs at many heights and places, their sides on the cells' edges too (a quarter cell apart): the
+    // quick look may only say no where Bullet finds nothing.
+    constexpr float kQuarterCell = 0.625f;
+    const btVector3 sizes[] = {{1.1f, 0.05f, 0.9f}, {2.5f, 0.05f, 2.5f}};
+    for (const btVector3& size : sizes)
+        for (float y = -6.5f; y <= 6.5f; y += 0.5f)
+            for (float x = -25.0f; x <= 25.0f; x += kQuarterCell)
+                for (float z = -25.0f; z <= 25.0f; z += kQuarterCell) {
+                    const btVector3 min(x, y, z), max = min + size;
+                    if (!fast.MayTouch(min, max)) {
+                        ASSERT_TRUE(Walk(plain, min, max).empty()) << x << " " << y << " " << z;
+                    }
                 }
-            }
 }
 
 // Bit for bit, as the simulation depends on it.
