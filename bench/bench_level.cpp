@@ -52,7 +52,7 @@ void BM_LevelRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         LoadTrack(runtime, kBenchLevel);
-        engine_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
+        game_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;

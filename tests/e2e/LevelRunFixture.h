@@ -15,7 +15,7 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/game/TruckDriver.h"
 
-namespace level_test {
+namespace game_test {
 
 using game::GameHandler;
 using game::Globals;
@@ -66,7 +66,7 @@ protected:
     static bool Over() { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; }
 
     // Drives the level's route until the run ends, the truck flips or `maxSeconds` of game time pass.
-    void Drive(engine_test::TruckDriver& driver, float maxSeconds) {
+    void Drive(TruckDriver& driver, float maxSeconds) {
         const int frames = static_cast<int>(maxSeconds / runtime.dt);
         for (int i = 0; i < frames && !Over() && !driver.flipped(); ++i) {
             driver.Step();
@@ -76,4 +76,4 @@ protected:
     }
 };
 
-}  // namespace level_test
+}  // namespace game_test

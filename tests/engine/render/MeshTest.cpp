@@ -10,8 +10,21 @@
 #include "engine/render/MeshFilter.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::MeshFilter;
+using engine::TerrainData;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
 
 // A unit cube whose 8 corners are shared by all its triangles, wound clockwise seen from outside.
 std::shared_ptr<Mesh> SharedCornerCube() {
@@ -241,4 +254,4 @@ TEST_F(MeshFilterTest, EmptyHolderMakesAnEmptyOwnMeshAndKeepsAnAssignedOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

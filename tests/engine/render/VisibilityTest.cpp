@@ -6,10 +6,22 @@
 #include "engine/render/GeometryUtility.h"
 #include "tests/engine/render/RenderFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::RenderFixture;
+using engine::Behaviour;
+using engine::Bounds;
+using engine::Camera;
+using engine::GameObject;
+using engine::GeometryUtility;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::MeshFilter;
+using engine::MeshRenderer;
+using engine::Object;
+using engine::Plane;
+using engine::Ref;
+using engine::Vector3;
 
 class VisibilityTest : public RenderFixture {
 protected:
@@ -201,4 +213,4 @@ TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

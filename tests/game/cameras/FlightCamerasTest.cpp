@@ -14,15 +14,15 @@
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-using camera_test::ExpectNear;
-using camera_test::kDt;
+using game::FlyCam;
+using game::FreeflightCamera;
+using game::WaypointCam;
 
 class FlyCamTest : public engine_test::HeadlessFixture {
 protected:
@@ -207,4 +207,4 @@ TEST_F(FreeflightCameraTest, ABodyOnTheCameraHasItsRotationFrozen) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

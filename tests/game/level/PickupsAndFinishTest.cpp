@@ -13,7 +13,7 @@
 #include "game/level/Rotator.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 class PickupsAndFinishTest : public LevelSceneFixture {
@@ -217,4 +217,4 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

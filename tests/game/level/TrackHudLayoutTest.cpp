@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 struct Resolution {
@@ -90,4 +90,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::Values(Resoluti
                          });
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

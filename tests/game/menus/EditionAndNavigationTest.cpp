@@ -20,7 +20,7 @@
 #include "game/menus/VersionController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace menus_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -233,4 +233,4 @@ TEST_F(EditionAndNavigationTest, ThePauseTrackerTogglesOnResumesAndSurvivesScene
 }
 
 }  // namespace
-}  // namespace menus_test
+}  // namespace game_test
