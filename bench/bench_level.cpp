@@ -32,7 +32,7 @@ constexpr int kBenchLevel = content::kLevelCount - 1;
 
 void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     Globals::Reset();
-    engine_test::ChooseLevel(index);
+    game_test::ChooseLevel(index);
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
     runtime.Step();

@@ -97,7 +97,7 @@ void BM_TrucksOnTrack(benchmark::State& state) {
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     game::Globals::Reset();
     game::GameHandler::gameState = game::GameHandler::GameState::WAITING;
-    engine_test::ChooseLevel(kTrackLevel);
+    game_test::ChooseLevel(kTrackLevel);
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel));
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; });

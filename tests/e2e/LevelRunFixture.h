@@ -46,9 +46,9 @@ protected:
     }
 
     // What the level selection copies into Globals for level `index`.
-    static void SelectLevel(int index) { engine_test::ChooseLevel(index, kCoinMultiplier); }
+    static void SelectLevel(int index) { game_test::ChooseLevel(index, kCoinMultiplier); }
 
-    bool LoadLevel(int index) { return engine_test::LoadLevelTrack(runtime, index, kCoinMultiplier); }
+    bool LoadLevel(int index) { return game_test::LoadLevelTrack(runtime, index, kCoinMultiplier); }
 
     static const content::LevelDefinition& Level(int index) {
         return content::Levels()[static_cast<std::size_t>(index)];

@@ -22,6 +22,7 @@ using engine::MeshRenderer;
 using engine::Object;
 using engine::Plane;
 using engine::Ref;
+using engine::RenderWorld;
 using engine::Vector3;
 
 class VisibilityTest : public RenderFixture {
