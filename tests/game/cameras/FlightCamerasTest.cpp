@@ -71,6 +71,7 @@ TEST_F(FlyCamTest, TheWaypointsAreTheObjectThenItsChildrenDepthFirst) {
     }
     root->AddComponent<WaypointCam>();
     std::vector<std::string> names;
+    names.reserve(WaypointCam::waypoints.size());
     for (const auto& point : WaypointCam::waypoints) names.push_back(point->gameObject()->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Root", "A", "A1", "B", "B1"}));
 }
