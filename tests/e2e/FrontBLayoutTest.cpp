@@ -20,7 +20,7 @@ namespace paths = content::frontb_paths;
 constexpr const char* kGarageNext = "Canvas/XuanChe/Cheku/Next";
 constexpr const char* kGarageChoose = "Canvas/XuanChe/Cheku/Choose";
 
-class FrontBLayoutTest : public frontb_test::FrontBSceneFixture,
+class FrontBLayoutTest : public FrontBSceneFixture,
                          public ::testing::WithParamInterface<std::tuple<ScreenSize, std::size_t>> {
 public:
     static constexpr int kFirstLevel = 0;
