@@ -15,7 +15,7 @@
 // driven to its finish, the next level, back to the selection, a purchase paid up with rewarded videos, free
 // driving from the garage, and everything stored as left after a restart.
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -57,7 +57,7 @@ TEST_F(FrontBWholeRoadTest, APlayerClicksFromTheCoverThroughTwoLevelsToABoughtTr
     EXPECT_TRUE(SaveController::IsLevelMode());
     ASSERT_TRUE(TapToStart());
 
-    engine_test::KitCarDriver driver(Route(Level(0)), DriverSettings(), Stops(Level(0)));
+    KitCarDriver driver(Route(Level(0)), DriverSettings(), Stops(Level(0)));
     Drive(driver, 120.0f);
     ASSERT_TRUE(Hud()->level_finished);
     EXPECT_EQ(SaveController::GetLevels(), 1);
@@ -108,4 +108,4 @@ TEST_F(FrontBWholeRoadTest, APlayerClicksFromTheCoverThroughTwoLevelsToABoughtTr
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

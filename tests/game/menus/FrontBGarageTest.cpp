@@ -22,7 +22,7 @@
 // Front-end B's garage and level selection in their scenes: the first run, buying, the mode choice, the
 // rewarded video's points, the level pages and their locks, and the carousel.
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -351,4 +351,4 @@ TEST_F(FrontBGarageTest, TheCarouselShowsEachPageOnItsCycleAndNamesItToThePopUp)
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test
