@@ -46,6 +46,9 @@ game::CarWheel* WheelAt(GameObject& root, const char* path) {
 
 void AddVisuals(GameObject& root, const KitBodyParts& parts) {
     auto* visuals = root.AddComponent<game::CarVisuals>();
+    // The wheel colliders' own contacts: a second ray per wheel tests every shape of the car's compound body
+    // before the layer filter can drop them, which more than doubles a truck's frame.
+    visuals->disableRaycast = true;
     visuals->PivotFL = Find(root, kit_paths::kPivotFL);
     visuals->PivotFR = Find(root, kit_paths::kPivotFR);
     visuals->PivotRL = Find(root, kit_paths::kPivotRL);
