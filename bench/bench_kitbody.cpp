@@ -91,6 +91,33 @@ void BM_DamageImpactFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DamageImpactFrame)->ArgNames({"boxCollider"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same on a kit truck as its template builds it (panelled body, cab collider), hit at the front corner.
+void BM_KitTruckImpactFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.dt = bench::kStep;
+    runtime.AddSetup([] { content::RegisterKitTrucks(); });
+    runtime.RegisterScene("empty", [] {});
+    runtime.LoadScene("empty");
+    engine::GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(4)));
+    truck->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* visuals = truck->GetComponent<game::CarVisuals>();
+    visuals->SetEnabled(false);
+    auto* damage = truck->GetComponent<game::CarDamage>();
+    runtime.Step();
+    const bool repair = state.range(0) != 0;
+    damage->bounceSpeed = 1e-6f;
+    float sign = 1.0f;
+    for (auto _ : state) {
+        visuals->localImpactPosition = {0.9f, 1.2f, 2.6f};
+        visuals->localImpactVelocity = repair ? Vector3::zero : Vector3{0, 0, -kImpactSpeed * sign};
+        damage->m_doBounce = repair;
+        sign = -sign;
+        runtime.Step();
+    }
+    state.counters["vertices"] = damage->DeformMeshes[0]->sharedMesh()->vertexCount();
+}
+BENCHMARK(BM_KitTruckImpactFrame)->ArgNames({"repair"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_DamageQuietFrame(benchmark::State& state) {
     DentedBody body(state.range(0) != 0);
     for (auto _ : state) body.runtime.Step();
