@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchTerrain.h"
+#include "bench/support/TimesReporter.h"
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
@@ -208,49 +207,27 @@ void BM_KitTruckFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KitTruckFrame)->ArgNames({"body"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's time per iteration for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintFigures() const {
-        Difference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:0",
-                   "BM_DamageQuietFrame/boxCollider:0");
-        Difference("impact on 20,000 + box collider, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:1",
-                   "BM_DamageQuietFrame/boxCollider:1");
-        Difference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame", "BM_DamageQuietFrame/boxCollider:0");
-        Difference("skid-mark ring rebuild, over a frame without (us)", "BM_SkidmarkFrame/rebuild:1",
-                   "BM_SkidmarkFrame/rebuild:0");
-        Ratio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1", "BM_KitTruckFrame/body:0");
-        Ratio("kit truck frame, with / without visuals, sound and damage", "BM_KitTruckFrame/body:2",
-              "BM_KitTruckFrame/body:0");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& a, const std::string& b) const {
-        const auto x = times_.find(a), y = times_.find(b);
-        if (x != times_.end() && y != times_.end()) std::printf("%s: %.2f\n", what, x->second / y->second);
-    }
-    void Difference(const char* what, const std::string& a, const std::string& b) const {
-        const auto x = times_.find(a), y = times_.find(b);
-        if (x != times_.end() && y != times_.end()) std::printf("%s: %.1f\n", what, x->second - y->second);
-    }
-
-    std::map<std::string, double> times_;
-};
+void PrintFigures(const bench::TimesReporter& r) {
+    r.PrintDifference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:0",
+                      "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("impact on 20,000 + box collider, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:1",
+                      "BM_DamageQuietFrame/boxCollider:1");
+    r.PrintDifference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame", "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("skid-mark ring rebuild, over a frame without (us)", "BM_SkidmarkFrame/rebuild:1",
+                      "BM_SkidmarkFrame/rebuild:0");
+    r.PrintRatio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1", "BM_KitTruckFrame/body:0");
+    r.PrintRatio("kit truck frame, with / without visuals, sound and damage", "BM_KitTruckFrame/body:2",
+                 "BM_KitTruckFrame/body:0");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FigureReporter reporter;
+    bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintFigures();
+    PrintFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }
