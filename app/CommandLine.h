@@ -16,6 +16,7 @@ struct CommandLine {
     int width = 0;                    // window size; 0: the window's default
     int height = 0;
     char frontEnd = 'a';  // 'a' or 'b': which front-end's scene list the game ships
+    bool frameStats = false;  // print frame-time figures when the run ends
     bool help = false;
     std::string error;     // set when the arguments can't be used
 
