@@ -9,13 +9,17 @@
 namespace bench {
 
 // Shows the runs as usual and keeps each one's time per iteration, so a benchmark program can print the ratios
-// and differences its goals speak of after the runs.
+// and differences its goals speak of after the runs. With repetitions the median stands for the benchmark: on a
+// shared machine single runs vary more than the differences measured.
 class TimesReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // A benchmark's median is reported after its repetitions, so it replaces them.
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) times_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
