@@ -97,8 +97,8 @@ void CarDamage::ApplyImpact(const Vector3& impact) {
 
 engine::Rigidbody* CarDamage::Body() {
     auto* body = GetComponent<engine::Rigidbody>();
-    if (!body && !DeformColliders.empty() && !warnedNoVisuals_) {
-        warnedNoVisuals_ = true;
+    if (!body && !DeformColliders.empty() && !warnedNoBody_) {
+        warnedNoBody_ = true;
         engine::Log::Warning("CarDamage on '" + gameObject()->name + "' has no rigid body for its colliders");
     }
     return body;

@@ -86,6 +86,7 @@ private:
     engine::Rigidbody* Body();
 
     bool warnedNoVisuals_ = false;
+    bool warnedNoBody_ = false;
 };
 
 }  // namespace game
