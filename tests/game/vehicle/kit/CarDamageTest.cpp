@@ -20,7 +20,7 @@
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Vector3;
@@ -242,4 +242,4 @@ TEST_F(KitTruckWallTest, AtFifteenMetresASecondTheBodyAndTheCabColliderAreDented
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test
