@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/services/Gift.h"
 #include "game/services/TovraSdk.h"
 #include "game/services/UISdkInterstitial.h"
+#include "game/vehicle/kit/CarSound.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
 // Front-end B's garage and level selection in their scenes: the first run, buying, the mode choice, the
@@ -142,6 +144,23 @@ TEST_F(FrontBGarageTest, TheArrowsWrapAroundAndShowOneTruckAtATime) {
     EXPECT_EQ(garage->selected, 0);
     for (std::size_t i = 0; i < garage->vehicles.size(); ++i) EXPECT_EQ(garage->vehicles[i]->activeSelf(), i == 0) << i;
     EXPECT_EQ(garage->CurrentVehicle(), garage->vehicles[0]->transform());
+}
+
+TEST_F(FrontBGarageTest, EveryTruckOnTheStandStaysStillSilentAndWithoutWarnings) {
+    EnterGarage();
+    GarageController* garage = Garage();
+    for (int i = 0; i < static_cast<int>(garage->vehicles.size()); ++i) {
+        SCOPED_TRACE(i);
+        engine::Transform* truck = garage->CurrentVehicle();
+        ASSERT_NE(truck, nullptr);
+        const engine::Vector3 placed = truck->position();
+        runtime.StepSeconds(2.0f);
+        EXPECT_EQ(truck->position(), placed);
+        EXPECT_FALSE(truck->GetComponent<game::CarSound>()->isActiveAndEnabled());
+        ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/Next"));
+    }
+    for (const engine::LogEntry& entry : runtime.logs().entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Warning) << entry.message;
 }
 
 TEST_F(FrontBGarageTest, ALockedTruckCannotBePlayedAndTheModeChoiceGoesBack) {
