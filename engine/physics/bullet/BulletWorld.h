@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/physics/bullet/DynamicsWorld.h"
+
 namespace engine::detail {
 
 class BulletWorld {
