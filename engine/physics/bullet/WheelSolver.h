@@ -1,6 +1,7 @@
 #pragma once
 // The wheel model, run for each rigid body before the Bullet step; only for the physics module's sources.
 #include <optional>
+#include <vector>
 
 class btRigidBody;
 class btVector3;
@@ -12,6 +13,7 @@ struct JointSpring;
 
 namespace detail {
 class BulletWorld;
+class NearbyObjects;
 struct BodyProxy;
 }  // namespace detail
 
@@ -31,9 +33,13 @@ private:
         float motor, brake, steer;
     };
 
-    // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
-    static bool Prepare(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt,
-                        Contact& contact);
+    // Checks the wheel's settings and aims its ray; false for an inert wheel.
+    static bool Aim(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& contact);
+    // What lies around all the body's rays, found once for them.
+    static void FindNearby(const std::vector<Contact>& contacts, detail::BulletWorld& world,
+                           detail::NearbyObjects& nearby);
+    // Casts the wheel's ray and applies the suspension force.
+    static void Land(Contact& contact, btRigidBody& body, const detail::NearbyObjects& nearby, float dt);
     // False (after a warning, once) for settings that leave the wheel inert; bad inputs become 0.
     static bool ReadSettings(WheelCollider& wheel, Contact& contact, Inputs& inputs);
     static void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
