@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/physics/bullet/DynamicsWorld.h"
-
 namespace engine::detail {
 
 class BulletWorld {

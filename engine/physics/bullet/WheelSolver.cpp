@@ -142,8 +142,8 @@ bool WheelSolver::Aim(WheelCollider& w, btRigidBody& body, detail::BulletWorld& 
     c.brakeLimit = std::max(in.brake, 0.0f) * dt;
     c.steer = in.steer;
     w.extension_ = c.travel;
-    c.ray = detail::RayQuery{origin, origin - c.up * (c.travel + c.radius), world.layerMask(w.gameObject()->layer),
-                             &body};
+    c.ray =
+        detail::RayQuery{origin, origin - c.up * (c.travel + c.radius), world.layerMask(w.gameObject()->layer), &body};
     return true;
 }
 
@@ -180,8 +180,14 @@ void WheelSolver::Land(Contact& c, btRigidBody& body, const detail::NearbyObject
     c.side = hit.normal.cross(c.forward);
 
     w.grounded_ = true;
-    w.hit_ = WheelHit{detail::FromBt(hit.point), detail::FromBt(hit.normal), detail::FromBt(c.forward),
-                      detail::FromBt(c.side), c.load, 0.0f, 0.0f, hit.collider->owner};
+    w.hit_ = WheelHit{detail::FromBt(hit.point),
+                      detail::FromBt(hit.normal),
+                      detail::FromBt(c.forward),
+                      detail::FromBt(c.side),
+                      c.load,
+                      0.0f,
+                      0.0f,
+                      hit.collider->owner};
 }
 
 bool WheelSolver::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
