@@ -124,13 +124,13 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     runtime.dt = kDt;
     game::Globals::Reset();
-    engine_test::ChooseLevel(kTrackLevel);
+    game_test::ChooseLevel(kTrackLevel);
     game::SaveManager::LoadLevelStars();
     if (!runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel))) {
         state.SkipWithError("no track scene");
         return;
     }
-    engine_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
+    game_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
                    kMaxLoadFrames);
     WindowRun run;
