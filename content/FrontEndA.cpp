@@ -1,5 +1,6 @@
 #include "content/FrontEndA.h"
 
+#include "content/CrossPromotion.h"
 #include "content/LoaderScene.h"
 #include "content/StartupScene.h"
 #include "content/TovraSdkObject.h"

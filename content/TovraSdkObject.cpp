@@ -6,10 +6,6 @@
 
 namespace content {
 
-void RegisterMoreGamesTemplate() {
-    engine::Resources::Register(kMoreGamesTemplate, [] { return engine::GameObject::Create("MoreGames"); });
-}
-
 engine::GameObject* CreateTovraSdkObject() {
     engine::GameObject* object = engine::GameObject::Create("TovraSdk");
     object->AddComponent<game::TovraSdk>()->moregameObj = engine::Resources::Load(kMoreGamesTemplate);

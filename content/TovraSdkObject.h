@@ -6,10 +6,9 @@ class GameObject;
 
 namespace content {
 
-// The cross-promotion holder the facade makes at start; empty until cross-promotion is built.
+// The cross-promotion holder the facade makes at start (content/CrossPromotion.h registers it).
 inline constexpr const char* kMoreGamesTemplate = "sdk/moregames";
 
-void RegisterMoreGamesTemplate();
 engine::GameObject* CreateTovraSdkObject();
 
 }  // namespace content

@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
+#include "game/menus/SceneNames.h"
+
 // Front-end B's scenes, templates and objects by name and path, for the scene builders, the tests and the
 // screenshot script.
 namespace content::frontb_paths {
 
-inline constexpr const char* kMenuScene = "Menu";
-inline constexpr const char* kGameScene = "GameScene";
+inline constexpr const char* kMenuScene = game::scene_names::kFrontBMenu;
+inline constexpr const char* kGarageScene = game::scene_names::kFrontBGarage;
+inline constexpr const char* kSelectLevelScene = game::scene_names::kFrontBSelectLevel;
+inline constexpr const char* kGameScene = game::scene_names::kFrontBGame;
 
 inline constexpr const char* kVersionTemplate = "frontb/VersionController";
 inline constexpr const char* kCarPrefix = "frontb/car";

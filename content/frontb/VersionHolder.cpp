@@ -6,21 +6,37 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Sprite.h"
 #include "game/menus/VersionController.h"
+#include "game/vehicle/kit/CarCameras.h"
+#include "game/vehicle/kit/CarDamage.h"
+#include "game/vehicle/kit/CarSound.h"
+#include "game/vehicle/kit/CarVisuals.h"
 
 namespace content::frontb {
 namespace {
 
 constexpr const char* kShowCarsTemplate = "frontb/ShowCars";
-constexpr float kShowSpacing = 6.0f;
+constexpr float kStandHeight = 0.6f;
 
+// A model on the stand neither sounds, marks the floor, dents nor brings its cameras.
+void StandStill(engine::GameObject& truck) {
+    if (auto* body = truck.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+    if (auto* visuals = truck.GetComponent<game::CarVisuals>()) visuals->SetEnabled(false);
+    if (auto* sound = truck.GetComponent<game::CarSound>()) sound->SetEnabled(false);
+    if (auto* damage = truck.GetComponent<game::CarDamage>()) damage->SetEnabled(false);
+    if (auto* cameras = truck.GetComponent<game::CarCameras>()) cameras->SetEnabled(false);
+}
+
+// The kit trucks as models on the garage's stand: all in one place, since one shows at a time, and held still.
 engine::GameObject* BuildShowCars() {
     engine::GameObject* holder = engine::GameObject::Create("ShowCars");
     for (int i = 0; i < kit_paths::kTruckCount; ++i) {
         engine::GameObject* truck = BuildKitTruck(i);
         truck->transform()->SetParent(holder->transform(), false);
-        truck->transform()->SetLocalPosition({kShowSpacing * static_cast<float>(i), 0.0f, 0.0f});
+        truck->transform()->SetLocalPosition({0.0f, kStandHeight, 0.0f});
+        StandStill(*truck);
     }
     return holder;
 }
@@ -35,8 +51,10 @@ engine::GameObject* BuildHolder() {
     holder->CoverImage = engine::Sprite::Create("Cover", {0.35f, 0.3f, 0.25f, 1.0f}, engine::SpriteShape::Rectangle);
     holder->TitleImage =
         engine::Sprite::Create("Title", {1.0f, 0.82f, 0.2f, 1.0f}, engine::SpriteShape::RoundedRectangle);
-    holder->Garage_Left = engine::Sprite::Create("Garage left", {0.3f, 0.32f, 0.35f, 1.0f}, engine::SpriteShape::Rectangle);
-    holder->Garage_Right = engine::Sprite::Create("Garage right", {0.3f, 0.32f, 0.35f, 1.0f}, engine::SpriteShape::Rectangle);
+    holder->Garage_Left =
+        engine::Sprite::Create("Garage left", {0.3f, 0.32f, 0.35f, 1.0f}, engine::SpriteShape::Rectangle);
+    holder->Garage_Right =
+        engine::Sprite::Create("Garage right", {0.3f, 0.32f, 0.35f, 1.0f}, engine::SpriteShape::Rectangle);
     return object;
 }
 

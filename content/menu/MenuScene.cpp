@@ -19,8 +19,8 @@
 #include "game/menus/ui/CanvasFit.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/PanelMask.h"
+#include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"
-#include "game/services/TovraSdk.h"
 
 namespace content {
 
@@ -61,7 +61,11 @@ void BuildPanelMask(MenuParts& parts) {
     shade->AddComponent<engine::Image>()->color = style::kShade;
     shade->SetActive(false);
     mask->mask = shade;
-    if (game::TovraSdk* sdk = game::TovraSdk::Instance()) mask->moreGame = sdk->curMoreGameObj;
+    // The cross-promotion holder stays up; its panels are the dialogs.
+    if (game::MoreGames* games = game::MoreGames::Instance()) {
+        mask->moreGame = games->moreGameObj;
+        mask->popad = games->popAdObj;
+    }
     if (game::QuitGameNormal* quit = game::QuitGameNormal::Instance()) mask->quitGame = quit->quitgameObj;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-// The names by which front-end A finds its scenes, its truck templates and the objects that the game and the
+// The names by which the front-ends find their scenes, its truck templates and the objects that the game and the
 // content both name. The game loads and looks up by them; content registers and builds under the same ones.
 namespace game::scene_names {
 
@@ -15,6 +15,12 @@ inline std::string Track(int trackNo) { return kTrackPrefix + std::to_string(tra
 inline constexpr const char* kTruckPathPrefix = "cars/car";
 // A truck's template: "cars/car" followed by its index.
 inline std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(index); }
+
+// Front-end B's chain of scenes.
+inline constexpr const char* kFrontBMenu = "Menu";
+inline constexpr const char* kFrontBGarage = "Garage";
+inline constexpr const char* kFrontBSelectLevel = "SelectLevel";
+inline constexpr const char* kFrontBGame = "GameScene";
 
 // The UI root of every scene.
 inline constexpr const char* kCanvas = "Canvas";

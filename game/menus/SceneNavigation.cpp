@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/menus/GarageController.h"
 #include "game/services/TovraSdk.h"
 
 namespace game {
@@ -43,5 +44,17 @@ void SceneNavigation::Play() {
 void SceneNavigation::BackOnClick() { engine::SceneManager::LoadScene(kMenuScene); }
 
 void SceneNavigation::Exit() { SetActive(ExitObject, true); }
+
+}  // namespace game
+
+namespace game {
+
+void SceneNavigation::selectmodeBackOnClick() {
+    GarageController* garage = GarageController::_instance.get();
+    if (!garage) return;
+    SetActive(garage->XuanChe, true);
+    SetActive(garage->cheku, true);
+    SetActive(garage->ModeSelect, false);
+}
 
 }  // namespace game

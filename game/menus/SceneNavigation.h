@@ -2,14 +2,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/menus/SceneNames.h"
 
 namespace game {
 
 // Front-end B's menu-scene navigation: the back key and the buttons that move between scenes.
 class SceneNavigation : public engine::Behaviour {
 public:
-    static constexpr const char* kMenuScene = "Menu";
-    static constexpr const char* kGarageScene = "Garage";
+    static constexpr const char* kMenuScene = scene_names::kFrontBMenu;
+    static constexpr const char* kGarageScene = scene_names::kFrontBGarage;
 
     bool isMenu = false;
     bool isLevelSelect = false;
@@ -23,6 +24,8 @@ public:
     void Play();
     void BackOnClick();
     void Exit();
+    // In "Garage": back from the mode choice to the vehicle choice.
+    void selectmodeBackOnClick();
 
 protected:
     void Start() override;

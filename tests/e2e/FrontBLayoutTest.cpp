@@ -17,6 +17,8 @@ namespace {
 
 using engine_test::ScreenSize;
 namespace paths = content::frontb_paths;
+constexpr const char* kGarageNext = "Canvas/XuanChe/Cheku/Next";
+constexpr const char* kGarageChoose = "Canvas/XuanChe/Cheku/Choose";
 
 class FrontBLayoutTest : public FrontBSceneFixture,
                          public ::testing::WithParamInterface<std::tuple<ScreenSize, std::size_t>> {
@@ -38,6 +40,19 @@ public:
     void Drive(int level) { ASSERT_TRUE(StartLevel(level, kSlowestTruck)); }
     void Click(const char* path) { ASSERT_TRUE(engine_test::ClickPath(path, runtime.dt)) << path; }
     void Press(engine::KeyCode key) { runtime.Tap(key); }
+    // From the title cover, as a player comes: it leaves the edition holder and the facade behind.
+    void EnterGarage() {
+        Load(paths::kMenuScene);
+        runtime.Step();
+        Click(paths::kMenuPlay);
+        runtime.Step();
+    }
+    void EnterSelectLevel() {
+        EnterGarage();
+        Click(kGarageChoose);
+        Click("Canvas/XuanChe/ModeSelect/Box/Levels");
+        runtime.Step();
+    }
     using FrontBSceneFixture::Hud;
     using FrontBSceneFixture::kSlowestTruck;
     using FrontBSceneFixture::kTapScreenSeconds;
@@ -53,6 +68,38 @@ struct View {
 
 const std::array kViews = {
     View{"Menu", [](FrontBLayoutTest& t) { t.Load(paths::kMenuScene); }},
+    View{"Garage", [](FrontBLayoutTest& t) { t.EnterGarage(); }},
+    View{"GarageWithALockedTruck",
+         [](FrontBLayoutTest& t) {
+             t.EnterGarage();
+             t.Click(kGarageNext);
+         }},
+    View{"GarageModeChoice",
+         [](FrontBLayoutTest& t) {
+             t.EnterGarage();
+             t.Click(kGarageChoose);
+         }},
+    View{"GarageGifts",
+         [](FrontBLayoutTest& t) {
+             t.EnterGarage();
+             t.Click("Canvas/Gift");
+         }},
+    View{"GarageMoreGames",
+         [](FrontBLayoutTest& t) {
+             t.EnterGarage();
+             t.Click("Canvas/MoreGames");
+         }},
+    View{"SelectLevel", [](FrontBLayoutTest& t) { t.EnterSelectLevel(); }},
+    View{"SelectLevelMiddlePage",
+         [](FrontBLayoutTest& t) {
+             t.EnterSelectLevel();
+             t.Click("Canvas/Right");
+         }},
+    View{"SelectLevelCrossPromotion",
+         [](FrontBLayoutTest& t) {
+             t.EnterSelectLevel();
+             t.Click("Canvas/Banner/Carousel");
+         }},
     View{"MenuExitDialog",
          [](FrontBLayoutTest& t) {
              t.Load(paths::kMenuScene);

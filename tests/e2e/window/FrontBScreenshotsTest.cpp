@@ -3,16 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/backend/sdl_gl/WindowApp.h"
+#include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
 // Not a test of its own: with TRUCKS_FRONTB_SHOTS naming a folder, renders front-end B's screens there as
-// b-*.png, at 1280×720 and 2340×1080 (scripts/screenshots runs it). The runs are driven headless by the
-// kit-car test driver; a window opens for each picture only.
+// b-*.png, at 1280×720 and 2340×1080, the garage with a bought truck at 1024×768 too (scripts/screenshots runs
+// it). The runs are driven headless by the kit-car test driver and the UI pointer; a window opens for each
+// picture only.
 
 namespace game_test {
 namespace {
@@ -20,9 +23,23 @@ namespace {
 constexpr int kWide = 2340;
 constexpr int kHigh = 1080;
 
-class FrontBScreenshotsTest : public FrontBSceneFixture, public ::testing::WithParamInterface<bool> {
+struct ShotSize {
+    const char* name;
+    const char* suffix;
+    int width;
+    int height;
+};
+constexpr ShotSize kDesktop{"Desktop", "", 1280, 720};
+constexpr ShotSize kPhone{"Phone", "-phone", kWide, kHigh};
+constexpr ShotSize kTablet{"Tablet", "-4x3", 1024, 768};
+
+void PrintTo(const ShotSize& size, std::ostream* out) { *out << size.name; }
+
+class FrontBScreenshotsTest : public FrontBSceneFixture, public ::testing::WithParamInterface<ShotSize> {
 protected:
-    static void SetUpTestSuite() { display_ = engine_test::VirtualDisplay::Start(displayError_, kWide + 40, kHigh + 40); }
+    static void SetUpTestSuite() {
+        display_ = engine_test::VirtualDisplay::Start(displayError_, kWide + 40, kHigh + 40);
+    }
     static void TearDownTestSuite() { display_.reset(); }
 
     void SetUp() override {
@@ -37,17 +54,16 @@ protected:
         engine::window::WindowOptions options;
         options.fixedDt = kFixedStep;
         options.audio = false;
-        if (GetParam()) {
-            options.window.width = kWide;
-            options.window.height = kHigh;
-        }
-        options.screenshotPath = (out_ / ("b-" + name + (GetParam() ? "-phone" : "") + ".png")).string();
+        options.window.width = GetParam().width;
+        options.window.height = GetParam().height;
+        options.screenshotPath = (out_ / ("b-" + name + GetParam().suffix + ".png")).string();
         engine::window::WindowApp app(runtime.runtime(), options);
         std::string error;
         ASSERT_TRUE(app.Open(error)) << error;
         // A frame to lay the canvas out at the window's size, then the picture.
         auto status = engine::window::WindowApp::Status::Running;
-        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i) status = app.Frame(kFixedStep);
+        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i)
+            status = app.Frame(kFixedStep);
         EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
     }
 
@@ -104,8 +120,27 @@ TEST_P(FrontBScreenshotsTest, FreeMode) {
     Shoot("free-mode");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FrontBScreenshotsTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Phone") : std::string("Desktop"); });
+// The garage's menus come at the tablet's shape as well.
+class FrontBGarageScreenshotsTest : public FrontBScreenshotsTest {};
+
+TEST_P(FrontBGarageScreenshotsTest, ATruckBoughtWithSavedPoints) {
+    constexpr int kTruck = 3;
+    constexpr int kSaved = 8500;
+    engine::Prefs::SetInt("points", kSaved);
+    ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kMenuScene));
+    runtime.Step();
+    ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kMenuPlay, runtime.dt));
+    runtime.Step();
+    for (int i = 0; i < kTruck; ++i) ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/Next", runtime.dt));
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/Buy", runtime.dt));
+    ASSERT_EQ(SaveController::IsVehicleUnlocked(kTruck), 1);
+    runtime.StepSeconds(0.5f);
+    Shoot("garage-bought");
+}
+
+const auto kShotName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Sizes, FrontBScreenshotsTest, ::testing::Values(kDesktop, kPhone), kShotName);
+INSTANTIATE_TEST_SUITE_P(Sizes, FrontBGarageScreenshotsTest, ::testing::Values(kDesktop, kPhone, kTablet), kShotName);
 
 }  // namespace
 }  // namespace game_test

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AudioManagerObject.h"
+#include "content/CrossPromotion.h"
 #include "content/TovraSdkObject.h"
 #include "content/menu/MenuPaths.h"
 #include "content/menu/MenuScene.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CrossPromotion.h"
 #include "content/QuitGameNormalObject.h"
 #include "content/TovraSdkObject.h"
 #include "engine/core/Application.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CrossPromotion.h"
 #include "content/TovraSdkObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
