@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/level/HUDController.h"
 #include "game/level/HudLookup.h"
 #include "game/persistence/SaveController.h"
+#include "game/vehicle/kit/CarSound.h"
 
 namespace game {
 namespace {
@@ -20,10 +23,6 @@ constexpr float kFullHp = 100.0f;
 
 void CrashDetector::Start() {
     HUD = FindHUD();
-    auto* source = gameObject()->AddComponent<engine::AudioSource>();
-    source->playOnAwake = false;
-    source->SetSpatialBlend(0.0f);
-    crashSource_ = source;
 }
 
 bool CrashDetector::IsRolledOver(float z) { return (z > 240.0f && z < 285.0f) || (z > 75.0f && z < 180.0f); }
@@ -58,7 +57,18 @@ void CrashDetector::UpdateHpBar() {
     if (SaveController::car_hp < 0) SaveController::car_hp = 0;
     if (HUD && HUD->hp) HUD->hp->SetValue(static_cast<float>(SaveController::car_hp) / kFullHp);
     if (SaveController::car_hp <= 0 && HUD) HUD->ShowCrashScreen();
-    if (crashSource_ && CrashSound) crashSource_->PlayOneShot(CrashSound, 1.0f);
+    PlayCrashSound();
+}
+
+void CrashDetector::PlayCrashSound() {
+    auto* sound = GetComponent<CarSound>();
+    if (!sound) {
+        if (!warnedNoSound_) engine::Log::Warning("CrashDetector on '" + gameObject()->name + "' has no CarSound");
+        warnedNoSound_ = true;
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    sound->PlayOneTime(sound->CrashSound, camera ? camera->transform()->position() : transform()->position(), 1.0f);
 }
 
 }  // namespace game

@@ -1,8 +1,4 @@
 #pragma once
-#include <memory>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -21,8 +17,6 @@ public:
 
     float rotation = 0.0f;
     engine::Ref<HUDController> HUD;
-    // Played once at full volume on every terrain impact that costs hit points.
-    std::shared_ptr<engine::AudioClip> CrashSound;
 
     void UpdateHpBar();
     // True for a roll angle (0 … 360) that lies the vehicle on its side.
@@ -37,7 +31,10 @@ protected:
     void Update() override;
 
 private:
-    engine::Ref<engine::AudioSource> crashSource_;
+    // The car's CarSound plays its CrashSound once at the main camera; without one, one warning.
+    void PlayCrashSound();
+
+    bool warnedNoSound_ = false;
 };
 
 }  // namespace game

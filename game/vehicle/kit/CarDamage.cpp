@@ -1,0 +1,245 @@
+#include "game/vehicle/kit/CarDamage.h"
+
+#include <memory>
+
+#include "engine/assets/Mesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/Gui.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/math/Rect.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "game/vehicle/kit/CarVisuals.h"
+
+namespace game {
+namespace {
+
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr float kImpactScale = 0.2f;
+constexpr float kDragScale = 0.01f;
+constexpr float kNodeShare = 0.5f;
+constexpr float kNodeTurnPerSpeed = 50.0f;
+constexpr float kHalfTurn = 180.0f;
+constexpr float kFullTurn = 360.0f;
+constexpr float kSameRotation = 0.999999f;
+constexpr float kLabelX = 16.0f, kLabelFromBottom = 40.0f, kLabelWidth = 200.0f, kLabelHeight = 60.0f;
+
+float AngleBetween(const Quaternion& a, const Quaternion& b) {
+    const float dot = Quaternion::Dot(a, b);
+    if (dot > kSameRotation) return 0.0f;
+    return 2.0f * Mathf::Acos(Mathf::Min(Mathf::Abs(dot), 1.0f)) * Mathf::Rad2Deg;
+}
+
+void Recalculate(engine::Mesh& mesh) {
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+}
+
+}  // namespace
+
+void CarDamage::OnEnable() { m_CarVisuals = GetComponent<CarVisuals>(); }
+
+void CarDamage::Start() {
+    m_meshData.clear();
+    for (const auto& holder : DeformMeshes) {
+        const auto& mesh = holder ? holder->mesh() : nullptr;
+        m_meshData.push_back({mesh ? mesh->vertices() : std::vector<Vector3>{}});
+    }
+    m_colliderData.clear();
+    for (const auto& collider : DeformColliders) {
+        const auto* mesh = collider ? collider->sharedMesh().get() : nullptr;
+        m_colliderData.push_back({mesh ? mesh->vertices() : std::vector<Vector3>{}});
+    }
+    m_permaNodes.clear();
+    m_permaNodeAngles.clear();
+    for (const auto& node : DeformNodes) {
+        m_permaNodes.push_back(node ? node->localPosition() : Vector3::zero);
+        m_permaNodeAngles.push_back(node ? node->localRotation() : Quaternion::identity);
+    }
+}
+
+void CarDamage::Update() {
+    if (!m_CarVisuals) {
+        if (!warnedNoVisuals_) {
+            warnedNoVisuals_ = true;
+            engine::Log::Warning("CarDamage on '" + gameObject()->name + "' has no CarVisuals; no dents");
+        }
+        return;
+    }
+    const CarVisuals& visuals = *m_CarVisuals;
+    const float least = minForce * minForce;
+    Vector3 impact;
+    if (visuals.localImpactVelocity.sqrMagnitude() > least)
+        impact = transform()->TransformDirection(visuals.localImpactVelocity) * (multiplier * kImpactScale);
+    else if (visuals.localDragVelocityDiscrete.sqrMagnitude() > least)
+        impact = transform()->TransformDirection(visuals.localDragVelocityDiscrete) * (multiplier * kDragScale);
+    if (impact.sqrMagnitude() > 0.0f) ApplyImpact(impact);
+    if (m_doBounce) StepRepair();
+}
+
+void CarDamage::ApplyImpact(const Vector3& impact) {
+    const Vector3 contact = transform()->TransformPoint(m_CarVisuals->localImpactPosition);
+    for (std::size_t i = 0; i < DeformMeshes.size() && i < m_meshData.size(); ++i) {
+        engine::MeshFilter* holder = DeformMeshes[i].get();
+        if (holder && holder->mesh())
+            DeformMesh(*holder->mesh(), m_meshData[i].permaVerts, *holder->transform(), contact, impact);
+    }
+    DeformColliderMeshes(contact, impact);
+    const Vector3 nodeImpact = impact * kNodeShare;
+    for (std::size_t i = 0; i < DeformNodes.size() && i < m_permaNodes.size(); ++i)
+        if (DeformNodes[i]) DeformNode(*DeformNodes[i], m_permaNodes[i], m_permaNodeAngles[i], contact, nodeImpact);
+}
+
+engine::Rigidbody* CarDamage::Body() {
+    auto* body = GetComponent<engine::Rigidbody>();
+    if (!body && !DeformColliders.empty() && !warnedNoVisuals_) {
+        warnedNoVisuals_ = true;
+        engine::Log::Warning("CarDamage on '" + gameObject()->name + "' has no rigid body for its colliders");
+    }
+    return body;
+}
+
+void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impact) {
+    if (DeformColliders.empty()) return;
+    engine::Rigidbody* body = Body();
+    const Vector3 centre = body ? body->centerOfMass() : Vector3::zero;
+    for (std::size_t i = 0; i < DeformColliders.size() && i < m_colliderData.size(); ++i) {
+        engine::MeshCollider* collider = DeformColliders[i].get();
+        if (!collider || !collider->sharedMesh()) continue;
+        const engine::Mesh& current = *collider->sharedMesh();
+        auto mesh = std::make_shared<engine::Mesh>(current.name);
+        mesh->SetVertices(current.vertices());
+        mesh->SetTriangles(current.triangles());
+        DeformMesh(*mesh, m_colliderData[i].permaVerts, *collider->transform(), contact, impact);
+        // The collider holds the only reference to the mesh it replaces, so that one is freed here.
+        collider->SetSharedMesh(std::move(mesh));
+    }
+    if (body) body->SetCenterOfMass(centre);
+}
+
+void CarDamage::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
+                           const Vector3& contactPoint, const Vector3& contactForce) {
+    std::vector<Vector3> verts = mesh.vertices();
+    if (verts.size() != rest.size()) return;
+    const Vector3 p = T.InverseTransformPoint(contactPoint);
+    const Vector3 f = T.InverseTransformDirection(contactForce);
+    const float radius2 = deformRadius * deformRadius;
+    const float maxDeform2 = maxDeform * maxDeform;
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        Vector3& v = verts[i];
+        const float d2 = (p - v).sqrMagnitude();
+        if (d2 >= radius2) continue;
+        v += f * ((deformRadius - Mathf::Sqrt(d2)) / deformRadius) + engine::Random::onUnitSphere() * deformNoise;
+        const Vector3 moved = v - rest[i];
+        if (moved.sqrMagnitude() > maxDeform2) v = rest[i] + moved.normalized() * maxDeform;
+    }
+    mesh.SetVertices(std::move(verts));
+    Recalculate(mesh);
+}
+
+void CarDamage::DeformNode(engine::Transform& T, const Vector3& restPosition, const Quaternion&,
+                           const Vector3& contactPoint, const Vector3& contactVector) {
+    const float d = Vector3::Distance(contactPoint, T.position());
+    if (d < deformRadius) {
+        const float k = (deformRadius - d) / deformRadius;
+        T.SetPosition(T.position() + contactVector * k + engine::Random::onUnitSphere() * deformNoise);
+        const Vector3 moved = T.localPosition() - restPosition;
+        if (moved.sqrMagnitude() > maxDeform * maxDeform)
+            T.SetLocalPosition(restPosition + moved.normalized() * maxDeform);
+    }
+    if (d < deformNodeRadius) {
+        const float k2 = (deformNodeRadius - d) / deformNodeRadius;
+        const Vector3 e = AnglesToVector(T.localEulerAngles());
+        const Vector3 limit{maxNodeRotation, maxNodeRotation, maxNodeRotation};
+        const Vector3 hi = e + limit, lo = e - limit;
+        const Vector3 a = e + engine::Random::onUnitSphere() * (k2 * maxNodeRotationStep);
+        T.SetLocalEulerAngles({Mathf::Clamp(a.x, lo.x, hi.x), Mathf::Clamp(a.y, lo.y, hi.y), Mathf::Clamp(a.z, lo.z, hi.z)});
+    }
+}
+
+Vector3 CarDamage::AnglesToVector(const Vector3& angles) {
+    const auto fold = [](float a) { return a > kHalfTurn ? a - kFullTurn : a; };
+    return {fold(angles.x), fold(angles.y), fold(angles.z)};
+}
+
+void CarDamage::StepRepair() {
+    const float maxSpeed = bounceSpeed * engine::Time::deltaTime();
+    const float sqrThreshold = bounceThreshold * bounceThreshold;
+    bool done = true;
+    for (std::size_t i = 0; i < DeformMeshes.size() && i < m_meshData.size(); ++i) {
+        engine::MeshFilter* holder = DeformMeshes[i].get();
+        if (holder && holder->mesh())
+            done = BounceMesh(*holder->mesh(), m_meshData[i].permaVerts, maxSpeed, sqrThreshold) && done;
+    }
+    for (std::size_t i = 0; i < DeformNodes.size() && i < m_permaNodes.size(); ++i)
+        if (DeformNodes[i])
+            done = BounceNode(*DeformNodes[i], m_permaNodes[i], m_permaNodeAngles[i], maxSpeed, sqrThreshold) && done;
+    if (!done) return;
+    m_doBounce = false;
+    for (std::size_t i = 0; i < DeformNodes.size() && i < m_permaNodes.size(); ++i)
+        if (DeformNodes[i]) RestoreNode(*DeformNodes[i], m_permaNodes[i], m_permaNodeAngles[i]);
+    RestoreColliders();
+}
+
+bool CarDamage::BounceMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest, float maxSpeed, float sqrThreshold) {
+    std::vector<Vector3> verts = mesh.vertices();
+    if (verts.size() != rest.size()) return true;
+    bool done = true;
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        verts[i] = Vector3::MoveTowards(verts[i], rest[i], maxSpeed);
+        done = done && (rest[i] - verts[i]).sqrMagnitude() < sqrThreshold;
+    }
+    mesh.SetVertices(std::move(verts));
+    Recalculate(mesh);
+    return done;
+}
+
+bool CarDamage::BounceNode(engine::Transform& T, const Vector3& restPosition, const Quaternion& restRotation,
+                           float maxSpeed, float sqrThreshold) {
+    T.SetLocalPosition(Vector3::MoveTowards(T.localPosition(), restPosition, maxSpeed));
+    T.SetLocalRotation(Quaternion::RotateTowards(T.localRotation(), restRotation, maxSpeed * kNodeTurnPerSpeed));
+    return (restPosition - T.localPosition()).sqrMagnitude() < sqrThreshold &&
+           AngleBetween(restRotation, T.localRotation()) < sqrThreshold;
+}
+
+void CarDamage::RestoreNode(engine::Transform& T, const Vector3& restPosition, const Quaternion& restRotation) {
+    T.SetLocalPosition(restPosition);
+    T.SetLocalRotation(restRotation);
+}
+
+void CarDamage::RestoreColliders() {
+    if (DeformColliders.empty()) return;
+    engine::Rigidbody* body = Body();
+    const Vector3 centre = body ? body->centerOfMass() : Vector3::zero;
+    for (std::size_t i = 0; i < DeformColliders.size() && i < m_colliderData.size(); ++i) {
+        engine::MeshCollider* collider = DeformColliders[i].get();
+        if (!collider || !collider->sharedMesh()) continue;
+        auto mesh = std::make_shared<engine::Mesh>(collider->sharedMesh()->name);
+        mesh->SetVertices(m_colliderData[i].permaVerts);
+        mesh->SetTriangles(collider->sharedMesh()->triangles());
+        Recalculate(*mesh);
+        collider->SetSharedMesh(std::move(mesh));
+    }
+    if (body) body->SetCenterOfMass(centre);
+}
+
+void CarDamage::OnCollisionEnter(const engine::Collision&) {
+    if (autoBounce) m_doBounce = true;
+}
+
+void CarDamage::OnGUI() {
+    if (!showRepairingLabel || !m_doBounce) return;
+    const float y = static_cast<float>(engine::Screen::height()) - kLabelFromBottom;
+    engine::Gui::Label(engine::Rect(kLabelX, y, kLabelWidth, kLabelHeight), kRepairingLabel);
+}
+
+}  // namespace game
