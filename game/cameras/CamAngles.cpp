@@ -25,8 +25,10 @@ double UpTo(double a, double lo) {
 }  // namespace
 
 float ClampAngle(float a, float min, float max) {
-    // Turning by whole turns never reaches a limit or value at infinity, nor anything from NaN.
-    if (!std::isfinite(a) || !std::isfinite(min) || !std::isfinite(max)) return a;
+    // Whole turns never reach a limit at infinity: such limits leave the angle; an angle that is not a number
+    // takes the lower limit.
+    if (!std::isfinite(min) || !std::isfinite(max)) return a;
+    if (!std::isfinite(a)) return min;
     const double lo = min, hi = UpTo(max, min);
     const double v = UpTo(DownTo(a, hi), lo);
     if (v <= hi) return static_cast<float>(v);
