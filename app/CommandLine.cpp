@@ -60,11 +60,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return line;
             }
             if (arg == "--front-end") {
-                if (value != "a" && value != "b") {
-                    line.error = "--front-end needs a or b, not '" + value + "'";
+                if (value != "a" && value != "b" && value != "kit") {
+                    line.error = "--front-end needs a, b or kit, not '" + value + "'";
                     return line;
                 }
-                line.frontEnd = value[0];
+                line.frontEnd = value;
             }
             if (arg == "--after" && !ParseSeconds(value, line.after)) {
                 line.error = "--after needs a non-negative number, not '" + value + "'";
@@ -79,7 +79,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b] [--scene NAME]\n"
+    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b|kit] [--scene NAME]\n"
            "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]...\n";
 }
 

@@ -16,6 +16,9 @@ inline constexpr const char* kTruckPathPrefix = "cars/car";
 // A truck's template: "cars/car" followed by its index.
 inline std::string TruckPath(int index) { return kTruckPathPrefix + std::to_string(index); }
 
+// The vehicle kit's demonstration scene, the first scene of the kit front-end.
+inline constexpr const char* kKitDemo = "KitDemo";
+
 // The UI root of every scene.
 inline constexpr const char* kCanvas = "Canvas";
 
