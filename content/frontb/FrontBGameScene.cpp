@@ -9,6 +9,7 @@
 #include "content/frontb/FrontBLevels.h"
 #include "content/frontb/FrontBPaths.h"
 #include "content/frontb/LevelGround.h"
+#include "content/kit/KitSkidmarks.h"
 #include "content/tracks/TrackProps.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TemplateParts.h"
@@ -332,6 +333,7 @@ void BuildGameScene() {
     engine::Object::Instantiate(engine::Resources::Load(frontb_paths::kVersionTemplate));
     CreateTovraSdkObject();
     BuildLight();
+    BuildSkidmarks();
     const Hud hud = BuildGameCanvas();
     BuildRoutes();
     auto* setUp = GameObject::Create("GameSelectScene")->AddComponent<game::GameSelectScene>();

@@ -16,6 +16,28 @@ inline constexpr const char* kWheelRR = "Wheels/RR";
 // Six-wheeled trucks only: the middle wheels, which only spin.
 inline constexpr const char* kWheelML = "Wheels/ML";
 inline constexpr const char* kWheelMR = "Wheels/MR";
+// Visual wheel pivots, placed on the ground each frame, and the spinning wheel meshes under them.
+inline constexpr const char* kPivotFL = "WheelMeshes/FL";
+inline constexpr const char* kPivotFR = "WheelMeshes/FR";
+inline constexpr const char* kPivotRL = "WheelMeshes/RL";
+inline constexpr const char* kPivotRR = "WheelMeshes/RR";
+inline constexpr const char* kPivotML = "WheelMeshes/ML";
+inline constexpr const char* kPivotMR = "WheelMeshes/MR";
+inline constexpr const char* kWheelMeshFL = "WheelMeshes/FL/Mesh";
+inline constexpr const char* kWheelMeshFR = "WheelMeshes/FR/Mesh";
+inline constexpr const char* kWheelMeshRL = "WheelMeshes/RL/Mesh";
+inline constexpr const char* kWheelMeshRR = "WheelMeshes/RR/Mesh";
+inline constexpr const char* kWheelMeshML = "WheelMeshes/ML/Mesh";
+inline constexpr const char* kWheelMeshMR = "WheelMeshes/MR/Mesh";
+// The dented body mesh, its dented collider and the loose parts that dents move and turn.
+inline constexpr const char* kBody = "Body";
+inline constexpr const char* kCabCollider = "Cab";
+inline constexpr const char* kMirrorL = "Body/MirrorL";
+inline constexpr const char* kMirrorR = "Body/MirrorR";
+inline constexpr const char* kSteeringWheel = "Body/SteeringColumn/SteeringWheel";
+// The sound layers' sources and the camera set's cameras.
+inline constexpr const char* kSounds = "Sounds";
+inline constexpr const char* kCameras = "Cameras";
 inline constexpr const char* kCenterOfMass = "CenterOfMass";
 // The load bed's trigger: cargo that leaves it is lost.
 inline constexpr const char* kCargoTrigger = "LoadBed/CargoTrigger";

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "content/kit/KitPaths.h"
+#include "content/kit/KitTruckBody.h"
 #include "content/kit/KitTruckTuning.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/LensFlare.h"
@@ -121,21 +123,21 @@ std::shared_ptr<engine::Mesh> BodyMesh(const KitTruckTuning& s, const Layout& l)
     MeshAssembly body(kBodySlots);
     const float inner = l.width - 0.1f;
     body.AddBox(kTrim, {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width * 0.6f, kFrameHeight, l.length()});
-    body.AddBox(kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.width, kPanel, l.length()});
-    body.AddBox(kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f}, {inner, kHoodHeight, kHoodLength});
+    AddPanelBox(body, kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.width, kPanel, l.length()});
+    AddPanelBox(body, kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f}, {inner, kHoodHeight, kHoodLength});
     const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
-    body.AddBox(kPaint, {0, l.deck + s.cabHeight * 0.5f, cabMid}, {inner, s.cabHeight, s.cabLength});
+    AddPanelBox(body, kPaint, {0, l.deck + s.cabHeight * 0.5f, cabMid}, {inner, s.cabHeight, s.cabLength});
     const float glassHeight = s.cabHeight * 0.45f;
     const float glassY = l.deck + s.cabHeight - glassHeight * 0.5f - 0.06f;
     body.AddBox(kGlass, {0, glassY, l.cabFront + 0.01f}, {inner - 0.2f, glassHeight, kPanel});
     for (float side : {-1.0f, 1.0f}) {
         body.AddBox(kGlass, {side * (inner * 0.5f + 0.01f), glassY, cabMid}, {kPanel, glassHeight, s.cabLength - 0.3f});
         body.AddBox(kLamp, {side * inner * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.02f}, {0.22f, 0.14f, kPanel});
-        body.AddBox(kPaint, {side * (inner - kPanel) * 0.5f, l.deck + kBedWallHeight * 0.5f, l.bedMiddle()},
+        AddPanelBox(body, kPaint, {side * (inner - kPanel) * 0.5f, l.deck + kBedWallHeight * 0.5f, l.bedMiddle()},
                     {kPanel, kBedWallHeight, l.bedLength()});
     }
     for (float z : {l.rear + kPanel * 0.5f, l.bedFront() - kPanel * 0.5f})
-        body.AddBox(kPaint, {0, l.deck + kBedWallHeight * 0.5f, z}, {inner, kBedWallHeight, kPanel});
+        AddPanelBox(body, kPaint, {0, l.deck + kBedWallHeight * 0.5f, z}, {inner, kBedWallHeight, kPanel});
     return body.Build(std::string(s.name) + " kit body");
 }
 
@@ -193,16 +195,48 @@ game::CarWheel* AddWheel(GameObject& wheels, GameObject& visuals, const WheelPla
     wheel->ForwardWheelFriction = curves.forward;
     wheel->SidewaysWheelFriction = curves.sideways;
 
-    GameObject* visual = Child(visuals, place.name, {at.x, l.radius, at.z});
-    AddMesh(*visual, WheelMesh(s.wheelRadius, s.wheelWidth), {m.tyre, m.rim});
+    GameObject* pivot = Child(visuals, place.name, {at.x, l.radius, at.z});
+    AddMesh(*Child(*pivot, "Mesh", Vector3::zero), WheelMesh(s.wheelRadius, s.wheelWidth), {m.tyre, m.rim});
     return wheel;
 }
 
-void AddBodyColliders(GameObject& root, const KitTruckTuning& s, const Layout& l) {
+// The cab's collider is a mesh so that dents can move it; on the moving body it collides as its convex hull.
+engine::MeshCollider* AddBodyColliders(GameObject& root, const KitTruckTuning& s, const Layout& l) {
     AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width - 0.2f, kFrameHeight, l.length()});
     const float cabLength = l.front - l.cabBack;
-    AddBox(root, "Cab", {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f},
-           {l.width - 0.1f, s.cabHeight * 0.8f, cabLength});
+    GameObject* cab = Child(root, kit_paths::kCabCollider, {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f});
+    auto* collider = cab->AddComponent<engine::MeshCollider>();
+    collider->SetConvex(true);
+    collider->SetSharedMesh(engine::MeshBuilder::Box({l.width - 0.1f, s.cabHeight * 0.8f, cabLength}));
+    return collider;
+}
+
+constexpr float kMirrorSize = 0.18f;
+constexpr float kSteeringWheelRadius = 0.19f;
+constexpr float kSteeringColumnTilt = -25.0f;
+
+// Mirrors beside the cab (loose parts that dents knock about) and the steering wheel behind the windscreen.
+KitBodyParts AddCabParts(GameObject& body, const KitTruckTuning& s, const Layout& l, const Materials& m) {
+    KitBodyParts parts;
+    const float inner = l.width - 0.1f;
+    const float mirrorY = l.deck + s.cabHeight * 0.6f;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* mirror = Child(body, side < 0 ? "MirrorL" : "MirrorR", {side * (inner * 0.5f + 0.12f), mirrorY, l.cabFront - 0.1f});
+        AddMesh(*mirror, engine::MeshBuilder::Box({0.05f, kMirrorSize * 1.4f, kMirrorSize}), {m.trim});
+        parts.nodes.push_back(mirror->transform());
+    }
+    parts.driverSeat = {-inner * 0.22f, l.deck + s.cabHeight * 0.55f, l.cabFront - 0.6f};
+    GameObject* column = Child(body, "SteeringColumn", parts.driverSeat + Vector3{0, -0.05f, 0.35f});
+    column->transform()->SetLocalRotation(Quaternion::Euler(kSteeringColumnTilt, 0, 0));
+    GameObject* wheel = Child(*column, "SteeringWheel", Vector3::zero);
+    MeshAssembly disc(1);
+    disc.Add(0, *engine::MeshBuilder::Cylinder(kSteeringWheelRadius, 0.04f, 16), Vector3::zero, Quaternion::Euler(90, 0, 0));
+    disc.AddBox(0, Vector3::zero, {kSteeringWheelRadius * 2.1f, 0.05f, 0.05f});
+    AddMesh(*wheel, disc.Build("Kit steering wheel"), {m.trim});
+    parts.steeringWheel = wheel->transform();
+    parts.lookAt = {0, l.deck + s.cabHeight * 0.5f, 0};
+    parts.length = l.length();
+    return parts;
 }
 
 void AddLoadBed(GameObject& root, const Layout& l) {
@@ -286,8 +320,11 @@ GameObject* Build(int index, const KitTruckTuning& s) {
     root->tag = "Player";
     root->AddComponent<engine::Rigidbody>()->SetMass(s.mass);
 
-    AddMesh(*Child(*root, "Body", Vector3::zero), BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
-    AddBodyColliders(*root, s, l);
+    GameObject* body = Child(*root, kit_paths::kBody, Vector3::zero);
+    AddMesh(*body, BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
+    KitBodyParts parts = AddCabParts(*body, s, l, m);
+    parts.body = body->GetComponent<engine::MeshFilter>();
+    parts.cab = AddBodyColliders(*root, s, l);
     AddLoadBed(*root, l);
     GameObject* centerOfMass = Child(*root, "CenterOfMass", {0, s.centerOfMassHeight, 0});
 
@@ -328,6 +365,7 @@ GameObject* Build(int index, const KitTruckTuning& s) {
     external->left_far = lights.glowLeft;
     external->right_far = lights.glowRight;
     external->SetEnabled(false);
+    AddKitBody(*root, parts);
     return root;
 }
 

@@ -27,8 +27,9 @@ constexpr float kMaxAngularVelocity = 10.0f;
 constexpr float kAirDensityHalf = 0.5f * 1.29f;
 constexpr float kFreeSpinBrake = 0.0008f;
 constexpr float kHalfBalance = 0.5f;
-// Shorter than this between two wheels, the layout has no track or no wheel base.
-constexpr float kMinSpan = 1e-4f;
+// Shorter than this between two wheels, the layout has no track or no wheel base. A millimetre: world positions
+// kilometres from the origin are only good to a few tenths of one, so two wheels put on one spot can measure that.
+constexpr float kMinSpan = 1e-3f;
 
 bool Positive(float v) { return v > 0.0f && std::isfinite(v); }
 bool Scalable(const Vector3& s) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/kit/KitPaths.h"
+#include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -30,7 +31,7 @@ using engine::Vector3;
 
 // A kit truck on flat ground: a long strip of triangles without a physic material, which the tyres take as
 // plain asphalt (a ray against a box kilometres wide comes back a few millimetres off, enough to shake a car at
-// speed). Each frame is one physics step of 0.02 s.
+// speed). Each frame is one physics step of 0.02 s. Both grounds carry the scene's skid-mark object.
 class KitCarFixture : public engine_test::HeadlessFixture {
 protected:
     static constexpr float kStep = 0.02f;
@@ -47,6 +48,7 @@ protected:
             auto* ground = GameObject::Create("Asphalt")->AddComponent<engine::MeshCollider>();
             ground->SetSharedMesh(engine::MeshBuilder::Plane(kGroundWidth, kGroundLength, kCellsAcross, kCellsAlong));
             ground->SetSharedMaterial(groundMaterial);
+            content::BuildSkidmarks();
         });
         // Flat terrain, 1 km square round the origin.
         runtime.RegisterScene("terrain", [this] {
@@ -54,6 +56,7 @@ protected:
             engine_test::PhysicsScene::Terrain({-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 65,
                                                [](float, float) { return 0.5f; });
             engine::GameObject::FindObjectOfType<engine::TerrainCollider>()->SetSharedMaterial(groundMaterial);
+            content::BuildSkidmarks();
         });
     }
 
