@@ -149,35 +149,19 @@ void BuildObstacles(GameObject& world) {
     Block(world, "Slope", {-60, rise - 0.5f, 50}, {16, 1, 40}, kConcrete, Quaternion::Euler(-kSlopeDegrees, 0, 0));
 }
 
-// A fixed-position camera that renders into a texture shown on the screen.
 std::shared_ptr<engine::RenderTexture> MirrorTexture() {
     return std::make_shared<engine::RenderTexture>(kMirrorPixelsWd, kMirrorPixelsHt);
 }
 
-engine::Camera* MirrorCamera(GameObject& car, const char* name, const Vector3& at, float yaw) {
-    GameObject* object = Place(&car, name, at, Quaternion::Euler(2, yaw, 0));
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->fieldOfView = 30.0f;
-    camera->depth = -1.0f;
-    return camera;
-}
-
-// The kit trucks' camera set: the look-at point, the driver's seat with its free look, three mirrors.
-void EquipCameras(GameObject& truck) {
-    if (truck.GetComponent<game::CarCameras>()) return;
-    auto* cams = truck.AddComponent<game::CarCameras>();
-    cams->CameraLookAtPoint = Place(&truck, "CameraLookAt", {0, 1.3f, 0})->transform();
-    GameObject* driver = Place(&truck, "DriverFront", {-0.35f, 1.75f, 0.9f});
-    auto* look = driver->AddComponent<game::CamFreeView>();
+// The driver's free look on the trucks' driver point, which the rig enables in the driver view.
+void AddDriverLook(GameObject& truck) {
+    auto* cams = truck.GetComponent<game::CarCameras>();
+    if (!cams || !cams->DriverFront || cams->DriverFront->GetComponent<game::CamFreeView>()) return;
+    auto* look = cams->DriverFront->gameObject()->AddComponent<game::CamFreeView>();
     look->minH = -110;
     look->maxH = 110;
-    cams->DriverFront = driver->transform();
+    look->SetEnabled(false);
     cams->DriverFreeView = look;
-    cams->MirrorLeft = MirrorCamera(truck, "MirrorLeft", {-1.05f, 1.6f, 1.0f}, 195);
-    cams->MirrorRight = MirrorCamera(truck, "MirrorRight", {1.05f, 1.6f, 1.0f}, 165);
-    cams->MirrorRear = MirrorCamera(truck, "MirrorRear", {0, 1.9f, -0.2f}, 180);
-    cams->viewDistance = 9.0f;
-    cams->viewHeight = 3.2f;
 }
 
 std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbody>& payload) {
@@ -187,7 +171,7 @@ std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbo
         GameObject* truck =
             engine::Object::Instantiate(engine::Resources::Load(kit_paths::Truck(kTrucks[i])), at, Quaternion::identity);
         if (!truck) continue;
-        EquipCameras(*truck);
+        AddDriverLook(*truck);
         cars.emplace_back(truck->GetComponent<game::CarControl>());
         if (i != paths::kPayloadCar) continue;
         const engine::Transform* bed = truck->transform()->Find(kit_paths::kCargoTrigger);

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/vehicle/kit/CarCameras.h"
+#include "game/vehicle/kit/CarDamage.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
 
 namespace kit_test {
@@ -144,8 +145,16 @@ TEST_F(CarMainTest, EveryKeyOfTheTableActsAsListed) {
              EXPECT_TRUE(engine::Runtime::Current().quitRequested());
              EXPECT_TRUE(Main()->showHelp);
          }},
-        {"shift+R without a damage component repairs nothing and restarts nothing",
-         [](engine_test::TestRuntime& t) { ShiftTap(t, KeyCode::R); }, [] { EXPECT_EQ(Main()->m_currentCar, 0); }},
+        {"shift+R starts the repair and does not restart",
+         [](engine_test::TestRuntime& t) {
+             t.Press(KeyCode::LeftShift);
+             t.Press(KeyCode::R);
+             t.Step();
+         },
+         [] {
+             EXPECT_TRUE(Car(0).GetComponent<game::CarDamage>()->m_doBounce);
+             EXPECT_EQ(Main()->m_currentCar, 0);
+         }},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
