@@ -8,7 +8,6 @@ inline constexpr const char* kController = "KitDemo";
 inline constexpr const char* kRig = "Main Camera";
 inline constexpr const char* kMapCamera = "Map Camera";
 inline constexpr const char* kLight = "Directional Light";
-inline constexpr const char* kSkidmarks = "Skidmarks";
 inline constexpr const char* kPayload = "Payload";
 inline constexpr const char* kStartPoint = "StartPoint";
 inline constexpr const char* kMirrorLeft = "Mirrors/Left";

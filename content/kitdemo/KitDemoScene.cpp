@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/kit/KitPaths.h"
+#include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
 #include "content/kitdemo/KitDemoPaths.h"
 #include "content/trucks/TemplateParts.h"
@@ -44,7 +45,6 @@
 #include "game/menus/SceneNames.h"
 #include "game/vehicle/kit/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
-#include "game/vehicle/kit/Skidmarks.h"
 #include "game/vehicle/kit/debug/CarMain.h"
 #include "game/vehicle/kit/debug/CarTelemetry.h"
 #include "game/vehicle/kit/debug/CarTest.h"
@@ -153,10 +153,18 @@ std::shared_ptr<engine::RenderTexture> MirrorTexture() {
     return std::make_shared<engine::RenderTexture>(kMirrorPixelsWd, kMirrorPixelsHt);
 }
 
-// The driver's free look on the trucks' driver point, which the rig enables in the driver view.
-void AddDriverLook(GameObject& truck) {
+// The trucks' camera sets in the demo: the fixed cameras (V) as a picture in the picture, none at start, and the
+// driver's free look on the driver point, which the rig enables in the driver view.
+void EquipCameras(GameObject& truck) {
     auto* cams = truck.GetComponent<game::CarCameras>();
-    if (!cams || !cams->DriverFront || cams->DriverFront->GetComponent<game::CamFreeView>()) return;
+    if (!cams) return;
+    cams->startupFixedCam = -1;
+    for (const auto& camera : cams->FixedCameras) {
+        if (!camera) continue;
+        camera->rect = {0.72f, 0.04f, 0.26f, 0.26f};
+        camera->depth = 1.0f;
+    }
+    if (!cams->DriverFront || cams->DriverFront->GetComponent<game::CamFreeView>()) return;
     auto* look = cams->DriverFront->gameObject()->AddComponent<game::CamFreeView>();
     look->minH = -110;
     look->maxH = 110;
@@ -171,7 +179,7 @@ std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbo
         GameObject* truck =
             engine::Object::Instantiate(engine::Resources::Load(kit_paths::Truck(kTrucks[i])), at, Quaternion::identity);
         if (!truck) continue;
-        AddDriverLook(*truck);
+        EquipCameras(*truck);
         cars.emplace_back(truck->GetComponent<game::CarControl>());
         if (i != paths::kPayloadCar) continue;
         const engine::Transform* bed = truck->transform()->Find(kit_paths::kCargoTrigger);
@@ -281,10 +289,7 @@ void BuildController(std::vector<engine::Ref<game::CarControl>> cars, game::Came
     auto* test = object->AddComponent<game::CarTest>();
     test->StartPoint = Place(nullptr, paths::kStartPoint, {0, 0.2f, kStartZ})->transform();
     test->RecordValues = true;
-    GameObject* skid = Place(nullptr, paths::kSkidmarks, Vector3::zero);
-    skid->AddComponent<engine::MeshFilter>();
-    skid->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(MakeMaterial("Skid marks", {0.08f, 0.08f, 0.08f, 0.8f}));
-    skid->AddComponent<game::Skidmarks>();
+    BuildSkidmarks();
 }
 
 // The numpad flies the look-at and free cameras.
