@@ -38,6 +38,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         const bool hasValue = i + 1 < args.size();
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--frame-stats") {
+            line.frameStats = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
@@ -80,7 +82,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b|kit] [--scene NAME]\n"
-           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]...\n";
+           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]... [--frame-stats]\n";
 }
 
 }  // namespace app

@@ -16,6 +16,7 @@ struct CommandLine {
     int width = 0;                    // window size; 0: the window's default
     int height = 0;
     std::string frontEnd = "a";  // "a", "b" or "kit" (the vehicle kit's demo): the scene list the game ships
+    bool frameStats = false;  // print frame-time figures when the run ends
     bool help = false;
     std::string error;     // set when the arguments can't be used
 

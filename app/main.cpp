@@ -7,6 +7,7 @@
 #include "app/SceneList.h"
 #include "engine/backend/headless/HeadlessLoop.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         engine::Platform::Install(runtime, platform);
         const std::vector<std::string> scenes = app::RegisterScenes(line.frontEnd);
         engine::SceneManager::SetSceneList(scenes);
+        if (line.frameStats) runtime.Service<engine::FrameStats>();
         const std::string start = line.scene.empty() ? scenes.front() : line.scene;
         if (runtime.LoadSceneNow(start)) {
             if (!line.clicks.empty()) engine::ScriptedClicks::Create(line.clicks);
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
 #endif
             if (!windowed) engine::HeadlessLoop::Run(runtime, line.seconds);
             engine::Application::Quit();
+            if (line.frameStats) std::puts(runtime.Service<engine::FrameStats>().Report().c_str());
         } else {
             status = 1;
         }

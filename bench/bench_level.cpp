@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "content/FrontEndA.h"
 #include "content/levels/LevelTable.h"
@@ -11,12 +12,13 @@
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/support/engine/TestRuntime.h"
+#include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
 // A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
 // track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter
 // "realtime_factor" is simulated game time over wall time. The track's first frame (the terrain collider with
-// its edge data is built in it) is set-up, timed apart in BM_LevelLoad.
+// its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
 
 namespace {
 
@@ -28,16 +30,9 @@ constexpr int kMaxFrames = 20000;
 // The last level: the longest route on the hilliest track.
 constexpr int kBenchLevel = content::kLevelCount - 1;
 
-void SelectLevel(int index) {
-    Globals::Reset();
-    Globals::levelToggleTriggers = content::LevelRecords();
-    const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
-    Globals::SelectLevel(index, record);
-    Globals::coinMultiplier = 1;
-}
-
 void LoadTrack(engine_test::TestRuntime& runtime, int index) {
-    SelectLevel(index);
+    Globals::Reset();
+    engine_test::ChooseLevel(index);
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
     runtime.Step();
@@ -79,6 +74,27 @@ void BM_LevelLoad(benchmark::State& state) {
     for (auto _ : state) LoadTrack(runtime, kBenchLevel);
 }
 BENCHMARK(BM_LevelLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A load of the track in a fresh engine, as after start-up, so the engine has no edge table of it: "first_ms"
+// is the process's first, which also shapes the track's heights.
+void BM_FirstTrackLoad(benchmark::State& state) {
+    double first = -1.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runtime = std::make_unique<engine_test::TestRuntime>();
+        runtime->AddSetup([] { content::RegisterFrontEndA(); });
+        runtime->dt = kFrameDt;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        LoadTrack(*runtime, kBenchLevel);
+        if (first < 0.0) first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = first;
+}
+BENCHMARK(BM_FirstTrackLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,16 +1,29 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <time.h>
 
+#include <cmath>
+#include <vector>
+
+#include "content/FrontEndA.h"
+#include "content/tracks/TrackGround.h"
+#include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "content/trucks/TruckTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Terrain.h"
+#include "game/level/GameHandler.h"
 #include "game/menus/SceneNames.h"
+#include "game/persistence/Globals.h"
+#include "game/persistence/SaveManager.h"
 #include "game/vehicle/truck/InputSystem.h"
+#include "game/vehicle/truck/OffroadCarController.h"
 #include "tests/support/engine/PhysicsScene.h"
 #include "tests/support/engine/TestRuntime.h"
+#include "tests/support/game/LevelChoice.h"
 
 namespace {
 
@@ -49,6 +62,68 @@ void BM_TruckFrameOnHeightfield(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrameDt, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TruckFrameOnHeightfield)->DenseRange(0, content::kTruckCount - 1)->Unit(benchmark::kMicrosecond);
+
+// Trucks of the first kind on a grid around the middle of track 1, far enough apart that their circles never
+// meet (so the figure is the cost of a truck, not of crashes), each under full throttle
+// and a gentle steer, in the level's whole scene (terrain collider, pick-ups, HUD and run logic, the level's own
+// truck). "per_truck_us" is what the added trucks cost a frame, each: the frame's CPU time less that of the same
+// scene without them, over their count; it should stay the same from 1 to 100 trucks.
+constexpr int kTrackLevel = 0;
+constexpr float kSpacing = 70.0f;
+constexpr float kDropHeight = 1.0f;
+constexpr int kSettleFrames = 100;
+constexpr int kTimedFrames = 1000;
+
+// This thread's CPU time: on a busy machine it does not count the time the thread waited for a core.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+double MeanFrameMicroseconds(engine_test::TestRuntime& runtime, const std::vector<game::OffroadCarController*>& trucks,
+                             int frames) {
+    const double start = ThreadCpuMicroseconds();
+    for (int i = 0; i < frames; ++i) {
+        for (game::OffroadCarController* truck : trucks) truck->Move(1.0f, 0.15f, false);
+        runtime.Step();
+    }
+    return (ThreadCpuMicroseconds() - start) / frames;
+}
+
+void BM_TrucksOnTrack(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.dt = kFrameDt;
+    runtime.AddSetup([] { content::RegisterFrontEndA(); });
+    game::Globals::Reset();
+    game::GameHandler::gameState = game::GameHandler::GameState::WAITING;
+    engine_test::ChooseLevel(kTrackLevel);
+    game::SaveManager::LoadLevelStars();
+    runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel));
+    runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; });
+    const double emptyUs = MeanFrameMicroseconds(runtime, {}, kTimedFrames);
+
+    const auto* terrain = engine::GameObject::FindObjectOfType<engine::Terrain>();
+    const int count = static_cast<int>(state.range(0));
+    const int across = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const engine::Template truck = engine::Resources::Load(game::scene_names::TruckPath(0));
+    std::vector<game::OffroadCarController*> trucks;
+    for (int i = 0; i < count; ++i) {
+        const float x = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(i % across - across / 2);
+        const float z = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(i / across - across / 2);
+        const float y = content::GroundHeight(*terrain->terrainData, x, z) + kDropHeight;
+        engine::GameObject* object = engine::Object::Instantiate(truck, {x, y, z}, engine::Quaternion::identity);
+        trucks.push_back(object->GetComponent<game::OffroadCarController>());
+    }
+    MeanFrameMicroseconds(runtime, trucks, kSettleFrames);
+    double timedUs = 0.0;
+    for (auto _ : state) timedUs = MeanFrameMicroseconds(runtime, trucks, kTimedFrames);
+    state.counters["frame_ms"] = timedUs / 1000.0;
+    state.counters["empty_scene_ms"] = emptyUs / 1000.0;
+    state.counters["per_truck_us"] = (timedUs - emptyUs) / count;
+    engine::Time::SetTimeScale(1.0f);
+}
+BENCHMARK(BM_TrucksOnTrack)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

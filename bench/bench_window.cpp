@@ -1,73 +1,70 @@
-// Frame time of the window's smoke scene at 1280 × 720 on a private Xvfb server (Mesa's software renderer):
-// window events, the engine frame, drawing every layer and the buffer swap. The goal is a median under 16.7 ms.
+// Frame times in a 1280 × 720 window on a private Xvfb server (Mesa's software renderer): window events, the
+// engine frame, drawing every layer and the buffer swap. Goals: a track (level 1 on track 1, its truck driven
+// along the route) at a median of 11 ms and a p95 of 16.7 ms, the main menu at a median of 8 ms, and the smoke
+// scene at a median under 16.7 ms; the kit demo (overlay with curves, shadows on) at a median of 16.7 ms and a p95
+// of 25 ms. Steady frames upload no mesh or texture ("uploads").
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/FrontEndA.h"
+#include "content/StartupScene.h"
 #include "content/kitdemo/KitDemoScene.h"
+#include "content/levels/LevelTable.h"
+#include "content/menu/MenuScene.h"
+#include "content/tracks/TrackScenes.h"
 #include "engine/backend/sdl_gl/WindowApp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/level/GameHandler.h"
 #include "game/menus/SceneNames.h"
+#include "game/persistence/Globals.h"
+#include "game/persistence/SaveManager.h"
 #include "game/vehicle/kit/debug/CarTelemetry.h"
 #include "tests/support/engine/TestRuntime.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/engine/WindowScene.h"
+#include "tests/support/game/LevelChoice.h"
+#include "tests/support/game/TruckDriver.h"
 
 namespace {
 
+using engine::window::WindowApp;
+
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 10;
+constexpr int kTrackLevel = 0;
+constexpr int kTrackFrames = 900;
+constexpr int kMenuFrames = 300;
+constexpr int kMaxLoadFrames = 2000;
+constexpr int kKitFrames = 600;
+constexpr int kKitWidth = 1280;
+constexpr int kKitHeight = 720;
 
-// Warms the window up, then times one frame per iteration: median and 95th percentile as counters.
-void TimeFrames(benchmark::State& state, engine::window::WindowApp& app) {
-    for (int i = 0; i < kWarmUpFrames; ++i) app.Frame(kDt);
-    std::vector<double> frameMs;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(app.Frame(kDt));
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(frameMs.begin(), frameMs.end());
-    if (frameMs.empty()) return;
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
-}
-
-void BM_WindowSmokeSceneFrame(benchmark::State& state) {
-    std::string error;
-    const auto display = engine_test::VirtualDisplay::Start(error);
-    if (!display) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    engine_test::TestRuntime runtime;
-    runtime.AddSetup(&engine_test::WindowScene::Register);
-    runtime.LoadScene(engine_test::WindowScene::kName);
-    engine::window::WindowOptions options;
-    options.fixedDt = kDt;
-    options.audio = false;
-    engine::window::WindowApp app(runtime.runtime(), options);
-    if (!app.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    TimeFrames(state, app);
-}
-BENCHMARK(BM_WindowSmokeSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+#include "content/FrontEndA.h"
+#include "content/StartupScene.h"
+#include "content/levels/LevelTable.h"
+#include "content/menu/MenuScene.h"
+#include "content/tracks/TrackScenes.h"
+#include "engine/backend/sdl_gl/WindowApp.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/level/GameHandler.h"
+#include "game/menus/SceneNames.h"
+#include "game/persistence/Globals.h"
+#include "game/persistence/SaveManager.h"
 
 // The kit demo at 1280 × 720 in the chase view, a truck driving round, the telemetry overlay with its curves and
 // gizmos on and the light's shadows on. The goal is a median of at most 16.7 ms and a 95th percentile of 25 ms.
 void BM_KitDemoFrame(benchmark::State& state) {
-    std::string error;
-    const auto display = engine_test::VirtualDisplay::Start(error);
-    if (!display) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     engine_test::TestRuntime runtime;
     runtime.dt = kDt;
     runtime.AddSetup([] { content::RegisterFrontEndKit(); });
@@ -76,19 +73,13 @@ void BM_KitDemoFrame(benchmark::State& state) {
     telemetry->Enabled = telemetry->Curves = true;
     engine::Input::SetAxis("Vertical", 0.6f);
     engine::Input::SetAxis("Horizontal", 0.5f);
-    engine::window::WindowOptions options;
-    options.fixedDt = kDt;
-    options.audio = false;
-    options.window.width = 1280;
-    options.window.height = 720;
-    engine::window::WindowApp app(runtime.runtime(), options);
-    if (!app.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    TimeFrames(state, app);
+    WindowRun run;
+    if (!run.Open(runtime, state, kKitWidth, kKitHeight)) return;
+    MeasureFrames(state, *run.app, [] {});
+    engine::Input::SetAxis("Vertical", 0.0f);
+    engine::Input::SetAxis("Horizontal", 0.0f);
 }
-BENCHMARK(BM_KitDemoFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_KitDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(kKitFrames);
 
 }  // namespace
 

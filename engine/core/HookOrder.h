@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 namespace engine {
 
 // Where each engine service runs inside a RuntimeHooks list that it shares with others; lower runs first, and a
@@ -24,6 +26,10 @@ struct HookOrder {
     // hooks.beforeGui and hooks.gui: the immediate-mode GUI's pass around OnGUI.
     static constexpr int kGuiPassBegin = -100;
     static constexpr int kGuiPassEnd = -100;
+
+    // The frame-time report brackets whole lists (fixed step, GUI) to time what runs between.
+    static constexpr int kTimingStart = INT_MIN;
+    static constexpr int kTimingEnd = INT_MAX;
 };
 
 }  // namespace engine

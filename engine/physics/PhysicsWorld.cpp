@@ -44,6 +44,17 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < kPoseEpsilon;
 }
 
+// Whether the object's box, widened as Bullet widens it, differs from the one its broadphase proxy holds: a
+// coin spinning on its sphere moves no box, and the broadphase is spared the update.
+bool AabbMoved(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return true;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    return !(min - threshold == proxy->m_aabbMin && max + threshold == proxy->m_aabbMax);
+}
+
 // A body's drag divides its velocity by (1 + drag·dt) every step; Bullet's damping d scales it by (1 − d)^dt.
 float BulletDamping(float drag, float dt) {
     if (!(drag > 0.0f) || !(dt > 0.0f)) return 0.0f;
@@ -83,6 +94,8 @@ struct PhysicsWorld::Impl {
     void Attach(ColliderProxy& c, BodyProxy* body);
     void CheckCollider(ColliderProxy& c);
     void RebuildBody(BodyProxy& b);
+    void MoveCenterOfMass(BodyProxy& b, const Vector3& from);
+    btVector3 LocalInertia(const BodyProxy& b) const;
     void BuildChildren(BodyProxy& b);
     void CreateBody(BodyProxy& b, const btVector3& inertia, const btTransform& oldComPose, bool hadBody);
     void RebuildStandalone(ColliderProxy& c);
@@ -181,11 +194,11 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         rigidbody.velocity_ = detail::FromBt(b->body->getLinearVelocity());
         rigidbody.angularVelocity_ = detail::FromBt(b->body->getAngularVelocity());
     }
-    for (ColliderProxy* c : impl_->colliders)
-        if (c->body == b) {
-            impl_->contacts.Forget(*c->owner);
-            impl_->Attach(*c, nullptr);
-        }
+    // Attach takes each one off the list.
+    for (const std::vector<ColliderProxy*> attached = b->attached; ColliderProxy* c : attached) {
+        impl_->contacts.Forget(*c->owner);
+        impl_->Attach(*c, nullptr);
+    }
     impl_->RemoveFromWorld(*b);
     SwapRemove(impl_->bodies, b);
     rigidbody.movePosition_.reset();
@@ -197,6 +210,16 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
 void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
     rigidbody.proxy_->needsRebuild = true;
     impl_->structureDirty = true;
+}
+
+void PhysicsWorld::CenterOfMassMoved(Rigidbody& rigidbody, const Vector3& from) {
+    BodyProxy& b = *rigidbody.proxy_;
+    // A body waiting for its rebuild takes the new centre there.
+    if (b.needsRebuild || !b.body || !b.inWorld) {
+        BodyChanged(rigidbody);
+        return;
+    }
+    impl_->MoveCenterOfMass(b, from);
 }
 
 // ---- structure ----
@@ -215,7 +238,10 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* body) {
     c.body = body;
     c.childIndex = -1;
     c.needsRebuild = true;
-    if (body) body->needsRebuild = true;
+    if (body) {
+        body->attached.push_back(&c);
+        body->needsRebuild = true;
+    }
     structureDirty = true;
 }
 
@@ -308,10 +334,11 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     b.solids.clear();
     b.triggers.clear();
     b.wheels.clear();
-    b.attached.clear();
-    for (ColliderProxy* c : colliders) {
-        if (c->body != &b) continue;
-        b.attached.push_back(c);
+    // The body's own colliders only, so a rebuild costs the same however many others the world holds; in
+    // registration order, as the compound's children always were.
+    std::sort(b.attached.begin(), b.attached.end(),
+              [](const ColliderProxy* x, const ColliderProxy* y) { return x->slot < y->slot; });
+    for (ColliderProxy* c : b.attached) {
         if (c->owner->isWheel()) b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
         else if (c->owner->isTrigger()) b.triggers.push_back(c);
         else b.solids.push_back(c);
@@ -320,20 +347,53 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     const btTransform oldComPose = hadBody ? b.body->getWorldTransform() : btTransform::getIdentity();
     BuildChildren(b);
 
-    Rigidbody& owner = *b.owner;
-    btVector3 inertia(0, 0, 0);
-    if (!owner.isKinematic_ && !owner.freezeRotation_) {
-        if (b.compound.getNumChildShapes() > 0) {
-            b.compound.calculateLocalInertia(owner.mass_, inertia);
-        } else {
-            constexpr float kNoShapeInertia = 0.1f;  // a solid ball of 0.5 m radius
-            inertia = btVector3(1, 1, 1) * (kNoShapeInertia * owner.mass_);
-        }
-    }
-    CreateBody(b, inertia, oldComPose, hadBody);
+    CreateBody(b, LocalInertia(b), oldComPose, hadBody);
     for (ColliderProxy* c : b.triggers) RebuildStandalone(*c);
     RefreshStamps(b);
     b.needsRebuild = false;
+}
+
+btVector3 PhysicsWorld::Impl::LocalInertia(const BodyProxy& b) const {
+    const Rigidbody& owner = *b.owner;
+    btVector3 inertia(0, 0, 0);
+    if (owner.isKinematic_ || owner.freezeRotation_) return inertia;
+    if (b.compound.getNumChildShapes() > 0) {
+        b.compound.calculateLocalInertia(owner.mass_, inertia);
+    } else {
+        constexpr float kNoShapeInertia = 0.1f;  // a solid ball of 0.5 m radius
+        inertia = btVector3(1, 1, 1) * (kNoShapeInertia * owner.mass_);
+    }
+    return inertia;
+}
+
+void PhysicsWorld::Impl::MoveCenterOfMass(BodyProxy& b, const Vector3& from) {
+    Rigidbody& owner = *b.owner;
+    btRigidBody& body = *b.body;
+    // The children sit in the body's frame: they shift by the opposite of the frame's move.
+    const btTransform shift(btQuaternion::getIdentity(), detail::ToBt(from - owner.centerOfMass_));
+    for (int i = 0; i < b.compound.getNumChildShapes(); ++i)
+        b.compound.updateChildTransform(i, shift * b.compound.getChildTransform(i), false);
+    b.compound.recalculateLocalAabb();
+    if (!owner.isKinematic_) {
+        const btVector3 inertia = LocalInertia(b);
+        body.setMassProps(owner.mass_, inertia);
+        body.updateInertiaTensor();
+    }
+    const btTransform oldComPose = body.getWorldTransform();
+    const btTransform pose = PoseOf(*owner.transform()) * BodyFrame(b);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    if (!owner.isKinematic_) {
+        // The velocity of the material points stays.
+        const btVector3 angular = body.getAngularVelocity();
+        body.setLinearVelocity(body.getLinearVelocity() + angular.cross(pose.getOrigin() - oldComPose.getOrigin()));
+    }
+    // Contact points are kept in the body's frame, which has moved.
+    world().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                             &bullet.dispatcher());
+    world().updateSingleAabb(&body);
+    for (ColliderProxy* c : b.triggers) PlaceStandalone(*c);
+    body.activate();
 }
 
 void PhysicsWorld::Impl::BuildChildren(BodyProxy& b) {
@@ -446,7 +506,7 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& c) {
     else
         pose = PoseOf(*c.owner->transform());
     c.object->setWorldTransform(pose * c.shape->offset);
-    if (c.objectInWorld) world().updateSingleAabb(c.object.get());
+    if (c.objectInWorld && AabbMoved(*c.object)) world().updateSingleAabb(c.object.get());
 }
 
 void PhysicsWorld::Impl::RefreshStamps(BodyProxy& b) {

@@ -57,6 +57,8 @@ private:
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
     void BodyChanged(Rigidbody& body);
+    // Moves the body's frame within its colliders, keeping the body where it is and as it moves.
+    void CenterOfMassMoved(Rigidbody& body, const Vector3& from);
 
     std::unique_ptr<Impl> impl_;
 };

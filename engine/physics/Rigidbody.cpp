@@ -113,9 +113,10 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
 
 void Rigidbody::SetCenterOfMass(const Vector3& value) {
     if (!Finite(value, "a centre of mass that is not a number is ignored")) return;
+    const Vector3 from = centerOfMass_;
     centerOfMass_ = value;
     centerOfMassSet_ = true;
-    Changed();
+    if (proxy_) proxy_->world->CenterOfMassMoved(*this, from);
 }
 
 void Rigidbody::ResetCenterOfMass() {

@@ -41,11 +41,15 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::UpdateVisibility() {
+    // Nothing drawn and nothing left visible: no renderer can change.
+    if (!camerasRender_ && !anyVisible_ && leaving_.empty()) return;
     // Read in place rather than copied every frame; by index, so that a renderer joining meanwhile is harmless.
     views_.clear();
-    for (const Ref<Camera>& camera : cameras_)
-        if (camera && camera->isActiveAndEnabled())
-            views_.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), camera.get()});
+    if (camerasRender_)
+        for (const Ref<Camera>& camera : cameras_)
+            if (camera && camera->isActiveAndEnabled())
+                views_.push_back({GeometryUtility::CalculateFrustumPlanes(*camera), camera.get()});
+    anyVisible_ = false;
 
     // Collected first: the callbacks may enable, disable or destroy renderers.
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
@@ -57,7 +61,7 @@ void RenderWorld::UpdateVisibility() {
         if (!renderer) continue;
         Bounds box;
         bool seen = false;
-        if (renderer->isActiveAndEnabled() && renderer->TryGetBounds(box)) {
+        if (!views_.empty() && renderer->isActiveAndEnabled() && renderer->TryGetBounds(box)) {
             const int layer = renderer->gameObject()->layer;
             for (const View& view : views_)
                 if (view.camera->CullsLayer(layer) && GeometryUtility::TestPlanesAABB(view.planes, box)) {
@@ -66,6 +70,7 @@ void RenderWorld::UpdateVisibility() {
                 }
         }
         if (seen != renderer->isVisible()) changes.emplace_back(renderer, seen);
+        anyVisible_ = anyVisible_ || seen;
     }
     for (auto& [renderer, visible] : changes)
         if (renderer) renderer->SetVisible(visible);

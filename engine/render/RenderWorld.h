@@ -15,9 +15,10 @@ class Runtime;
 class Terrain;
 
 // The drawing model of one Runtime: the enabled cameras, renderers, lights and terrains in the order they were
-// enabled, the render settings and this frame's debug lines. Once a frame, after LateUpdate, it tests every
-// renderer's world bounds against the enabled cameras and tells the renderer's object when that changes.
-// The window backend reads it after each frame.
+// enabled, the render settings and this frame's debug lines. Once a frame, after LateUpdate, while a backend
+// draws the cameras, it tests every renderer's world bounds against the enabled cameras and tells the
+// renderer's object when that changes; where nothing draws (headless) no camera sees anything, and the pass
+// costs nothing. The window backend reads it after each frame.
 class RenderWorld {
 public:
     explicit RenderWorld(Runtime& runtime);
@@ -42,6 +43,10 @@ public:
 
     // Runs the visibility pass now (the frame hook does this after LateUpdate).
     void UpdateVisibility();
+    // Whether a backend draws the cameras (the window does; a test may stand in for one). Off by default;
+    // turned off, whatever was visible becomes invisible in the next pass.
+    bool camerasRender() const { return camerasRender_; }
+    void SetCamerasRender(bool value) { camerasRender_ = value; }
 
     void Add(Camera& camera);
     void Remove(const Camera& camera);
@@ -82,6 +87,8 @@ private:
     std::vector<Ref<Terrain>> terrains_;
     std::vector<DebugLine> debugLines_;
     std::vector<View> views_;  // the visibility pass's cameras, kept so a frame allocates nothing
+    bool camerasRender_ = false;
+    bool anyVisible_ = false;
 };
 
 }  // namespace engine

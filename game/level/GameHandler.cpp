@@ -353,7 +353,7 @@ void GameHandler::TogglePauseKey() {
 
 void GameHandler::TimerStep() {
     guiTime = engine::Time::time() - startTime;
-    SetText(timerText, Format::ToString(guiTime, "F1"));
+    if (shownTime.Set(guiTime)) SetText(timerText, shownTime.text());
     engine::Log::Info("startTime =====" + Format::ToString(startTime));
     engine::Log::Info("this.guiTime =====" + Format::ToString(guiTime));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FixedText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -116,6 +117,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // "TimerText" in one decimal, formatted only when that changes.
+    engine::FixedText shownTime{1};
+
     void FindSceneObjects();
     void PlaceLevel();
     void SpawnTruck();

@@ -72,7 +72,13 @@ void MenuManager::Update() {
         if (!displayingVideoTimer) ShowVideoClock();
         minutes = std::floor(VideoTimer::timeLeft / kSecondsPerMinute);
         seconds = std::floor(std::fmod(VideoTimer::timeLeft, kSecondsPerMinute));
-        if (videoTimerText) videoTimerText->text = engine::Format::Compose("{0:00}:{1:00}", minutes, seconds);
+        // Composed only when a shown digit changes, not every frame.
+        if (videoTimerText && (minutes != shownMinutes || seconds != shownSeconds || !clockShown)) {
+            videoTimerText->text = engine::Format::Compose("{0:00}:{1:00}", minutes, seconds);
+            shownMinutes = minutes;
+            shownSeconds = seconds;
+            clockShown = true;
+        }
         return;
     }
     if (displayingVideoTimer) {

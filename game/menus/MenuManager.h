@@ -93,6 +93,10 @@ private:
     void OpenQuestion(const engine::Ref<UiPanel>& panel, bool closeBuyTrack);
 
     engine::RoutineHandle videoPoll;
+    // What the video clock shows now.
+    float shownMinutes = 0;
+    float shownSeconds = 0;
+    bool clockShown = false;
 };
 
 }  // namespace game

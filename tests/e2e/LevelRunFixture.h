@@ -13,6 +13,7 @@
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "tests/support/engine/HeadlessFixture.h"
+#include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
 namespace level_test {
@@ -45,17 +46,9 @@ protected:
     }
 
     // What the level selection copies into Globals for level `index`.
-    static void SelectLevel(int index) {
-        Globals::levelToggleTriggers = content::LevelRecords();
-        const game::LevelRecord& record = Globals::levelToggleTriggers[static_cast<std::size_t>(index)];
-        Globals::SelectLevel(index, record);
-        Globals::coinMultiplier = kCoinMultiplier;
-    }
+    static void SelectLevel(int index) { engine_test::ChooseLevel(index, kCoinMultiplier); }
 
-    bool LoadLevel(int index) {
-        SelectLevel(index);
-        return runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
-    }
+    bool LoadLevel(int index) { return engine_test::LoadLevelTrack(runtime, index, kCoinMultiplier); }
 
     static const content::LevelDefinition& Level(int index) {
         return content::Levels()[static_cast<std::size_t>(index)];

@@ -86,14 +86,15 @@ void GpuMesh::Upload(const MeshArrays& arrays, GLenum mode) {
     mode_ = mode;
 }
 
-void GpuMesh::Draw(int subMesh) const {
-    if (subMesh < 0 || subMesh >= subMeshCount()) return;
+int GpuMesh::Draw(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return 0;
     const Range& range = ranges_[static_cast<size_t>(subMesh)];
-    if (range.count == 0) return;
+    if (range.count == 0) return 0;
     glBindVertexArray(vao_);
     glDrawElements(mode_, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(std::uint32_t)));
     glBindVertexArray(0);
+    return range.count / (mode_ == GL_LINES ? 2 : 3);
 }
 
 }  // namespace engine::window

@@ -32,8 +32,8 @@ public:
 
     // Primitives with an index outside the vertices are dropped, so bad data never reads out of bounds.
     void Upload(const MeshArrays& arrays, GLenum mode = GL_TRIANGLES);
-    // A submesh past the last draws nothing.
-    void Draw(int subMesh) const;
+    // A submesh past the last draws nothing. Returns the primitives drawn.
+    int Draw(int subMesh) const;
     int subMeshCount() const { return static_cast<int>(ranges_.size()); }
 
 private:

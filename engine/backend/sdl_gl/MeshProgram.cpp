@@ -1,9 +1,16 @@
 #include "engine/backend/sdl_gl/MeshProgram.h"
 
+#include <algorithm>
+#include <string>
+
 namespace engine::window {
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVersion = "#version 330 core\n";
+constexpr const char* kTexturedDefine = "#define TEXTURED\n";
+constexpr const char* kFogDefine = "#define FOG\n";
+
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,26 +19,6 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uTowardLight;
@@ -39,77 +26,140 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uFogMode;
-uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-out vec4 fragColor;
+out vec4 vColor;
+#ifdef FOG
+out float vKeep;
+#endif
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 base = uColor * aColor;
     vec3 rgb = base.rgb;
     if (uLit) {
-        float len = length(vNormal);
-        vec3 n = len > 0.0 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+        vec3 normal = uNormalMatrix * aNormal;
+        float len = length(normal);
+        vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
         rgb *= uAmbient + uLightColor * max(dot(n, uTowardLight), 0.0);
     }
-    if (uFogMode != 0) {
-        float d = distance(vWorld, uEye);
-        float keep = uFogMode == 1 ? (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4)
-                   : uFogMode == 2 ? exp(-uFogParams.x * d)
-                                   : exp(-(uFogParams.x * d) * (uFogParams.x * d));
-        rgb = mix(uFogColor, rgb, clamp(keep, 0.0, 1.0));
-    }
-    fragColor = vec4(rgb, base.a);
+    vColor = vec4(rgb, base.a);
+#ifdef FOG
+    float d = distance(world.xyz, uEye);
+    float keep = uFogMode == 1 ? (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4)
+               : uFogMode == 2 ? exp(-uFogParams.x * d)
+                               : exp(-(uFogParams.x * d) * (uFogParams.x * d));
+    vKeep = clamp(keep, 0.0, 1.0);
+#endif
+#ifdef TEXTURED
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+    gl_Position = uViewProjection * world;
 }
 )";
+
+constexpr const char* kFragment = R"(
+in vec4 vColor;
+#ifdef FOG
+in float vKeep;
+uniform vec3 uFogColor;
+#endif
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 surface = vColor * texture(uTexture, vUv);
+#else
+    vec4 surface = vColor;
+#endif
+#ifdef FOG
+    fragColor = vec4(mix(uFogColor, surface.rgb, vKeep), surface.a);
+#else
+    fragColor = surface;
+#endif
+}
+)";
+
+std::string Source(bool textured, bool fog, const char* body) {
+    return std::string(kVersion) + (textured ? kTexturedDefine : "") + (fog ? kFogDefine : "") + body;
+}
 
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
 }  // namespace
 
-MeshProgram::MeshProgram()
-    : program_(kVertex, kFragment),
-      viewProjection_(program_.Uniform("uViewProjection")),
-      model_(program_.Uniform("uModel")),
-      normalMatrix_(program_.Uniform("uNormalMatrix")),
-      eye_(program_.Uniform("uEye")),
-      uvTransform_(program_.Uniform("uUvTransform")),
-      color_(program_.Uniform("uColor")),
-      lit_(program_.Uniform("uLit")),
-      towardLight_(program_.Uniform("uTowardLight")),
-      lightColor_(program_.Uniform("uLightColor")),
-      ambient_(program_.Uniform("uAmbient")),
-      fogMode_(program_.Uniform("uFogMode")),
-      fogColor_(program_.Uniform("uFogColor")),
-      fogParams_(program_.Uniform("uFogParams")),
-      texture_(program_.Uniform("uTexture")) {}
+MeshProgram::Variant::Variant(bool textured, bool fog)
+    : program(Source(textured, fog, kVertex), Source(textured, fog, kFragment)),
+      viewProjection(program.Uniform("uViewProjection")),
+      model(program.Uniform("uModel")),
+      normalMatrix(program.Uniform("uNormalMatrix")),
+      eye(program.Uniform("uEye")),
+      uvTransform(program.Uniform("uUvTransform")),
+      color(program.Uniform("uColor")),
+      lit(program.Uniform("uLit")),
+      towardLight(program.Uniform("uTowardLight")),
+      lightColor(program.Uniform("uLightColor")),
+      ambient(program.Uniform("uAmbient")),
+      fogMode(program.Uniform("uFogMode")),
+      fogColor(program.Uniform("uFogColor")),
+      fogParams(program.Uniform("uFogParams")),
+      texture(program.Uniform("uTexture")) {}
+
+MeshProgram::MeshProgram() = default;
+
+bool MeshProgram::valid() const {
+    return std::all_of(variants_.begin(), variants_.end(), [](const Variant& v) { return v.program.valid(); });
+}
+
+std::string MeshProgram::error() const {
+    std::string error;
+    for (const Variant& variant : variants_) error += variant.program.error();
+    return error;
+}
 
 void MeshProgram::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
-                        const Fog& fog) const {
-    program_.Use();
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
-    glUniform3f(eye_, eye.x, eye.y, eye.z);
+                        const Fog& fog) {
+    fogged_ = fog.mode != 0;
+    for (const Variant& variant : variants_) Begin(variant, viewProjection, eye, lighting, fog);
+}
+
+void MeshProgram::Begin(const Variant& variant, const Matrix4x4& viewProjection, const Vector3& eye,
+                        const Lighting& lighting, const Fog& fog) const {
+    variant.program.Use();
+    glUniformMatrix4fv(variant.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(variant.eye, eye.x, eye.y, eye.z);
     const Vector3 toward = lighting.towardLight.normalized();
-    glUniform3f(towardLight_, toward.x, toward.y, toward.z);
-    SetColor3(lightColor_, lighting.lightColor);
-    SetColor3(ambient_, lighting.ambient);
-    glUniform1i(fogMode_, fog.mode);
-    SetColor3(fogColor_, fog.color);
-    glUniform3f(fogParams_, fog.density, fog.start, fog.end);
-    glUniform1i(texture_, 0);
+    glUniform3f(variant.towardLight, toward.x, toward.y, toward.z);
+    SetColor3(variant.lightColor, lighting.lightColor);
+    SetColor3(variant.ambient, lighting.ambient);
+    glUniform1i(variant.fogMode, fog.mode);
+    SetColor3(variant.fogColor, fog.color);
+    glUniform3f(variant.fogParams, fog.density, fog.start, fog.end);
+    glUniform1i(variant.texture, 0);
+}
+
+void MeshProgram::Use(bool textured) {
+    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0)];
+    current_->program.Use();
 }
 
 void MeshProgram::SetModel(const Matrix4x4& model) const {
-    glUniformMatrix4fv(model_, 1, GL_FALSE, model.m);
+    glUniformMatrix4fv(current_->model, 1, GL_FALSE, model.m);
     // The inverse transpose keeps normals upright under non-uniform scale.
     const Matrix4x4 normal = model.inverse().transpose();
     const float normal3[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5],
                               normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normal3);
+    glUniformMatrix3fv(current_->normalMatrix, 1, GL_FALSE, normal3);
 }
 
 void MeshProgram::SetSurface(const Color& color, const Vector4& uvTransform, bool lit) const {
-    glUniform4f(color_, color.r, color.g, color.b, color.a);
-    glUniform4f(uvTransform_, uvTransform.x, uvTransform.y, uvTransform.z, uvTransform.w);
-    glUniform1i(lit_, lit ? 1 : 0);
+    glUniform4f(current_->color, color.r, color.g, color.b, color.a);
+    glUniform4f(current_->uvTransform, uvTransform.x, uvTransform.y, uvTransform.z, uvTransform.w);
+    glUniform1i(current_->lit, lit ? 1 : 0);
 }
 
 }  // namespace engine::window

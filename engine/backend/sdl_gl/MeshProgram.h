@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "engine/backend/sdl_gl/ShaderProgram.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -6,8 +9,10 @@
 
 namespace engine::window {
 
-// The scene's one surface shader: a directional light plus ambient over material colour × vertex colour ×
-// texture, with optional fog. Unlit draws (debug lines) skip the light.
+// The scene's surface shader: a directional light plus ambient over material colour × vertex colour × texture,
+// with optional fog. Unlit draws (debug lines) skip the light. Light and fog are worked out per vertex, so a
+// pixel costs one colour (and only with a texture a texture fetch, only with fog a blend): the software
+// rasteriser's fill rate is what bounds a frame, and on these flat-lit surfaces per-pixel light looks the same.
 class MeshProgram {
 public:
     struct Lighting {
@@ -25,18 +30,31 @@ public:
     };
 
     MeshProgram();
-    bool valid() const { return program_.valid(); }
-    const std::string& error() const { return program_.error(); }
+    bool valid() const;
+    std::string error() const;
 
-    void Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting, const Fog& fog) const;
+    void Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting, const Fog& fog);
+    // Binds the variant for a surface with or without a texture; the calls below go to it.
+    void Use(bool textured);
     void SetModel(const Matrix4x4& model) const;
     // uvTransform: scale in x, y and offset in z, w.
     void SetSurface(const Color& color, const Vector4& uvTransform, bool lit) const;
 
 private:
-    ShaderProgram program_;
-    GLint viewProjection_, model_, normalMatrix_, eye_, uvTransform_, color_, lit_, towardLight_, lightColor_, ambient_,
-        fogMode_, fogColor_, fogParams_, texture_;
+    struct Variant {
+        Variant(bool textured, bool fog);
+        ShaderProgram program;
+        GLint viewProjection, model, normalMatrix, eye, uvTransform, color, lit, towardLight, lightColor, ambient,
+            fogMode, fogColor, fogParams, texture;
+    };
+    void Begin(const Variant& variant, const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
+               const Fog& fog) const;
+
+    // Without and with a texture, each without and with fog: a pixel pays for neither when it has none.
+    std::array<Variant, 4> variants_{Variant{false, false}, Variant{true, false}, Variant{false, true},
+                                     Variant{true, true}};
+    const Variant* current_ = &variants_[0];
+    bool fogged_ = false;
 };
 
 }  // namespace engine::window

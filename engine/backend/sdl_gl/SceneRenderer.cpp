@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Mesh.h"
 #include "engine/assets/TerrainData.h"
@@ -23,8 +24,6 @@ namespace {
 
 // Samples per side of a drawn terrain at most; finer heightmaps are drawn from every n-th sample.
 constexpr int kTerrainSamples = 257;
-const Color32 kGrass(92, 128, 56, 255);
-const Color32 kRock(115, 103, 86, 255);
 const Material kDefaultMaterial("Default");
 
 MeshProgram::Lighting LightingOf(RenderWorld& world) {
@@ -56,12 +55,6 @@ int TerrainStep(int resolution) { return std::max(1, (resolution - 2) / (kTerrai
 
 SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures) {}
 
-Color32 SceneRenderer::TerrainColor(const Vector3& normal) {
-    // Flat ground up to about 25°, bare rock from about 45°.
-    const float steepness = Mathf::InverseLerp(0.9f, 0.7f, normal.y);
-    return Color32::Lerp(kGrass, kRock, steepness);
-}
-
 void SceneRenderer::FillArrays(const Mesh& mesh, MeshArrays& arrays) {
     arrays.positions = mesh.vertices();
     arrays.normals = mesh.normals();
@@ -73,6 +66,7 @@ void SceneRenderer::FillArrays(const Mesh& mesh, MeshArrays& arrays) {
 
 void SceneRenderer::Draw(RenderWorld& world, int width, int height) {
     drawCalls_ = 0;
+    primitives_ = 0;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -102,27 +96,28 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderWorld& world, int width, in
     if (w <= 0 || h <= 0 || (!target && (x >= width || y >= height))) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
-    Clear(camera, world);
+    Clear(camera);
 
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     program_.Begin(viewProjection, camera.transform()->position(), LightingOf(world), FogOf(world.settings));
+    opaque_.clear();
     blended_.clear();
-    DrawMeshes(camera, world, blended_);
-    DrawTerrains(camera, world);
-    DrawBlended(blended_);
+    CollectMeshes(camera, world);
+    CollectTerrains(camera, world, h);
+    DrawOpaque();
+    if (camera.clearFlags == CameraClearFlags::Skybox)
+        sky_.Draw(camera.projectionMatrix(), camera.worldToCameraMatrix(),
+                  SkyPass::GradientOf(world.settings.skybox.get()));
+    DrawBlended();
     DrawDebugLines(world);
     if (target) camera.targetTexture->MarkDrawn();
 }
 
-void SceneRenderer::Clear(Camera& camera, RenderWorld& world) {
+void SceneRenderer::Clear(Camera& camera) {
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            sky_.Draw(camera.projectionMatrix(), camera.worldToCameraMatrix(),
-                      SkyPass::GradientOf(world.settings.skybox.get()));
-            glEnable(GL_DEPTH_TEST);
-            return;
+        // The sky covers whatever the opaque pass leaves at the far plane.
+        case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClearFlags::SolidColor: {
             const Color& c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, c.a);
@@ -134,7 +129,7 @@ void SceneRenderer::Clear(Camera& camera, RenderWorld& world) {
     }
 }
 
-void SceneRenderer::DrawMeshes(Camera& camera, RenderWorld& world, std::vector<Blended>& blended) {
+void SceneRenderer::CollectMeshes(Camera& camera, RenderWorld& world) {
     const GeometryUtility::Frustum frustum = GeometryUtility::CalculateFrustumPlanes(camera);
     const Vector3 eye = camera.transform()->position();
     for (Renderer* renderer : world.renderers()) {
@@ -158,61 +153,95 @@ void SceneRenderer::DrawMeshes(Camera& camera, RenderWorld& world, std::vector<B
                 materials.empty() ? &kDefaultMaterial
                                   : materials[std::min<size_t>(static_cast<size_t>(sub), materials.size() - 1)].get();
             if (!material) material = &kDefaultMaterial;
-            if (material->transparent) {
-                blended.push_back({&gpu, sub, material, model, (bounds.center - eye).sqrMagnitude()});
-                continue;
-            }
-            DrawSubMesh(gpu, sub, material, model);
+            if (material->transparent)
+                blended_.push_back({&gpu, sub, material, model, (bounds.center - eye).sqrMagnitude()});
+            else
+                opaque_.push_back({&gpu, sub, material, model, bounds.SqrDistance(eye)});
         }
     }
 }
 
-void SceneRenderer::DrawTerrains(Camera& camera, RenderWorld& world) {
+void SceneRenderer::CollectTerrains(Camera& camera, RenderWorld& world, int viewportHeight) {
+    const GeometryUtility::Frustum frustum = GeometryUtility::CalculateFrustumPlanes(camera);
+    const Vector3 eye = camera.transform()->position();
+    // Pixels a metre spans across the view at distance 1 (perspective) or anywhere (orthographic).
+    const float pixelsPerMetre = camera.projectionMatrix()(1, 1) * 0.5f * static_cast<float>(viewportHeight);
     for (Terrain* terrain : world.terrains()) {
         if (!terrain->isActiveAndEnabled() || !terrain->terrainData) continue;
         if (!camera.CullsLayer(terrain->gameObject()->layer)) continue;
-        DrawSubMesh(TerrainMesh(terrain->terrainData), 0, &kDefaultMaterial,
-                    Matrix4x4::Translate(terrain->GetPosition()));
+        const Vector3 origin = terrain->GetPosition();
+        const Matrix4x4 model = Matrix4x4::Translate(origin);
+        const std::vector<TerrainSurface::Patch>& patches = Surface(terrain->terrainData).patches();
+        // Every patch's level first: a seen patch's skirts depend on its neighbours', seen or not.
+        levels_.resize(patches.size());
+        distances_.resize(patches.size());
+        for (std::size_t i = 0; i < patches.size(); ++i) {
+            const Bounds bounds(patches[i].bounds.center + origin, patches[i].bounds.size());
+            distances_[i] = bounds.SqrDistance(eye);
+            const float distance = std::max(std::sqrt(distances_[i]), camera.nearClipPlane);
+            levels_[i] = TerrainSurface::LevelFor(patches[i].error,
+                                                  camera.orthographic ? pixelsPerMetre : pixelsPerMetre / distance);
+        }
+        for (std::size_t i = 0; i < patches.size(); ++i) {
+            const TerrainSurface::Patch& patch = patches[i];
+            if (!GeometryUtility::TestPlanesAABB(frustum, Bounds(patch.bounds.center + origin, patch.bounds.size())))
+                continue;
+            const int level = levels_[i];
+            opaque_.push_back({patch.mesh.get(), TerrainSurface::GroundMesh(level), &kDefaultMaterial, model,
+                               distances_[i]});
+            for (int side = 0; side < TerrainSurface::kSides; ++side) {
+                const int neighbour = patch.neighbours[static_cast<std::size_t>(side)];
+                if (neighbour < 0 || levels_[static_cast<std::size_t>(neighbour)] == level) continue;
+                opaque_.push_back({patch.mesh.get(),
+                                   TerrainSurface::SkirtMesh(level, static_cast<TerrainSurface::Side>(side)),
+                                   &kDefaultMaterial, model, distances_[i]});
+            }
+        }
     }
 }
 
-const GpuMesh& SceneRenderer::TerrainMesh(const std::shared_ptr<TerrainData>& data) {
-    return terrains_.Get(data, data->version(), [&](GpuMesh& target) {
-        const std::shared_ptr<Mesh> surface = MeshBuilder::Heightfield(*data, TerrainStep(data->heightmapResolution()));
-        MeshArrays arrays;
-        FillArrays(*surface, arrays);
-        arrays.colors.resize(arrays.positions.size());
-        for (size_t i = 0; i < arrays.colors.size(); ++i)
-            arrays.colors[i] = TerrainColor(i < arrays.normals.size() ? arrays.normals[i] : Vector3::up);
-        target.Upload(arrays);
+const TerrainSurface& SceneRenderer::Surface(const std::shared_ptr<TerrainData>& data) {
+    return terrains_.Get(data, data->version(), [&](TerrainSurface& target) {
+        target.Upload(*data, TerrainStep(data->heightmapResolution()));
     });
 }
 
-void SceneRenderer::DrawBlended(std::vector<Blended>& blended) {
-    if (blended.empty()) return;
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+void SceneRenderer::DrawOpaque() {
+    // Nearest first: the depth test then spares hidden pixels their shading.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    for (const Item& item : opaque_) DrawSubMesh(*item.mesh, item.subMesh, item.material, item.model);
+}
+
+void SceneRenderer::DrawBlended() {
+    if (blended_.empty()) return;
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // Decals such as skid marks lie on the ground they mark.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
-    for (const Blended& item : blended) DrawSubMesh(*item.mesh, item.subMesh, item.material, item.model);
+    for (const Item& item : blended_) DrawSubMesh(*item.mesh, item.subMesh, item.material, item.model);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
 void SceneRenderer::DrawSubMesh(const GpuMesh& mesh, int subMesh, const Material* material, const Matrix4x4& model) {
+    const std::shared_ptr<Texture> texture = material->mainTexture();
+    program_.Use(texture != nullptr);
     program_.SetModel(model);
     const Vector2 scale = material->mainTextureScale, offset = material->mainTextureOffset;
     program_.SetSurface(material->color(), {scale.x, scale.y, offset.x, offset.y}, true);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.TextureFor(material->mainTexture()));
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.TextureFor(texture));
+    }
     // A mirroring transform turns the winding over.
     glFrontFace(model.determinant() < 0.0f ? GL_CCW : GL_CW);
-    mesh.Draw(subMesh);
+    primitives_ += mesh.Draw(subMesh);
     ++drawCalls_;
 }
 
@@ -233,14 +262,13 @@ void SceneRenderer::DrawDebugLines(RenderWorld& world) {
         }
         if (lineArrays_.positions.empty()) continue;
         lines_.Upload(lineArrays_, GL_LINES);
+        program_.Use(false);
         program_.SetModel(Matrix4x4::identity);
         program_.SetSurface(Color::white, {1, 1, 0, 0}, false);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.white());
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         if (!depthTested) glDisable(GL_DEPTH_TEST);
-        lines_.Draw(0);
+        primitives_ += lines_.Draw(0);
         ++drawCalls_;
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);

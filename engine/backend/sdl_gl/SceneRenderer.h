@@ -7,6 +7,7 @@
 #include "engine/backend/sdl_gl/MeshProgram.h"
 #include "engine/backend/sdl_gl/ResourceCache.h"
 #include "engine/backend/sdl_gl/SkyPass.h"
+#include "engine/backend/sdl_gl/TerrainSurface.h"
 
 namespace engine {
 class Camera;
@@ -22,8 +23,9 @@ namespace engine::window {
 class TextureStore;
 
 // Draws the 3D scene: every enabled camera by depth into its target texture or its part of the window, each
-// clearing as its flags say, then its opaque meshes and terrains, then alpha-blended materials back to front,
-// then the debug lines. Meshes reach the GPU once per version.
+// clearing as its flags say, then its opaque meshes and terrain patches nearest first, then the sky where they
+// left the far plane (so no pixel is shaded twice for it), then alpha-blended materials back to front, then the
+// debug lines. Meshes and terrain surfaces reach the GPU once per version.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureStore& textures);
@@ -38,38 +40,42 @@ public:
     std::uint64_t meshUploads() const { return meshes_.uploads() + terrains_.uploads(); }
     // What the last frame drew, for tests and the benchmark.
     int drawCalls() const { return drawCalls_; }
+    int primitives() const { return primitives_; }
 
-    // The terrain mesh's colour by slope: grass on the flat, rock where it is steep.
-    static Color32 TerrainColor(const Vector3& normal);
     static void FillArrays(const Mesh& mesh, MeshArrays& arrays);
 
 private:
-    struct Blended {
+    struct Item {
         const GpuMesh* mesh;
         int subMesh;
         const Material* material;
         Matrix4x4 model;
-        float distance;
+        float distance;  // squared, from the eye
     };
 
     void DrawCamera(Camera& camera, RenderWorld& world, int width, int height);
-    void Clear(Camera& camera, RenderWorld& world);
-    void DrawMeshes(Camera& camera, RenderWorld& world, std::vector<Blended>& blended);
-    void DrawTerrains(Camera& camera, RenderWorld& world);
-    void DrawBlended(std::vector<Blended>& blended);
+    void Clear(Camera& camera);
+    void CollectMeshes(Camera& camera, RenderWorld& world);
+    void CollectTerrains(Camera& camera, RenderWorld& world, int viewportHeight);
+    void DrawOpaque();
+    void DrawBlended();
     void DrawDebugLines(RenderWorld& world);
     void DrawSubMesh(const GpuMesh& mesh, int subMesh, const Material* material, const Matrix4x4& model);
-    const GpuMesh& TerrainMesh(const std::shared_ptr<TerrainData>& data);
+    const TerrainSurface& Surface(const std::shared_ptr<TerrainData>& data);
 
     TextureStore& textures_;
     MeshProgram program_;
     SkyPass sky_;
     ResourceCache<GpuMesh> meshes_;
-    ResourceCache<GpuMesh> terrains_;
+    ResourceCache<TerrainSurface> terrains_;
     GpuMesh lines_;
     MeshArrays lineArrays_;
-    std::vector<Blended> blended_;
+    std::vector<Item> opaque_;
+    std::vector<int> levels_;
+    std::vector<float> distances_;
+    std::vector<Item> blended_;
     int drawCalls_ = 0;
+    int primitives_ = 0;
 };
 
 }  // namespace engine::window

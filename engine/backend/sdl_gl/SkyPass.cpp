@@ -5,25 +5,27 @@
 namespace engine::window {
 namespace {
 
+// The triangle covers the viewport at the far plane. The point on the far plane under each corner, as a
+// homogeneous vector, varies linearly over the screen, so the rasteriser interpolates it and a pixel only
+// divides and normalises.
 constexpr const char* kVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverse;
+out vec4 vFar;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = corner;
-    gl_Position = vec4(corner, 0.0, 1.0);
+    vFar = uInverse * vec4(corner, 1.0, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverse;
+in vec4 vFar;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverse * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w);
     vec3 sky = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(dir.y)) : mix(uHorizon, uGround, min(-dir.y * 6.0, 1.0));
     fragColor = vec4(sky, 1.0);
 }
@@ -76,7 +78,9 @@ void SkyPass::Draw(const Matrix4x4& projection, const Matrix4x4& worldToCamera, 
     SetColor3(top_, gradient.top);
     SetColor3(horizon_, gradient.horizon);
     SetColor3(ground_, gradient.ground);
-    glDisable(GL_DEPTH_TEST);
+    // Only where the depth still holds the cleared far plane.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);

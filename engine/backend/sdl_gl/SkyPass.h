@@ -32,7 +32,8 @@ public:
 
     bool valid() const { return program_.valid(); }
     const std::string& error() const { return program_.error(); }
-    // Fills the current viewport without touching depth; leaves depth testing off and culling on.
+    // Fills the current viewport where the depth buffer still holds the far plane, without writing depth;
+    // leaves depth testing and culling on.
     void Draw(const Matrix4x4& projection, const Matrix4x4& worldToCamera, const Gradient& gradient) const;
 
 private:

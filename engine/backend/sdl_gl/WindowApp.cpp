@@ -21,6 +21,7 @@
 #include "engine/backend/sdl_gl/VignetteRenderer.h"
 #include "engine/backend/sdl_gl/Window.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -42,6 +43,7 @@ constexpr int kDefaultFrameRate = 60;
 WindowApp::WindowApp(Runtime& runtime, WindowOptions options) : runtime_(runtime), options_(std::move(options)) {}
 
 WindowApp::~WindowApp() {
+    if (RenderWorld* world = window_ ? RenderWorld::Find() : nullptr) world->SetCamerasRender(false);
     // GL objects go before the context, the device before the mixer it reads.
     audio_.reset();
     overlays_.reset();
@@ -72,6 +74,7 @@ bool WindowApp::Open(std::string& error) {
     overlays_ = std::make_unique<OverlayRenderer>(platform);
     input_ = std::make_unique<InputBridge>();
     input_->SetWindowHeight(window_->height());
+    runtime_.Service<RenderWorld>().SetCamerasRender(true);
     Screen::SetResolution(window_->width(), window_->height());
     if (options_.audio) {
         std::string audioError;
@@ -86,6 +89,9 @@ int WindowApp::height() const { return window_ ? window_->height() : 0; }
 std::uint64_t WindowApp::uploads() const {
     return (scene_ ? scene_->meshUploads() : 0) + (textures_ ? textures_->uploads() : 0);
 }
+
+int WindowApp::sceneDrawCalls() const { return scene_ ? scene_->drawCalls() : 0; }
+int WindowApp::scenePrimitives() const { return scene_ ? scene_->primitives() : 0; }
 
 void WindowApp::PollEvents() {
     SDL_Event event;
@@ -140,6 +146,14 @@ void WindowApp::OnMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 WindowApp::Status WindowApp::Frame(float realDt) {
+    FrameStats* stats = runtime_.FindService<FrameStats>();
+    if (stats) stats->BeginFrame();
+    const Status status = RunFrame(realDt, stats);
+    if (stats) stats->EndFrame();
+    return status;
+}
+
+WindowApp::Status WindowApp::RunFrame(float realDt, FrameStats* stats) {
     if (!window_) return Status::Failed;
     PollEvents();
     if (closeRequested_) {
@@ -149,6 +163,7 @@ WindowApp::Status WindowApp::Frame(float realDt) {
     runtime_.Frame(realDt);
     if (runtime_.quitRequested()) return Status::Finished;
     overlays_->Advance(realDt);
+    const auto drawStart = std::chrono::steady_clock::now();
     Draw();
     if (ScreenshotDue()) {
         std::string error;
@@ -160,6 +175,7 @@ WindowApp::Status WindowApp::Frame(float realDt) {
         return Status::Finished;
     }
     window_->Swap();
+    if (stats) stats->AddDrawing(std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count());
     return Status::Running;
 }
 

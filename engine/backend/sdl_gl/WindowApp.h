@@ -9,6 +9,7 @@ struct SDL_MouseButtonEvent;
 struct SDL_KeyboardEvent;
 
 namespace engine {
+class FrameStats;
 class Runtime;
 }
 
@@ -47,9 +48,13 @@ public:
     int height() const;
     const std::string& failure() const { return failure_; }
     std::uint64_t uploads() const;
+    // What the last frame's 3D pass drew, for tests and the benchmark.
+    int sceneDrawCalls() const;
+    int scenePrimitives() const;
     bool hasAudio() const { return audio_ != nullptr; }
 
 private:
+    Status RunFrame(float realDt, FrameStats* stats);
     void PollEvents();
     void OnMouseButton(const SDL_MouseButtonEvent& event);
     void OnKey(const SDL_KeyboardEvent& event);

@@ -32,6 +32,18 @@ struct GearRpm {
 constexpr GearRpm kGearRpm[OffroadCarController::kGearCount] = {
     {0.0f, 80.0f, 1250.0f}, {30.0f, 90.0f, 2000.0f}, {50.0f, 115.0f, 2000.0f}, {65.0f, 130.0f, 2000.0f}};
 
+// The marker's position in `root`'s space. For a marker inside the truck it is composed from the local poses
+// in between, which is exact, so a marker that stays put never reads as moved however the truck turns (the
+// round trip through world space carries float noise of the world position's size).
+engine::Vector3 PositionIn(const engine::Transform& root, const engine::Transform& marker) {
+    engine::Vector3 point = marker.localPosition();
+    for (const engine::Transform* t = marker.parent(); t; t = t->parent()) {
+        if (t == &root) return point;
+        point = t->localRotation() * engine::Vector3::Scale(t->localScale(), point) + t->localPosition();
+    }
+    return root.InverseTransformPoint(marker.position());
+}
+
 }  // namespace
 
 void OffroadCarController::Start() {
@@ -87,7 +99,7 @@ void OffroadCarController::Update() {
 
 void OffroadCarController::FollowCenterOfMass() {
     if (!CenterOfMass) return;
-    const engine::Vector3 local = transform()->InverseTransformPoint(CenterOfMass->position());
+    const engine::Vector3 local = PositionIn(*transform(), *CenterOfMass);
     if (local != m_rigidbody->centerOfMass()) m_rigidbody->SetCenterOfMass(local);
 }
 

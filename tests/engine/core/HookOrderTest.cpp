@@ -86,7 +86,7 @@ TEST_F(HookOrderTest, ServicesRunAfterLateUpdateInTheTablesOrderWhateverWasUsedF
     engineRuntime.Service<engine::TweenRunner>();
     engineRuntime.Service<engine::Mixer>();
     engineRuntime.Service<engine::AnimationSystem>();
-    engineRuntime.Service<engine::RenderWorld>();
+    engineRuntime.Service<engine::RenderWorld>().SetCamerasRender(true);  // visibility is worked out only while drawing
 
     auto* marks = engine::GameObject::Create("marks");
     auto* source = marks->AddComponent<engine::AudioSource>();

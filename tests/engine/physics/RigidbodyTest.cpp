@@ -115,6 +115,36 @@ TEST_F(RigidbodyTest, ExplicitCentreOfMassSurvivesColliderChanges) {
     EXPECT_NEAR((body->worldCenterOfMass() - Vector3{0, 9.6f, 0.3f}).magnitude(), 0.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, MovingTheCentreOfMassInFlightKeepsThePoseAndTheMotionOfThePoints) {
+    const Vector3 centre{0.3f, -0.4f, 0.2f};
+    Rigidbody* built = PhysicsScene::Box({-50, 10, 0}, {1, 2, 3}, 2.0f);
+    Rigidbody* moved = PhysicsScene::Box({50, 10, 0}, {1, 2, 3}, 2.0f);
+    built->SetCenterOfMass(centre);
+    Steps(1);
+    moved->SetAngularVelocity({1, 2, -1});
+    const Vector3 corner = moved->position() + Vector3{0.5f, 1.0f, 1.5f};
+    const Vector3 cornerVelocity = moved->GetPointVelocity(corner);
+
+    moved->SetCenterOfMass(centre);
+    EXPECT_EQ(moved->position(), (Vector3{50, 10, 0}));
+    EXPECT_EQ(moved->worldCenterOfMass(), (Vector3{50, 10, 0} + centre));
+    EXPECT_NEAR((moved->GetPointVelocity(corner) - cornerVelocity).magnitude(), 0.0f, 1e-5f);
+    // The box stays where its object is, not where its centre went.
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({50.2f, 20, 0.3f}, Vector3::down, hit, 20.0f));
+    EXPECT_NEAR(hit.point.y, 11.0f, 1e-4f);
+
+    // From here on it moves as the body that had that centre from the start.
+    for (Rigidbody* body : {built, moved}) {
+        body->SetVelocity({0, 1, 2});
+        body->SetAngularVelocity({2, -1, 3});
+    }
+    Steps(30);
+    EXPECT_NEAR((moved->position() - built->position() - Vector3{100, 0, 0}).magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(Quaternion::Angle(moved->rotation(), built->rotation()), 0.0f, 0.01f);
+    EXPECT_NEAR((moved->angularVelocity() - built->angularVelocity()).magnitude(), 0.0f, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, AutomaticCentreOfMassFollowsTheColliders) {
     Rigidbody* body = Floating();
     Steps(1);

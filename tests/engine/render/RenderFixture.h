@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
@@ -24,7 +25,11 @@ public:
 
 class RenderFixture : public HeadlessFixture {
 protected:
-    RenderFixture() { engine::Screen::SetResolution(800, 600); }
+    // The cameras count as drawn, as in a window.
+    RenderFixture() {
+        engine::Screen::SetResolution(800, 600);
+        engine::RenderWorld::Current().SetCamerasRender(true);
+    }
     ~RenderFixture() override {
         engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Mesh.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/render/RenderWorld.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine {
@@ -32,6 +33,23 @@ TEST_F(VisibilityTest, CallbacksFireOnceOnEachChange) {
     box->transform()->SetPosition({0, 0, 5});
     runtime.Step();
     EXPECT_EQ(Probe(box).becameVisible, 2);
+}
+
+TEST_F(VisibilityTest, WhileNothingDrawsTheCamerasNoRendererIsSeen) {
+    RenderWorld& world = RenderWorld::Current();
+    world.SetCamerasRender(false);
+    MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    runtime.Step(3);
+    EXPECT_FALSE(box->isVisible()) << "headless, in front of the camera";
+    EXPECT_EQ(Probe(box).becameVisible, 0);
+
+    world.SetCamerasRender(true);
+    runtime.Step();
+    EXPECT_TRUE(box->isVisible());
+    world.SetCamerasRender(false);
+    runtime.Step();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(Probe(box).becameInvisible, 1);
 }
 
 // Where the box sits relative to a camera at (0, 0, -10) looking along +Z with a 60° view, 800 × 600.

@@ -7,6 +7,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
 #include "game/level/CoinSpawnPoint.h"
 #include "game/level/FuelRotator.h"
 #include "game/level/FuelSpawnPoint.h"
@@ -157,6 +158,7 @@ TEST_F(PickupPlacementTest, CoinsStartEightDegreesApart) {
 }
 
 TEST_F(PickupPlacementTest, ACoinSpinsOnlyWhileACameraSeesIt) {
+    engine::RenderWorld::Current().SetCamerasRender(true);  // as in a window
     runtime.RegisterScene("view", [] {
         Camera();
         Coin({0.0f, 0.0f, 10.0f})->gameObject()->name = "Seen";

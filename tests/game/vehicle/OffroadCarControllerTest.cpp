@@ -158,6 +158,18 @@ TEST_F(OffroadCarControllerTest, TheCentreOfMassFollowsItsMarker) {
     marker->transform()->SetLocalPosition({0, -0.2f, 0});
     runtime.Step();
     EXPECT_EQ(truck.car.body->centerOfMass(), Vector3(0, -0.2f, 0));
+
+    // Far out and turned, where world positions carry float noise, a marker that stays put is left alone.
+    truck.car.root->transform()->SetPositionAndRotation({4000.0f, 350.0f, -7000.0f},
+                                                        engine::Quaternion::Euler(13.0f, 141.0f, -7.0f));
+    for (int frame = 0; frame < 20; ++frame) {
+        truck.car.root->transform()->Rotate({0.0f, 17.0f, 3.0f});
+        runtime.Step();
+        const Vector3 centre = truck.car.body->centerOfMass();
+        EXPECT_FLOAT_EQ(centre.x, 0.0f);
+        EXPECT_FLOAT_EQ(centre.y, -0.2f);
+        EXPECT_FLOAT_EQ(centre.z, 0.0f);
+    }
 }
 
 TEST_F(OffroadCarControllerTest, TheRpmFallRoutineHoldsTheRpmOffTheSpeedUntilItArrives) {
