@@ -18,7 +18,6 @@
 #include "engine/backend/sdl_gl/Screenshot.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
 #include "engine/backend/sdl_gl/UiRenderer.h"
-#include "engine/backend/sdl_gl/VignetteRenderer.h"
 #include "engine/backend/sdl_gl/Window.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameStats.h"
@@ -195,7 +194,6 @@ void WindowApp::Draw() {
     layer_->BeginFrame();
     Painter painter(*layer_, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (world) FlareRenderer::Draw(painter, *world, static_cast<float>(Screen::height()));
-    VignetteRenderer::Draw(painter, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     ui_->Draw(painter, UiDrawList::Collect());
     const Vector3 mouse = Input::mousePosition();
     gui_->Draw(painter, Gui::records(), static_cast<float>(Screen::height()), {mouse.x, mouse.y},
