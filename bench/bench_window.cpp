@@ -46,24 +46,128 @@ constexpr int kTrackFrames = 900;
 constexpr int kMenuFrames = 300;
 constexpr int kMaxLoadFrames = 2000;
 constexpr int kKitFrames = 600;
-constexpr int kKitWidth = 1280;
-constexpr int kKitHeight = 720;
 
-#include "content/FrontEndA.h"
-#include "content/StartupScene.h"
-#include "content/levels/LevelTable.h"
-#include "content/menu/MenuScene.h"
-#include "content/tracks/TrackScenes.h"
-#include "engine/backend/sdl_gl/WindowApp.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "game/level/GameHandler.h"
-#include "game/menus/SceneNames.h"
-#include "game/persistence/Globals.h"
-#include "game/persistence/SaveManager.h"
+// A window over the game's runtime, on its own virtual display.
+struct WindowRun {
+    std::unique_ptr<engine_test::VirtualDisplay> display;
+    std::unique_ptr<WindowApp> app;
 
-// The kit demo at 1280 × 720 in the chase view, a truck driving round, the telemetry overlay with its curves and
-// gizmos on and the light's shadows on. The goal is a median of at most 16.7 ms and a 95th percentile of 25 ms.
+    bool Open(engine_test::TestRuntime& runtime, benchmark::State& state) {
+        std::string error;
+        display = engine_test::VirtualDisplay::Start(error);
+        if (display) {
+            engine::window::WindowOptions options;
+            options.fixedDt = kDt;
+            options.audio = false;
+            app = std::make_unique<WindowApp>(runtime.runtime(), options);
+            if (app->Open(error)) return true;
+        }
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+};
+
+// CPU seconds of every thread of the process (the software rasteriser's included), user and system.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Percentile(const std::vector<double>& sorted, int percent) {
+    return sorted[std::min(sorted.size() - 1, sorted.size() * static_cast<std::size_t>(percent) / 100)];
+}
+
+// Times each benchmark iteration's window frame, after `beforeFrame` (untimed input), and reports the median,
+// the 95th percentile and the worst frame, the CPU time of all threads a frame (steadier than wall time on a
+// busy machine), the 3D pass's draw calls and triangles a frame and the uploads of the timed frames.
+void MeasureFrames(benchmark::State& state, WindowApp& app, const std::function<void()>& beforeFrame) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        beforeFrame();
+        app.Frame(kDt);
+    }
+    const std::uint64_t uploadsBefore = app.uploads();
+    const double cpuBefore = ProcessCpuSeconds();
+    std::vector<double> frameMs;
+    double drawCalls = 0.0, primitives = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beforeFrame();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(app.Frame(kDt));
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        drawCalls += app.sceneDrawCalls();
+        primitives += app.scenePrimitives();
+    }
+    if (frameMs.empty()) return;
+    const auto frames = static_cast<double>(frameMs.size());
+    state.counters["draw_calls"] = drawCalls / frames;
+    state.counters["triangles"] = primitives / frames;
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuBefore) * 1000.0 / frames;
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = Percentile(frameMs, 50);
+    state.counters["p95_ms"] = Percentile(frameMs, 95);
+    state.counters["worst_ms"] = frameMs.back();
+    state.counters["uploads"] = static_cast<double>(app.uploads() - uploadsBefore);
+}
+
+void BM_WindowSmokeSceneFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup(&engine_test::WindowScene::Register);
+    runtime.LoadScene(engine_test::WindowScene::kName);
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [] {});
+}
+BENCHMARK(BM_WindowSmokeSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Level 1 on track 1 from the end of its countdown: the terrain, the road, the pick-ups, the finish arch, the
+// truck under the chase camera and the HUD, with the truck driven along the level's route.
+void BM_WindowTrackFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndA(); });
+    runtime.dt = kDt;
+    game::Globals::Reset();
+    engine_test::ChooseLevel(kTrackLevel);
+    game::SaveManager::LoadLevelStars();
+    if (!runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel))) {
+        state.SkipWithError("no track scene");
+        return;
+    }
+    engine_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
+    runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
+                   kMaxLoadFrames);
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [&driver] { driver.Step(); });
+    state.counters["metres_driven"] = driver.distanceDriven();
+    driver.Release();
+    engine::Time::SetTimeScale(1.0f);
+}
+BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames);
+
+// The main menu as the game shows it after start-up: the garage scene with the truck on its turntable and the
+// menu panels over it.
+void BM_WindowMenuFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndA(); });
+    game::Globals::Reset();
+    runtime.LoadScene(game::scene_names::kStartup);
+    if (!runtime.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == game::scene_names::kMenu; },
+                        kMaxLoadFrames)) {
+        state.SkipWithError("the menu never came");
+        return;
+    }
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [] {});
+}
+BENCHMARK(BM_WindowMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(kMenuFrames);
+
+// The kit demo in the chase view, a truck driving round, the telemetry overlay with its curves and gizmos on and
+// the light's shadows on.
 void BM_KitDemoFrame(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.dt = kDt;
@@ -74,7 +178,7 @@ void BM_KitDemoFrame(benchmark::State& state) {
     engine::Input::SetAxis("Vertical", 0.6f);
     engine::Input::SetAxis("Horizontal", 0.5f);
     WindowRun run;
-    if (!run.Open(runtime, state, kKitWidth, kKitHeight)) return;
+    if (!run.Open(runtime, state)) return;
     MeasureFrames(state, *run.app, [] {});
     engine::Input::SetAxis("Vertical", 0.0f);
     engine::Input::SetAxis("Horizontal", 0.0f);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +32,7 @@ protected:
         sun->shadows = shadows;
         auto* effect = camera->GetComponent<engine::Vignette>();
         if (vignette && !effect) effect = camera->gameObject()->AddComponent<engine::Vignette>();
-        if (effect) effect->enabled = vignette;
+        if (effect) effect->SetEnabled(vignette);
         const std::string path = (runtime.prefsDir() / ("shot" + std::to_string(shots++) + ".png")).string();
         engine::window::WindowOptions options = Options();
         options.screenshotPath = path;
@@ -49,18 +48,28 @@ protected:
     int shots = 0;
 };
 
+// The ground around the three boxes, clear of every 2D layer (the toast fades in below it).
+constexpr engine::Rect kBoxGround{380.0f, 220.0f, 580.0f, 180.0f};
+
 struct Change {
     int darker = 0;
     int brighter = 0;
+    long lost = 0;  // summed RGB the darker pixels lost
 };
 
-// Pixels that lost or gained more than `step` in summed RGB from `before` to `after`.
-Change Compare(const PngImage& before, const PngImage& after, int step) {
+// Pixels of `area` that lost or gained more than `step` in summed RGB from `before` to `after`; with `only`, just
+// the pixels `only` marks as darker.
+Change Compare(const PngImage& before, const PngImage& after, const engine::Rect& area, int step,
+               const PngImage* only = nullptr) {
     Change change;
-    for (int y = 0; y < before.height; ++y)
-        for (int x = 0; x < before.width; ++x) {
+    for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x) {
+            if (only && Brightness(only->At(x, y)) - Brightness(before.At(x, y)) >= -step) continue;
             const int delta = Brightness(after.At(x, y)) - Brightness(before.At(x, y));
-            if (delta < -step) ++change.darker;
+            if (delta < -step) {
+                ++change.darker;
+                change.lost -= delta;
+            }
             if (delta > step) ++change.brighter;
         }
     return change;
@@ -73,17 +82,18 @@ TEST_F(WindowEffectsTest, TheSunsShadowsDarkenTheGroundBehindTheBoxesAndBrighten
     ASSERT_EQ(plain.width, hard.width);
     ASSERT_EQ(plain.width, soft.width);
     for (const PngImage* shadowed : {&hard, &soft}) {
-        const Change change = Compare(plain, *shadowed, 30);
-        EXPECT_GT(change.darker, 1500) << "no shadow to be seen";
+        const Change change = Compare(plain, *shadowed, kBoxGround, 30);
+        EXPECT_GT(change.darker, 600) << "no shadow to be seen";
         // The boxes' shadows, not a darkened picture.
-        EXPECT_LT(change.darker, plain.width * plain.height / 10);
+        EXPECT_LT(change.darker, kBoxGround.width * kBoxGround.height / 4);
         EXPECT_EQ(change.brighter, 0);
     }
     // At half strength a shadow takes half the light away.
     sun->shadowStrength = 0.5f;
     const PngImage half = Shoot(LightShadows::Hard, false);
-    const Change full = Compare(plain, hard, 30), halved = Compare(plain, half, 30);
-    EXPECT_LT(halved.darker, full.darker);
+    const Change full = Compare(plain, hard, kBoxGround, 30);
+    const Change halved = Compare(plain, half, kBoxGround, 0, &hard);
+    EXPECT_NEAR(static_cast<double>(halved.lost) / static_cast<double>(full.lost), 0.5, 0.1);
 }
 
 TEST_F(WindowEffectsTest, TheVignetteDarkensTheCornersAndLeavesTheMiddleAlone) {
@@ -99,7 +109,7 @@ TEST_F(WindowEffectsTest, TheVignetteDarkensTheCornersAndLeavesTheMiddleAlone) {
     }
     // Switched off it leaves no trace.
     const PngImage off = Shoot(LightShadows::None, false);
-    const Change change = Compare(plain, off, 0);
+    const Change change = Compare(plain, off, kBoxGround, 0);
     EXPECT_EQ(change.darker + change.brighter, 0);
 }
 
