@@ -166,8 +166,8 @@ void BM_WindowMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(kMenuFrames);
 
-// The kit demo in the chase view, a truck driving round, the telemetry overlay with its curves and gizmos on and
-// the light's shadows on.
+// The kit demo in the chase view, a truck driving round, the telemetry overlay with its curves and gizmos on;
+// argument 1 with the light's shadows and the vignette (the demo's default), 0 with the quality key's low setting.
 void BM_KitDemoFrame(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.dt = kDt;
@@ -175,6 +175,7 @@ void BM_KitDemoFrame(benchmark::State& state) {
     runtime.LoadScene(game::scene_names::kKitDemo);
     auto* telemetry = engine::GameObject::Find("KitDemo")->GetComponent<game::CarTelemetry>();
     telemetry->Enabled = telemetry->Curves = true;
+    if (state.range(0) == 0) runtime.Tap(engine::KeyCode::F12);
     engine::Input::SetAxis("Vertical", 0.6f);
     engine::Input::SetAxis("Horizontal", 0.5f);
     WindowRun run;
@@ -183,7 +184,7 @@ void BM_KitDemoFrame(benchmark::State& state) {
     engine::Input::SetAxis("Vertical", 0.0f);
     engine::Input::SetAxis("Horizontal", 0.0f);
 }
-BENCHMARK(BM_KitDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(kKitFrames);
+BENCHMARK(BM_KitDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(kKitFrames)->Arg(1)->Arg(0);
 
 }  // namespace
 

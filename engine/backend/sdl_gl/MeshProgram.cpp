@@ -32,6 +32,7 @@ uniform vec3 uFogParams;
 out vec4 vColor;
 #ifdef SHADOW
 uniform mat4 uShadowLookup;
+uniform float uShadowNormalOffset;
 out vec3 vDirect;
 out vec3 vShadowCoord;
 #endif
@@ -46,10 +47,11 @@ void main() {
     vec4 base = uColor * aColor;
     vec3 rgb = base.rgb;
     vec3 direct = vec3(0.0);
+    vec3 n = vec3(0.0);
     if (uLit) {
         vec3 normal = uNormalMatrix * aNormal;
         float len = length(normal);
-        vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
+        n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
         direct = rgb * uLightColor * max(dot(n, uTowardLight), 0.0);
         rgb *= uAmbient;
     }
@@ -57,7 +59,8 @@ void main() {
     // The light's share stays apart so a pixel in shadow can drop it.
     vColor = vec4(rgb, base.a);
     vDirect = direct;
-    vShadowCoord = (uShadowLookup * world).xyz;
+    // Looked up a little off the surface, so steep faces do not shadow themselves in stripes.
+    vShadowCoord = (uShadowLookup * (world + vec4(n * uShadowNormalOffset, 0.0))).xyz;
 #else
     vColor = vec4(rgb + direct, base.a);
 #endif
@@ -139,7 +142,8 @@ MeshProgram::Variant::Variant(bool textured, bool fog, bool shadowed)
       texture(program.Uniform("uTexture")),
       shadowLookup(program.Uniform("uShadowLookup")),
       shadowMap(program.Uniform("uShadowMap")),
-      shadowStrength(program.Uniform("uShadowStrength")) {}
+      shadowStrength(program.Uniform("uShadowStrength")),
+      shadowNormalOffset(program.Uniform("uShadowNormalOffset")) {}
 
 MeshProgram::MeshProgram() = default;
 
@@ -181,10 +185,11 @@ void MeshProgram::Begin(const Variant& variant, const Matrix4x4& viewProjection,
     glUniformMatrix4fv(variant.shadowLookup, 1, GL_FALSE, lighting.shadowLookup.m);
     glUniform1i(variant.shadowMap, kShadowUnit);
     glUniform1f(variant.shadowStrength, lighting.shadowStrength);
+    glUniform1f(variant.shadowNormalOffset, lighting.shadowNormalOffset);
 }
 
-void MeshProgram::Use(bool textured) {
-    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0) + (shadowed_ ? 4 : 0)];
+void MeshProgram::Use(bool textured, bool receivesShadows) {
+    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0) + (shadowed_ && receivesShadows ? 4 : 0)];
     current_->program.Use();
 }
 

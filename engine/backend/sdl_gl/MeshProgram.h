@@ -24,6 +24,7 @@ public:
         GLuint shadowMap = 0;
         Matrix4x4 shadowLookup = Matrix4x4::identity;
         float shadowStrength = 1.0f;
+        float shadowNormalOffset = 0.0f;  // metres along the normal a surface is looked up from
     };
     // mode 0 none, 1 linear, 2 exponential, 3 exponential squared.
     struct Fog {
@@ -39,8 +40,9 @@ public:
     std::string error() const;
 
     void Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting, const Fog& fog);
-    // Binds the variant for a surface with or without a texture; the calls below go to it.
-    void Use(bool textured);
+    // Binds the variant for a surface with or without a texture, receiving the frame's shadows or not; the calls
+    // below go to it.
+    void Use(bool textured, bool receivesShadows = true);
     void SetModel(const Matrix4x4& model) const;
     // uvTransform: scale in x, y and offset in z, w.
     void SetSurface(const Color& color, const Vector4& uvTransform, bool lit) const;
@@ -50,7 +52,8 @@ private:
         Variant(bool textured, bool fog, bool shadowed);
         ShaderProgram program;
         GLint viewProjection, model, normalMatrix, eye, uvTransform, color, lit, towardLight, lightColor, ambient,
-            fogMode, fogColor, fogParams, texture, shadowLookup, shadowMap, shadowStrength;
+            fogMode, fogColor, fogParams, texture, shadowLookup, shadowMap, shadowStrength,
+            shadowNormalOffset;
     };
     void Begin(const Variant& variant, const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
                const Fog& fog) const;

@@ -86,8 +86,6 @@ void SceneRenderer::Draw(RenderWorld& world, int width, int height) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glEnable(GL_SCISSOR_TEST);
-    lighting_ = LightingOf(world);
-    DrawShadows(world);
     for (Camera* camera : Camera::allCameras()) {
         camera->TakeRenderRequests();
         DrawCamera(*camera, world, width, height);
@@ -178,6 +176,7 @@ const GpuMesh& SceneRenderer::Gpu(const std::shared_ptr<Mesh>& mesh) {
 }
 
 void SceneRenderer::DrawShadows(RenderWorld& world) {
+    lighting_ = LightingOf(world);
     const Light* sun = SunOf(world);
     const Camera* viewer = Camera::main();
     if (!sun || sun->shadows == LightShadows::None || !viewer || !shadows_.valid()) return;
@@ -202,6 +201,7 @@ void SceneRenderer::DrawShadows(RenderWorld& world) {
     lighting_.shadowMap = shadows_.texture();
     lighting_.shadowLookup = shadows_.lookup();
     lighting_.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
+    lighting_.shadowNormalOffset = ShadowMap::kTexel;
 }
 
 void SceneRenderer::CollectTerrains(Camera& camera, RenderWorld& world, int viewportHeight) {
@@ -274,7 +274,8 @@ void SceneRenderer::DrawBlended() {
 
 void SceneRenderer::DrawSubMesh(const GpuMesh& mesh, int subMesh, const Material* material, const Matrix4x4& model) {
     const std::shared_ptr<Texture> texture = material->mainTexture();
-    program_.Use(texture != nullptr);
+    // See-through surfaces take no shadows: they neither cast them nor show the ones behind them twice.
+    program_.Use(texture != nullptr, !material->transparent);
     program_.SetModel(model);
     const Vector2 scale = material->mainTextureScale, offset = material->mainTextureOffset;
     program_.SetSurface(material->color(), {scale.x, scale.y, offset.x, offset.y}, true);

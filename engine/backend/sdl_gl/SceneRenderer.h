@@ -36,7 +36,10 @@ public:
     bool valid() const { return program_.valid() && sky_.valid() && vignette_.valid(); }
     std::string error() const { return program_.error() + sky_.error() + vignette_.error(); }
 
-    // Window size in pixels; leaves the default framebuffer bound with the full-window viewport.
+    // The light's shadow map and the frame's lighting, before anything is drawn into the window: on the software
+    // rasteriser, a target switch after the window's clear costs a flush of the whole window.
+    void DrawShadows(RenderWorld& world);
+    // Window size in pixels; after DrawShadows. Leaves the default framebuffer bound with the full-window viewport.
     void Draw(RenderWorld& world, int width, int height);
     void EndFrame();
 
@@ -56,7 +59,6 @@ private:
         float distance;  // squared, from the eye
     };
 
-    void DrawShadows(RenderWorld& world);
     void DrawCamera(Camera& camera, RenderWorld& world, int width, int height);
     const GpuMesh& Gpu(const std::shared_ptr<Mesh>& mesh);
     void Clear(Camera& camera);

@@ -7,13 +7,15 @@
 namespace engine::window {
 namespace {
 
-// Half the side of the box in metres, how far it is pushed ahead of the viewer, and its half depth.
-constexpr float kHalfSize = 36.0f;
+// How far the box is pushed ahead of the viewer, and its half depth, in metres.
+constexpr float kHalfSize = ShadowMap::kHalfSize;
 constexpr float kAhead = 0.6f * kHalfSize;
 constexpr float kHalfDepth = 80.0f;
 // Slope-scaled and constant depth offset of the casters: keeps lit faces from shadowing themselves.
 constexpr float kOffsetFactor = 2.0f;
 constexpr float kOffsetUnits = 4.0f;
+// And the receivers compare about a texel nearer the light: grazing faces would speckle themselves otherwise.
+constexpr float kLookupBias = ShadowMap::kTexel / (2.0f * kHalfDepth);
 
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -68,9 +70,8 @@ Matrix4x4 ShadowMap::Fit(const Vector3& towardLight, const Vector3& eye, const V
     Vector3 ahead(viewForward.x, 0.0f, viewForward.z);
     ahead = ahead.sqrMagnitude() > 0.0f ? ahead.normalized() * kAhead : Vector3::zero;
     Vector3 center = rotation.MultiplyPoint3x4(eye + ahead);
-    const float texel = 2.0f * kHalfSize / static_cast<float>(kSize);
-    center.x = std::round(center.x / texel) * texel;
-    center.y = std::round(center.y / texel) * texel;
+    center.x = std::round(center.x / kTexel) * kTexel;
+    center.y = std::round(center.y / kTexel) * kTexel;
     return Matrix4x4::Ortho(center.x - kHalfSize, center.x + kHalfSize, center.y - kHalfSize, center.y + kHalfSize,
                             center.z - kHalfDepth, center.z + kHalfDepth) *
            rotation;
@@ -85,7 +86,7 @@ bool ShadowMap::Reaches(const Matrix4x4& viewProjection, const Vector3& center, 
 
 void ShadowMap::Begin(const Matrix4x4& viewProjection, bool soft) {
     const Matrix4x4 toTexture = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
-    lookup_ = toTexture * viewProjection;
+    lookup_ = Matrix4x4::Translate({0.0f, 0.0f, -kLookupBias}) * toTexture * viewProjection;
     glBindTexture(GL_TEXTURE_2D, depth_);
     const GLint filter = soft ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -93,6 +94,8 @@ void ShadowMap::Begin(const Matrix4x4& viewProjection, bool soft) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     // Open meshes (planes, decals) cast from both sides.
@@ -110,8 +113,7 @@ void ShadowMap::DrawCaster(const GpuMesh& mesh, int subMesh, const Matrix4x4& mo
 
 void ShadowMap::End() const {
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

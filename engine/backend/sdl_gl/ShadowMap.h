@@ -26,7 +26,8 @@ public:
     // Whether a caster with this world centre and radius can reach into the box.
     static bool Reaches(const Matrix4x4& viewProjection, const Vector3& center, float radius);
 
-    // Binds the depth target and clears it; the casters follow, then End restores the default framebuffer.
+    // Binds the depth target and clears it; the casters follow, then End binds the default framebuffer again and
+    // leaves depth testing, culling and scissoring off.
     void Begin(const Matrix4x4& viewProjection, bool soft);
     void DrawCaster(const GpuMesh& mesh, int subMesh, const Matrix4x4& model) const;
     void End() const;
@@ -35,7 +36,9 @@ public:
     const Matrix4x4& lookup() const { return lookup_; }
     GLuint texture() const { return depth_; }
 
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 512;
+    static constexpr float kHalfSize = 36.0f;  // metres from the box's middle to its side
+    static constexpr float kTexel = 2.0f * kHalfSize / kSize;  // metres
 
 private:
     ShaderProgram program_;

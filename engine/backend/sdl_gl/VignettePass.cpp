@@ -6,10 +6,21 @@
 namespace engine::window {
 namespace {
 
+// Only the ring outside the clear radius is drawn: a strip between a polygon inside the clear circle and one
+// beyond the viewport's edge, so the middle of the picture costs nothing.
+constexpr int kSegments = 32;
+constexpr GLsizei kStripVertices = 2 * (kSegments + 1);
+
 constexpr const char* kVertex = R"(#version 330 core
+uniform float uAspect;
+uniform float uRadius;
+uniform int uSegments;
 out vec2 vPoint;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    float angle = float(gl_VertexID / 2) * 6.28318531 / float(uSegments);
+    vec2 inner = vec2(cos(angle), sin(angle)) * uRadius * length(vec2(uAspect, 1.0)) / vec2(uAspect, 1.0);
+    vec2 edge = inner / max(max(abs(inner.x), abs(inner.y)), 1e-6);
+    vec2 corner = (gl_VertexID & 1) == 0 ? inner : edge * 1.5;
     vPoint = corner;
     gl_Position = vec4(corner, 0.0, 1.0);
 }
@@ -37,7 +48,8 @@ VignettePass::VignettePass()
       aspect_(program_.Uniform("uAspect")),
       radius_(program_.Uniform("uRadius")),
       intensity_(program_.Uniform("uIntensity")),
-      color_(program_.Uniform("uColor")) {
+      color_(program_.Uniform("uColor")),
+      segments_(program_.Uniform("uSegments")) {
     glGenVertexArrays(1, &vao_);
 }
 
@@ -52,12 +64,13 @@ void VignettePass::Draw(const Vignette& effect, int width, int height) const {
     glUniform1f(radius_, Mathf::Clamp(effect.radius, 0.0f, 0.999f));
     glUniform1f(intensity_, intensity);
     glUniform3f(color_, effect.color.r, effect.color.g, effect.color.b);
+    glUniform1i(segments_, kSegments);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, kStripVertices);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);

@@ -24,7 +24,7 @@ public:
 private:
     ShaderProgram program_;
     GLuint vao_ = 0;
-    GLint aspect_, radius_, intensity_, color_;
+    GLint aspect_, radius_, intensity_, color_, segments_;
 };
 
 }  // namespace engine::window
