@@ -24,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Light.h"
 #include "game/level/GameHandler.h"
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
@@ -124,7 +125,8 @@ void BM_WindowSmokeSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowSmokeSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Level 1 on track 1 from the end of its countdown: the terrain, the road, the pick-ups, the finish arch, the
-// truck under the chase camera and the HUD, with the truck driven along the level's route.
+// truck under the chase camera and the HUD, with the truck driven along the level's route; argument 1 with the
+// sun's shadows (the scene's default), 0 without.
 void BM_WindowTrackFrame(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
@@ -136,6 +138,9 @@ void BM_WindowTrackFrame(benchmark::State& state) {
         state.SkipWithError("no track scene");
         return;
     }
+    if (state.range(0) == 0)
+        engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->shadows =
+            engine::LightShadows::None;
     engine_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
                    kMaxLoadFrames);
@@ -146,7 +151,7 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     driver.Release();
     engine::Time::SetTimeScale(1.0f);
 }
-BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames);
+BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames)->Arg(1)->Arg(0);
 
 // The main menu as the game shows it after start-up: the garage scene with the truck on its turntable and the
 // menu panels over it.
