@@ -102,6 +102,7 @@ void BuildTruckButtons(GameObject& window, game::GarageManager& garage) {
         auto* toggle = button.AddComponent<engine::Toggle>();
         toggle->graphic = highlight;
         toggle->SetGroup(group);
+        KeepChosen(*toggle);
         auto* trigger = button.AddComponent<game::ToggleEventTrigger>();
         trigger->lockImage = lock->gameObject();
         trigger->onTrueValue.AddListener(OnGarage(&garage, [i](game::GarageManager& g) { g.SelectCar(i); }));

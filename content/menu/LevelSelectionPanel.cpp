@@ -126,7 +126,9 @@ void BuildStrip(GameObject& window, game::LevelManager& levels) {
     const std::vector<game::LevelRecord> records = LevelRecords();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
         GameObject* tile = BuildTile(*content, i, table[static_cast<std::size_t>(i)]);
-        tile->GetComponent<engine::Toggle>()->SetGroup(group);
+        auto* toggle = tile->GetComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        KeepChosen(*toggle);
         auto* trigger = tile->AddComponent<game::ToggleEventTrigger>();
         static_cast<game::LevelRecord&>(*trigger) = records[static_cast<std::size_t>(i)];
         trigger->onTrueValue.AddListener([ref = Ref<game::LevelManager>(&levels), i] {

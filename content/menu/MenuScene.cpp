@@ -16,6 +16,7 @@
 #include "game/menus/GarageManager.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/SceneNames.h"
+#include "game/menus/ui/CanvasFit.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/PanelMask.h"
 #include "game/services/QuitGameNormal.h"
@@ -29,8 +30,8 @@ using engine::GameObject;
 
 void BuildCanvas(MenuParts& parts) {
     GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
-    // Laid out on a 720-unit-high canvas: wider screens get more room at the sides.
-    canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<game::CanvasFit>();
     parts.canvas = canvas;
     parts.menu = canvas->AddComponent<game::MenuManager>();
     canvas->AddComponent<game::CarPropertyDisplay>();

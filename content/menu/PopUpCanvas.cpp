@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ui/CanvasFit.h"
 #include "game/menus/ui/PopUp.h"
 
 namespace content {
@@ -55,7 +56,7 @@ void BuildPopUpCanvas() {
     GameObject* canvas = GameObject::Create("PopUpCanvas");
     auto* view = canvas->AddComponent<engine::Canvas>();
     view->sortingOrder = kPopUpSortingOrder;
-    view->SetMatchWidthOrHeight(1.0f);
+    canvas->AddComponent<game::CanvasFit>();
     GameObject* root = Fill(*canvas, "PopUp");
     root->AddComponent<engine::Image>()->color = style::kShade;
     auto* group = root->AddComponent<engine::CanvasGroup>();

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameHandler.h"
 #include "game/menus/SceneNames.h"
+#include "game/menus/ui/CanvasFit.h"
 #include "game/vehicle/truck/InputSystem.h"
 
 namespace content {
@@ -267,7 +268,7 @@ game::GameHandler* BuildTrackCanvas() {
     GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     auto* root = canvas->AddComponent<engine::Canvas>();
     root->SetReferenceResolution({kReferenceHeight * 16.0f / 9.0f, kReferenceHeight});
-    root->SetMatchWidthOrHeight(1.0f);
+    canvas->AddComponent<game::CanvasFit>();
     auto* handler = canvas->AddComponent<game::GameHandler>();
 
     // The fade darkens the scene only; the HUD and its countdown stay readable above it.

@@ -4,6 +4,7 @@
 
 #include "content/ui/Style.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/menus/ToggleSlider.h"
 #include "game/menus/ui/UiPanel.h"
 #include "game/menus/ui/UiPanelAnimator.h"
@@ -199,6 +201,15 @@ engine::Toggle* Switch(GameObject& parent, const std::string& name, const Place&
     slider->enabledPosition = {travel, 0.0f};
     slider->disabledPosition = {-travel, 0.0f};
     return toggle;
+}
+
+void KeepChosen(engine::Toggle& toggle) {
+    toggle.onValueChanged.AddListener(&toggle, [ref = engine::Ref<engine::Toggle>(&toggle)](bool isOn) {
+        if (!ref || isOn) return;
+        // Turned off for another one, that one is on already; a hidden group takes no taps.
+        const engine::ToggleGroup* group = ref->group();
+        if (group && group->isActiveAndEnabled() && !group->AnyTogglesOn()) ref->SetIsOnWithoutNotify(true);
+    });
 }
 
 engine::Slider* ValueSlider(GameObject& parent, const std::string& name, const Place& place, float value) {

@@ -22,7 +22,8 @@ namespace game {
 class UiPanel;
 }
 
-// The widget builders of every scene. Positions and sizes are canvas units of a 720-unit-high canvas.
+// The widget builders of every scene. Positions and sizes are canvas units of the 1280 × 720 reference canvas
+// (kept at least that size both ways where the canvas has a game::CanvasFit).
 namespace content::widgets {
 
 // Where a widget hangs in its parent: an anchor point (fractions of the parent) that is also its pivot.
@@ -79,6 +80,9 @@ engine::Button* FreeButton(const std::string& name, const std::string& caption, 
                            engine::Color color, int fontSize = 30);
 // A switch: a track, and a knob ("Knob") that a ToggleSlider slides.
 engine::Toggle* Switch(engine::GameObject& parent, const std::string& name, const Place& place, bool isOn);
+// A choice among the toggles of a group that may all be off: a second tap on the chosen one keeps it chosen
+// and lit rather than leaving nothing lit while the choice stays.
+void KeepChosen(engine::Toggle& toggle);
 // A horizontal slider from 0 to 1 with a fill and a round handle.
 engine::Slider* ValueSlider(engine::GameObject& parent, const std::string& name, const Place& place, float value);
 

@@ -1,11 +1,10 @@
 #include "engine/physics/TerrainCollider.h"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/bullet/BulletMath.h"
+#include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ShapeHolder.h"
 #include "engine/physics/bullet/ShapeScale.h"
 #include "engine/physics/bullet/TerrainShapeCache.h"
@@ -46,11 +45,8 @@ std::unique_ptr<detail::ShapeHolder> TerrainCollider::BuildShape(const Vector3& 
     holder->terrain = SamplesOf(data_, scaling);
     // Heights stay 0..1 and the scaling stretches them, so the re-centred middle is always half the height.
     const detail::TerrainSamples& samples = *holder->terrain;
-    auto field = std::make_unique<btHeightfieldTerrainShape>(resolution, resolution, samples.heights.data(), 0.0f,
-                                                             1.0f, 1, false);
+    auto field = std::make_unique<detail::HeightfieldShape>(resolution, samples.heights.data());
     field->setLocalScaling(scaling);
-    // Bullet only reads the table.
-    field->setTriangleInfoMap(const_cast<btTriangleInfoMap*>(&samples.edges));
     holder->offset.setOrigin(detail::ToBt(size * 0.5f));
     holder->shape = std::move(field);
     return holder;

@@ -32,6 +32,14 @@ void GarageManager::ShowModel(int index, bool shown) const {
     if (car && car->model) car->model->SetActive(shown);
 }
 
+// Without notifying: a card's own event would select the truck again.
+void GarageManager::HighlightCard(int index) const {
+    if (engine::Toggle* card = At(carButtonListToogle, index)) card->SetIsOnWithoutNotify(true);
+    // A group that is hidden does not turn the others off itself.
+    for (int i = 0; i < static_cast<int>(carButtonListToogle.size()); ++i)
+        if (engine::Toggle* other = At(carButtonListToogle, i); other && i != index) other->SetIsOnWithoutNotify(false);
+}
+
 void GarageManager::HideLock(int index) const {
     const ToggleEventTrigger* button = At(carButtonList, index);
     if (button && button->lockImage) button->lockImage->SetActive(false);
@@ -72,6 +80,7 @@ void GarageManager::SelectCar(int index) {
     Globals::selectedCar = index;
     Globals::coinMultiplier = car->coinIncome;
     ShowModel(index, true);
+    HighlightCard(index);
     if (priceText) priceText->text = std::to_string(car->price);
     if (carPropertyDisplay) carPropertyDisplay->Display(car->power, car->maxSpeed, car->coinIncome);
     UpdateBuyLockGUI();
@@ -117,7 +126,6 @@ void GarageManager::SelectOwnedCar() {
     SaveManager::LoadSelectedCar();
     const int stored = IsOwned(Globals::selectedCar) ? Globals::selectedCar : kAlwaysOwnedCar;
     Globals::selectedCar = shown;
-    if (engine::Toggle* toggle = At(carButtonListToogle, stored)) toggle->SetIsOn(true);
     SelectCar(stored);
 }
 

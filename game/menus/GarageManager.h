@@ -49,6 +49,7 @@ protected:
 private:
     CarProperty* PropertyOf(int index) const;
     void ShowModel(int index, bool shown) const;
+    void HighlightCard(int index) const;
     void HideLock(int index) const;
     static bool IsOwned(int index);
 

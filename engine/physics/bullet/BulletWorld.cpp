@@ -1,10 +1,13 @@
 #include "engine/physics/bullet/BulletWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
@@ -32,9 +35,17 @@ const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap, int partI
     return kDefaultMaterial;
 }
 
+// A terrain fills its edge table where contacts reach it.
+void PrepareEdges(const btCollisionObjectWrapper* wrap, int partId, int index) {
+    if (const auto* field = dynamic_cast<const HeightfieldShape*>(wrap->getCollisionObject()->getCollisionShape()))
+        field->PrepareEdges(partId, index);
+}
+
 // Smooths internal mesh edges and combines the two colliders' materials.
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
                   const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
+    PrepareEdges(wrap0, partId0, index0);
+    PrepareEdges(wrap1, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap1, wrap0, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap0, wrap1, partId0, index0);
     const PhysicMaterial& a = MaterialOf(wrap0, partId0, index0);
@@ -43,6 +54,38 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, in
                                                     b.frictionCombine);
     cp.m_combinedRestitution = PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
     return true;
+}
+
+// Beyond the box the narrow phase asks a terrain about (a shape's margin over the broad phase's box).
+constexpr btScalar kTerrainQueryPad = 0.1f;
+
+bool HasContacts(btCollisionAlgorithm* algorithm) {
+    if (!algorithm) return false;
+    thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i)
+        if (manifolds[i]->getNumContacts() > 0) return true;
+    return false;
+}
+
+// True when `field`'s object cannot find a triangle near the other's box: its narrow phase would add nothing.
+bool ClearOf(const btCollisionObject* field, const btBroadphaseProxy* other) {
+    const auto* shape = dynamic_cast<const HeightfieldShape*>(field->getCollisionShape());
+    if (!shape) return false;
+    btVector3 min, max;
+    btTransformAabb(other->m_aabbMin, other->m_aabbMax, shape->getMargin() + kTerrainQueryPad,
+                    field->getWorldTransform().inverse(), min, max);
+    return !shape->MayTouch(min, max);
+}
+
+// A body riding above a terrain, with no contact points left from before, skips the narrow phase of the pair
+// (for a truck, every part of its compound against the terrain) that would find nothing.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((ClearOf(a, pair.m_pProxy1) || ClearOf(b, pair.m_pProxy0)) && !HasContacts(pair.m_algorithm)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 }  // namespace
@@ -80,6 +123,7 @@ BulletWorld::BulletWorld()
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &ContactAdded;
+    dispatcher_->setNearCallback(&NearCallback);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -520,13 +520,18 @@ TEST_F(PrefsTest, ASaveWaitsForAnotherProcessesLockOrGivesUpCleanly) {
 }
 
 // Two games on one data directory, killed at random moments while they save over and over: the file always
-// reads in full and holds the progress of both.
+// reads in full, and a game's progress once on disk is never lost by the other's saves.
 TEST_F(PrefsTest, TwoProcessesKilledWhileSavingNeverLeaveABrokenFile) {
     constexpr int kKills = 60;
+    constexpr auto kSettle = std::chrono::seconds(30);
     fs::create_directories(dir_);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, 15);
     SavingProcess first(dir_, "first"), second(dir_, "second");
+    const auto holds = [](const std::string& bytes, const std::string& key) {
+        return bytes.find('"' + key + '"') != std::string::npos;
+    };
+    bool firstOnDisk = false, secondOnDisk = false;
     for (int kill = 0; kill < kKills; ++kill) {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         (kill % 2 == 0 ? first : second).Restart();
@@ -535,6 +540,16 @@ TEST_F(PrefsTest, TwoProcessesKilledWhileSavingNeverLeaveABrokenFile) {
         SCOPED_TRACE(kill);
         // Whole as a save writes it: from its opening brace to the closing one and the final line break.
         ASSERT_TRUE(bytes.starts_with("{") && bytes.ends_with("}\n")) << bytes.size() << " bytes";
+        ASSERT_TRUE(!firstOnDisk || holds(bytes, "first"));
+        ASSERT_TRUE(!secondOnDisk || holds(bytes, "second"));
+        firstOnDisk = holds(bytes, "first");
+        secondOnDisk = holds(bytes, "second");
+    }
+    // Under load a game may have been killed before any save of its own landed: give both time to save once.
+    const auto deadline = std::chrono::steady_clock::now() + kSettle;
+    while (!(fs::exists(File()) && holds(ReadBytes(File()), "first") && holds(ReadBytes(File()), "second")) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     first.Stop();
     second.Stop();

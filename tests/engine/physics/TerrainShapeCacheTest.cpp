@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,7 +63,7 @@ protected:
     std::shared_ptr<TerrainData> data;
 };
 
-TEST_F(TerrainShapeCacheTest, ReloadingATrackReusesItsEdgeTable) {
+TEST_F(TerrainShapeCacheTest, ReloadingATrackReusesItsSamples) {
     RegisterTrack("slope", Slope);
     RegisterTrack("hill", Hill);
     const char* loads[] = {"slope", "slope", "hill", "slope", "hill"};
@@ -72,10 +71,10 @@ TEST_F(TerrainShapeCacheTest, ReloadingATrackReusesItsEdgeTable) {
         Load(name);
         EXPECT_NEAR(HitHeight(7, -3), Expected(7, -3), 1e-3f) << name;
     }
-    EXPECT_EQ(cache().builds(), 2u) << "one table per distinct terrain";
+    EXPECT_EQ(cache().builds(), 2u) << "one copy per distinct terrain";
 }
 
-// Whatever changes the samples or their scaling needs its own table, and the shape must read the new samples.
+// Whatever changes the samples or their scaling needs its own copy, and the shape must read the new samples.
 TEST_F(TerrainShapeCacheTest, ChangedSamplesOrScalingAreBuiltAfresh) {
     struct Case {
         const char* what;
@@ -101,7 +100,7 @@ TEST_F(TerrainShapeCacheTest, ChangedSamplesOrScalingAreBuiltAfresh) {
     }
 }
 
-TEST(TerrainShapeCacheKeyTest, EqualSamplesShareATableAndOtherScalingsDoNot) {
+TEST(TerrainShapeCacheKeyTest, EqualSamplesAreSharedAndOtherScalingsAreNot) {
     TerrainShapeCache cache;
     const btVector3 scaling(1.25f, 10.0f, 1.25f);
     const auto first = cache.Get(MakeData(Slope), scaling);
@@ -113,40 +112,6 @@ TEST(TerrainShapeCacheKeyTest, EqualSamplesShareATableAndOtherScalingsDoNot) {
     EXPECT_NE(cache.Get(MakeData(Slope), scaling), first);
     EXPECT_EQ(cache.builds(), 4u);
     EXPECT_EQ(first->heights, MakeData(Slope)->heights());
-}
-
-// Rough ground of 64 rows, so that strips of it bend every way at their edges.
-float Rough(float x, float z) { return 0.5f + 0.2f * std::sin(x * 37.0f) * std::cos(z * 23.0f) + 0.1f * x * z; }
-
-TEST(TerrainShapeCacheKeyTest, AnEdgeTableBuiltInStripsIsTheOneBuiltWhole) {
-    constexpr int kRows = 64;
-    const auto samplesOf = [](unsigned workers) {
-        engine::detail::TerrainSamples samples;
-        samples.resolution = kRows + 1;
-        samples.scaling = btVector3(1.3f, 25.0f, 0.9f);
-        const float last = static_cast<float>(kRows);
-        for (int z = 0; z <= kRows; ++z)
-            for (int x = 0; x <= kRows; ++x) samples.heights.push_back(Rough(x / last, z / last));
-        TerrainShapeCache::BuildEdges(samples, workers);
-        return samples;
-    };
-    const engine::detail::TerrainSamples whole = samplesOf(1);
-    ASSERT_EQ(whole.edges.size(), 2 * kRows * kRows);
-    for (const unsigned workers : {2u, 3u, 4u}) {
-        const engine::detail::TerrainSamples strips = samplesOf(workers);
-        ASSERT_EQ(strips.edges.size(), whole.edges.size()) << workers;
-        for (int i = 0; i < whole.edges.size(); ++i) {
-            const btTriangleInfo* expected = whole.edges.getAtIndex(i);
-            const btTriangleInfo* found = strips.edges.find(whole.edges.getKeyAtIndex(i));
-            ASSERT_NE(found, nullptr) << workers << " workers, entry " << i;
-            // A strip's shape is the whole one moved along, which can round the vertices differently.
-            constexpr float kAngleNoise = 1e-5f;
-            EXPECT_EQ(found->m_flags, expected->m_flags);
-            EXPECT_NEAR(found->m_edgeV0V1Angle, expected->m_edgeV0V1Angle, kAngleNoise);
-            EXPECT_NEAR(found->m_edgeV1V2Angle, expected->m_edgeV1V2Angle, kAngleNoise);
-            EXPECT_NEAR(found->m_edgeV2V0Angle, expected->m_edgeV2V0Angle, kAngleNoise);
-        }
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,16 +9,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/level/LevelSceneFixture.h"
+#include "tests/support/engine/UiLayout.h"
 
 namespace level_test {
 namespace {
 
-struct Resolution {
-    int width;
-    int height;
-};
-
-class TrackHudLayoutTest : public LevelSceneFixture, public ::testing::WithParamInterface<Resolution> {
+class TrackHudLayoutTest : public LevelSceneFixture, public ::testing::WithParamInterface<engine_test::ScreenSize> {
 protected:
     void SetUp() override {
         engine::Screen::SetResolution(GetParam().width, GetParam().height);
@@ -33,6 +30,17 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         return object ? static_cast<engine::RectTransform*>(object->transform())->screenRect() : engine::Rect{};
     }
+    static void ShowMenu(const char* menu, bool shown) {
+        engine::Transform* found = GameObject::Find("Canvas")->transform()->Find(menu);
+        ASSERT_NE(found, nullptr) << menu;
+        found->gameObject()->SetActive(shown);
+    }
+    static void ExpectNoOverlaps(const char* shown) {
+        EXPECT_FALSE(engine_test::InteractiveWidgets().empty()) << shown << ": nothing to tap";
+        for (const std::string& overlap : engine_test::OverlappingWidgets()) ADD_FAILURE() << shown << ": " << overlap;
+    }
+    static constexpr std::array<const char*, 3> kMenus = {"FinishMenu", "PauseMenu", "ContinuePanel"};
+
     // Every drawn widget under `root` lies on the screen.
     static void ExpectOnScreen(const std::string& root) {
         engine::Canvas::RefreshAll();
@@ -53,12 +61,20 @@ protected:
 TEST_P(TrackHudLayoutTest, TheHudAndTheMenusFitTheScreen) {
     ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     ExpectOnScreen("Canvas/Mobile_OSD");
-    for (const char* menu : {"FinishMenu", "PauseMenu", "ContinuePanel"}) {
-        engine::Transform* found = GameObject::Find("Canvas")->transform()->Find(menu);
-        ASSERT_NE(found, nullptr) << menu;
-        found->gameObject()->SetActive(true);
+    for (const char* menu : kMenus) {
+        ShowMenu(menu, true);
         ExpectOnScreen(std::string("Canvas/") + menu);
-        found->gameObject()->SetActive(false);
+        ShowMenu(menu, false);
+    }
+}
+
+TEST_P(TrackHudLayoutTest, NoTwoWidgetsThatTakeTapsOverlapOnTheHudOrAMenu) {
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
+    ExpectNoOverlaps("the HUD");
+    for (const char* menu : kMenus) {
+        ShowMenu(menu, true);
+        ExpectNoOverlaps(menu);
+        ShowMenu(menu, false);
     }
 }
 
@@ -84,10 +100,8 @@ TEST_P(TrackHudLayoutTest, TheHudsPartsKeepApart) {
                 << parts[i] << " and " << parts[j];
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::Values(Resolution{1280, 720}, Resolution{2340, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::ValuesIn(engine_test::kScreenSizes),
+                         [](const auto& info) { return engine_test::ScreenName(info.param); });
 
 }  // namespace
 }  // namespace level_test

@@ -101,6 +101,25 @@ TEST_F(GarageManagerTest, TheArrowsCycleThroughTheFirstThreeTrucks) {
     }
 }
 
+// Exactly the card of the truck on show is highlighted, whether an arrow or a card chose it.
+TEST_F(GarageManagerTest, TheCardHighlightFollowsTheTruckOnShow) {
+    Globals::availableCars = {true, false, true, false, false};
+    SaveHelper::SaveInt(SaveConstants::selectedCar, 2);
+    LoadMenu();
+    OpenGarage();
+    const std::string steps[] = {paths::kGarageRight,   paths::kGarageRight, paths::TruckButton(4),
+                                 paths::TruckButton(4), paths::kGarageLeft,  paths::TruckButton(1),
+                                 paths::TruckButton(1)};
+    EXPECT_TRUE(Highlighted(paths::TruckButton(2)));
+    for (const std::string& step : steps) {
+        Click(step);
+        SCOPED_TRACE(step);
+        for (int truck = 0; truck < content::kTruckCount; ++truck)
+            EXPECT_EQ(Highlighted(paths::TruckButton(truck)), truck == Globals::selectedCar) << "card " << truck;
+    }
+    EXPECT_EQ(Globals::selectedCar, 1);
+}
+
 TEST_F(GarageManagerTest, TheBarsAndTheMultiplierShowTheChosenTruck) {
     LoadMenu();
     OpenGarage();

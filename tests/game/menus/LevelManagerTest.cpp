@@ -133,6 +133,20 @@ TEST_F(LevelManagerTest, ClickingAnOpenTileSelectsItAndALockedOneDoesNothing) {
     EXPECT_EQ(Globals::selectedLevelIndex, 0);
 }
 
+TEST_F(LevelManagerTest, TappingTheChosenTileAgainKeepsItChosenAndHighlighted) {
+    OpenLevels(3);
+    LoadMenu();
+    OpenLevelSelection();
+    for (int tile : {2, 2, 0, 0, 0}) {
+        SCOPED_TRACE(tile);
+        Click(paths::LevelTile(tile));
+        EXPECT_EQ(Globals::selectedLevelIndex, tile);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(Highlighted(paths::LevelTile(other)), other == tile) << "tile " << other;
+        EXPECT_TRUE(Clickable(paths::kLevelPlay));
+    }
+}
+
 TEST_F(LevelManagerTest, PlayLoadsTheChosenTrackThroughTheLoader) {
     OpenLevels(9);
     LoadMenu();

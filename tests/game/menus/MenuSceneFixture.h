@@ -106,6 +106,11 @@ protected:
         engine::GameObject* object = engine::GameObject::Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
+    // A level tile's or truck card's toggle is on and its highlight is drawn.
+    static bool Highlighted(const std::string& path) {
+        const auto* toggle = At<engine::Toggle>(path);
+        return toggle && toggle->isOn() && toggle->graphic && toggle->graphic->tintAlpha() > 0.0f;
+    }
     static bool Clickable(const std::string& path) {
         const auto* button = At<engine::Button>(path);
         return button && button->IsInteractable();

@@ -1,0 +1,124 @@
+#include "engine/physics/bullet/HeightfieldShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::detail {
+namespace {
+
+// Bullet walks the cells from the box's ends rounded to the nearest grid line, one more on each side; the ends
+// are widened a little, as Bullet reaches them with other rounding.
+constexpr float kCoverCells = 1.0f;
+constexpr float kRounding = 1e-3f;
+
+bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+std::size_t Slot(int row, int column, int perRow) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(perRow) + static_cast<std::size_t>(column);
+}
+
+// Passes on only the triangles of one block; Bullet names a triangle by part 2 × column (+1 for the cell's
+// second) and index row.
+class BlockFilter : public btTriangleCallback {
+public:
+    BlockFilter(btTriangleCallback& next, int x0, int x1, int z0, int z1)
+        : next_(next), x0_(x0), x1_(x1), z0_(z0), z1_(z1) {}
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        const int column = partId / 2;
+        if (column >= x0_ && column < x1_ && triangleIndex >= z0_ && triangleIndex < z1_)
+            next_.processTriangle(triangle, partId, triangleIndex);
+    }
+
+private:
+    btTriangleCallback& next_;
+    int x0_, x1_, z0_, z1_;
+};
+
+}  // namespace
+
+HeightfieldShape::HeightfieldShape(int resolution, const float* heights)
+    : btHeightfieldTerrainShape(resolution, resolution, heights, 0.0f, 1.0f, 1, false),
+      cells_(std::max(resolution - 1, 0)),
+      blocks_((cells_ + kEdgeBlock - 1) / kEdgeBlock) {
+    spans_.resize(Slot(cells_, 0, cells_));
+    for (int j = 0; j < cells_; ++j)
+        for (int x = 0; x < cells_; ++x) {
+            const float* row = heights + Slot(j, x, resolution);
+            const float* next = row + resolution;
+            spans_[Slot(j, x, cells_)] = {std::min({row[0], row[1], next[0], next[1]}),
+                                          std::max({row[0], row[1], next[0], next[1]})};
+        }
+    blockBuilt_.assign(Slot(blocks_, 0, blocks_), false);
+    setTriangleInfoMap(&edges_);
+}
+
+bool HeightfieldShape::MayTouch(const btVector3& aabbMin, const btVector3& aabbMax) const {
+    const btVector3& scale = getLocalScaling();
+    if (cells_ < 1 || !Finite(aabbMin) || !Finite(aabbMax) || !(scale.x() > 0.0f) || !(scale.y() > 0.0f) ||
+        !(scale.z() > 0.0f))
+        return true;
+    const float half = static_cast<float>(cells_) * 0.5f;
+    const float last = static_cast<float>(cells_);
+    // Bullet clamps a box to the field first, so one beside it still walks the border cells.
+    const auto from = [&](float v, float s) {
+        return static_cast<int>(std::clamp(std::floor(v / s + half - kRounding) - kCoverCells, 0.0f, last - 1.0f));
+    };
+    const auto to = [&](float v, float s) {
+        return static_cast<int>(std::clamp(std::floor(v / s + half + kRounding) + kCoverCells + 1.0f, 1.0f, last));
+    };
+    const int x0 = from(aabbMin.x(), scale.x()), x1 = to(aabbMax.x(), scale.x());
+    const int j0 = from(aabbMin.z(), scale.z()), j1 = to(aabbMax.z(), scale.z());
+    // A vertex's height as Bullet's getVertex makes it; the map is monotonic, so a cell's span maps to its
+    // triangles' bounds exactly.
+    const float origin = m_localOrigin.y();
+    for (int j = j0; j < j1; ++j)
+        for (int x = x0; x < x1; ++x) {
+            const Span& s = spans_[Slot(j, x, cells_)];
+            if (!((s.low - origin) * scale.y() > aabbMax.y()) && !((s.high - origin) * scale.y() < aabbMin.y()))
+                return true;
+        }
+    return false;
+}
+
+void HeightfieldShape::processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                                           const btVector3& aabbMax) const {
+    if (pendingBlock_) {
+        // The outer walk of an edge build: only the block's triangles get entries, each from its neighbours
+        // found by the ordinary walks that follow.
+        const Cells block = *pendingBlock_;
+        pendingBlock_.reset();
+        WalkBlock(callback, block);
+        return;
+    }
+    if (MayTouch(aabbMin, aabbMax)) btHeightfieldTerrainShape::processAllTriangles(callback, aabbMin, aabbMax);
+}
+
+void HeightfieldShape::WalkBlock(btTriangleCallback* callback, const Cells& block) const {
+    const btVector3& scale = getLocalScaling();
+    const float half = static_cast<float>(cells_) * 0.5f;
+    const auto at = [half](int cell, float s) { return (static_cast<float>(cell) - half) * s; };
+    const btVector3 min(at(block.x0, scale.x()), -BT_LARGE_FLOAT, at(block.z0, scale.z()));
+    const btVector3 max(at(block.x1, scale.x()), BT_LARGE_FLOAT, at(block.z1, scale.z()));
+    BlockFilter filter(*callback, block.x0, block.x1, block.z0, block.z1);
+    btHeightfieldTerrainShape::processAllTriangles(&filter, min, max);
+}
+
+void HeightfieldShape::PrepareEdges(int partId, int triangleIndex) const {
+    const int column = partId / 2;
+    if (partId < 0 || triangleIndex < 0 || column >= cells_ || triangleIndex >= cells_) return;
+    const int bx = column / kEdgeBlock, bz = triangleIndex / kEdgeBlock;
+    const std::size_t slot = Slot(bz, bx, blocks_);
+    if (blockBuilt_[slot]) return;
+    blockBuilt_[slot] = true;
+    pendingBlock_ = Cells{bx * kEdgeBlock, std::min((bx + 1) * kEdgeBlock, cells_), bz * kEdgeBlock,
+                          std::min((bz + 1) * kEdgeBlock, cells_)};
+    // Bullet's build adds to the table it is given; the shape is not changed in any other way.
+    auto& self = const_cast<HeightfieldShape&>(*this);
+    self.setTriangleInfoMap(nullptr);
+    btGenerateInternalEdgeInfo(&self, &edges_);
+    self.setTriangleInfoMap(&edges_);
+    pendingBlock_.reset();
+}
+
+}  // namespace engine::detail
