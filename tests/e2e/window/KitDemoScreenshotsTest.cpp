@@ -17,7 +17,7 @@
 // (scripts/screenshots runs it): the chase view with the panel, the driver view with mirrors, the telemetry with
 // its curves. The drive runs headless from the keyboard; a window opens for each picture only.
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::KeyCode;
@@ -88,4 +88,4 @@ TEST_F(KitDemoScreenshotsTest, ChaseDriverAndTelemetryViews) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -22,8 +22,19 @@
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game::camera_test {
+namespace game_test {
 namespace {
+
+using game::CameraControl;
+using game::CamFixTo;
+using game::CamFreeView;
+using game::CamMouseOrbit;
+using game::CamSmoothFollow;
+using game::CamSmoothLookAt;
+using game::CamSmoothLookAtFromPos;
+using game::CarCameras;
+using game::camera_test::ExpectNear;
+using game::camera_test::kDt;
 
 using engine::GameObject;
 using engine::Input;
@@ -427,4 +438,4 @@ TEST_F(KitCameraRigTest, ToggleMapFlipsTheMapCameraAndImageEffectsFollowTheirFla
 }
 
 }  // namespace
-}  // namespace game::camera_test
+}  // namespace game_test

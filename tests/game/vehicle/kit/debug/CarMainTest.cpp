@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/CarDamage.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -264,4 +264,4 @@ TEST_F(CarMainTest, StartupCarPastTheEndSelectsTheLastAndASingleCarNeverSwitches
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

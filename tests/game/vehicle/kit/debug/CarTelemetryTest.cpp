@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/debug/GUICanvas.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Format;
@@ -196,4 +196,4 @@ TEST(CarTelemetryOnlyReads, TheCarsTrajectoryIsTheSameWithAndWithoutTheOverlay) 
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

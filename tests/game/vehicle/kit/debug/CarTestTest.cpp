@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/debug/GUICanvas.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::KeyCode;
@@ -201,4 +201,4 @@ TEST_F(CarTestTest, KeysResetTheCarTuneItsMaximaAndShowTheGraph) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

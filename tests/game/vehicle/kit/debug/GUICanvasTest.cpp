@@ -12,7 +12,7 @@
 #include "game/vehicle/kit/CarWheelFriction.h"
 #include "game/vehicle/kit/debug/GUICanvas.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Color;
@@ -245,4 +245,4 @@ TEST(GUICanvasTest, EmptyCanvasesAndBadNumbersDrawNothingAndNeverHang) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

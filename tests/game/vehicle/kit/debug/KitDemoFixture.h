@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/debug/CarTest.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 
 // The kit's demonstration scene, loaded and settled on its first frame; one physics step a frame.
 class KitDemoFixture : public engine_test::HeadlessFixture {
@@ -52,4 +52,4 @@ inline void ShiftTap(engine_test::TestRuntime& runtime, engine::KeyCode key) {
     runtime.Release(engine::KeyCode::LeftShift);
 }
 
-}  // namespace kit_test
+}  // namespace game_test
