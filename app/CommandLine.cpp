@@ -29,6 +29,31 @@ bool ParseSeconds(const std::string& text, float& out) {
     return true;
 }
 
+bool TakesValue(const std::string& arg) {
+    return arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
+           arg == "--after" || arg == "--click" || arg == "--size" || arg == "--front-end";
+}
+
+// Stores an option's value; the error when the value can't be used, else empty.
+std::string ApplyValue(CommandLine& line, const std::string& arg, const std::string& value) {
+    if (arg == "--seconds" && !ParseSeconds(value, line.seconds))
+        return "--seconds needs a non-negative number, not '" + value + "'";
+    if (arg == "--data-dir") line.dataDir = value;
+    if (arg == "--scene") line.scene = value;
+    if (arg == "--screenshot") line.screenshot = value;
+    if (arg == "--click") line.clicks.push_back(value);
+    if (arg == "--size" && !ParseSize(value, line.width, line.height))
+        return "--size needs WIDTHxHEIGHT, not '" + value + "'";
+    if (arg == "--front-end") {
+        if (value != "a" && value != "b" && value != "kit")
+            return "--front-end needs a, b or kit, not '" + value + "'";
+        line.frontEnd = value;
+    }
+    if (arg == "--after" && !ParseSeconds(value, line.after))
+        return "--after needs a non-negative number, not '" + value + "'";
+    return {};
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -42,36 +67,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             line.frameStats = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
-        } else if (arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
-                   arg == "--after" || arg == "--click" || arg == "--size" || arg == "--front-end") {
-            if (!hasValue) {
-                line.error = arg + " needs a value";
-                return line;
-            }
-            const std::string& value = args[++i];
-            if (arg == "--seconds" && !ParseSeconds(value, line.seconds)) {
-                line.error = "--seconds needs a non-negative number, not '" + value + "'";
-                return line;
-            }
-            if (arg == "--data-dir") line.dataDir = value;
-            if (arg == "--scene") line.scene = value;
-            if (arg == "--screenshot") line.screenshot = value;
-            if (arg == "--click") line.clicks.push_back(value);
-            if (arg == "--size" && !ParseSize(value, line.width, line.height)) {
-                line.error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
-                return line;
-            }
-            if (arg == "--front-end") {
-                if (value != "a" && value != "b" && value != "kit") {
-                    line.error = "--front-end needs a, b or kit, not '" + value + "'";
-                    return line;
-                }
-                line.frontEnd = value;
-            }
-            if (arg == "--after" && !ParseSeconds(value, line.after)) {
-                line.error = "--after needs a non-negative number, not '" + value + "'";
-                return line;
-            }
+        } else if (TakesValue(arg)) {
+            line.error = hasValue ? ApplyValue(line, arg, args[++i]) : arg + " needs a value";
+            if (!line.error.empty()) return line;
         } else {
             line.error = "unknown option '" + arg + "'";
             return line;

@@ -47,8 +47,8 @@ void BM_FrontBLevelRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         StartLevel(runtime, kBenchLevel);
-        engine_test::KitCarDriver driver(engine_test::FrontBRoute(level), engine_test::FrontBDriverSettings(),
-                                         engine_test::FrontBStops(level));
+        game_test::KitCarDriver driver(game_test::FrontBRoute(level), game_test::FrontBDriverSettings(),
+                                       game_test::FrontBStops(level));
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;

@@ -32,7 +32,7 @@ constexpr int kBenchLevel = content::kLevelCount - 1;
 
 void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     Globals::Reset();
-    engine_test::ChooseLevel(index);
+    game_test::ChooseLevel(index);
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(Globals::selectedLevel));
     runtime.Step();
@@ -47,7 +47,7 @@ void BM_LevelRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         LoadTrack(runtime, kBenchLevel);
-        engine_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
+        game_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;

@@ -97,7 +97,7 @@ void BM_TrucksOnTrack(benchmark::State& state) {
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     game::Globals::Reset();
     game::GameHandler::gameState = game::GameHandler::GameState::WAITING;
-    engine_test::ChooseLevel(kTrackLevel);
+    game_test::ChooseLevel(kTrackLevel);
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel));
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; });
@@ -109,8 +109,11 @@ void BM_TrucksOnTrack(benchmark::State& state) {
     const engine::Template truck = engine::Resources::Load(game::scene_names::TruckPath(0));
     std::vector<game::OffroadCarController*> trucks;
     for (int i = 0; i < count; ++i) {
-        const float x = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(i % across - across / 2);
-        const float z = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(i / across - across / 2);
+        // Whole grid cells, centred on the track's middle.
+        const int column = i % across - across / 2;
+        const int row = i / across - across / 2;
+        const float x = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(column);
+        const float z = content::kTrackSize * 0.5f + kSpacing * static_cast<float>(row);
         const float y = content::GroundHeight(*terrain->terrainData, x, z) + kDropHeight;
         engine::GameObject* object = engine::Object::Instantiate(truck, {x, y, z}, engine::Quaternion::identity);
         trucks.push_back(object->GetComponent<game::OffroadCarController>());

@@ -132,7 +132,7 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     runtime.dt = kDt;
     game::Globals::Reset();
-    engine_test::ChooseLevel(kTrackLevel);
+    game_test::ChooseLevel(kTrackLevel);
     game::SaveManager::LoadLevelStars();
     if (!runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel))) {
         state.SkipWithError("no track scene");
@@ -141,7 +141,7 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     if (state.range(0) == 0)
         engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->shadows =
             engine::LightShadows::None;
-    engine_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
+    game_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
                    kMaxLoadFrames);
     WindowRun run;

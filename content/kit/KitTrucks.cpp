@@ -339,6 +339,7 @@ GameObject* Build(int index, const KitTruckTuning& s) {
     GameObject* wheels = Child(*root, "Wheels", Vector3::zero);
     GameObject* visuals = Child(*root, "WheelMeshes", Vector3::zero);
     std::vector<game::CarWheel*> made;
+    made.reserve(static_cast<std::size_t>(WheelCount(s)));
     for (int i = 0; i < WheelCount(s); ++i)
         made.push_back(AddWheel(*wheels, *visuals, kWheelPlaces[static_cast<std::size_t>(i)], s, l, curves, m));
     car->WheelFL = made[0];

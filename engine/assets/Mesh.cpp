@@ -107,7 +107,8 @@ void Mesh::SetTriangles(std::vector<int> triangles) {
         return;
     }
     if (!IndicesFit(triangles, vertexCount(), "triangle")) return;
-    subMeshes_.assign(1, std::move(triangles));
+    subMeshes_.clear();
+    subMeshes_.push_back(std::move(triangles));  // assign(1, ...) would copy
     RecalculateBounds();
     Touch();
 }

@@ -15,7 +15,9 @@ constexpr double kMaxSteps = 1e6;
 
 }  // namespace
 
-FixedText::FixedText(int decimals) : scale_(std::pow(10.0, decimals)), pattern_("F" + std::to_string(decimals)) {}
+// The digits are appended: GCC 12 at -O3 takes "F" + std::string for an overlapping copy.
+FixedText::FixedText(int decimals)
+    : scale_(std::pow(10.0, decimals)), pattern_(std::string(1, 'F').append(std::to_string(decimals))) {}
 
 bool FixedText::SameStep(float value, long long step, bool negative) const {
     if (!known_ || !std::isfinite(value) || step != step_ || negative != negative_) return false;

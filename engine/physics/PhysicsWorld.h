@@ -47,7 +47,6 @@ public:
 private:
     friend class Collider;
     friend class Rigidbody;
-    friend class WheelSolver;
     struct Impl;
 
     void AddCollider(Collider& collider);

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace detail {
+struct WheelAccess;
+}  // namespace detail
+
 // A wheel on the rigid body of its object or a parent, simulated by a ray along the wheel's −up over
 // suspension distance + radius (both scaled by the object's vertical scale). The suspension pushes the body at
 // the contact; motor torque, brake torque and the tyre's reaction spin the wheel, whose inertia is its mass,
@@ -40,7 +44,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class WheelSolver;
+    friend struct detail::WheelAccess;  // the wheel solver's steps
 
     std::unique_ptr<detail::ShapeHolder> BuildShape(const Vector3& scale, bool convex) const override;
     bool isWheel() const override { return true; }

@@ -59,21 +59,21 @@ void RenderWorld::UpdateVisibility() {
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* renderer = renderers_[i].get();
         if (!renderer) continue;
-        Bounds box;
-        bool seen = false;
-        if (!views_.empty() && renderer->isActiveAndEnabled() && renderer->TryGetBounds(box)) {
-            const int layer = renderer->gameObject()->layer;
-            for (const View& view : views_)
-                if (view.camera->CullsLayer(layer) && GeometryUtility::TestPlanesAABB(view.planes, box)) {
-                    seen = true;
-                    break;
-                }
-        }
+        const bool seen = SeenByAView(*renderer);
         if (seen != renderer->isVisible()) changes.emplace_back(renderer, seen);
         anyVisible_ = anyVisible_ || seen;
     }
     for (auto& [renderer, visible] : changes)
         if (renderer) renderer->SetVisible(visible);
+}
+
+bool RenderWorld::SeenByAView(Renderer& renderer) const {
+    Bounds box;
+    if (views_.empty() || !renderer.isActiveAndEnabled() || !renderer.TryGetBounds(box)) return false;
+    const int layer = renderer.gameObject()->layer;
+    for (const View& view : views_)
+        if (view.camera->CullsLayer(layer) && GeometryUtility::TestPlanesAABB(view.planes, box)) return true;
+    return false;
 }
 
 void RenderWorld::PruneDebugLines() {

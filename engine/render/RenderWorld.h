@@ -72,6 +72,8 @@ private:
         std::erase_if(refs, [item](const Ref<T>& r) { return !r || r.get() == item; });
     }
     void PruneDebugLines();
+    // Whether any of this pass's views sees the renderer's bounds.
+    bool SeenByAView(Renderer& renderer) const;
 
     struct View {
         GeometryUtility::Frustum planes;

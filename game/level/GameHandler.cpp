@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
+#include "game/level/PlusText.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
@@ -91,13 +92,6 @@ constexpr int kLevel10 = 10;
 constexpr int kLevel5 = 5;
 
 std::string Decimal(int value) { return Format::ToString(value); }
-
-// "+" and the amount, appended: GCC 12 at -O3 misreads a one-letter prefix as an overlapping copy.
-std::string Plus(int amount) {
-    std::string text = "+";
-    text += Decimal(amount);
-    return text;
-}
 
 GameObject* FindNamedObject(std::string_view name) {
     GameObject* object = GameObject::Find(name);
@@ -430,7 +424,7 @@ void GameHandler::CoinCollected(GameObject* coin) {
     const int value = kCoinValue * Globals::coinMultiplier;
     coinsCollected += value;
     SetText(currentCollectedCoinsText, Decimal(coinsCollected));
-    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), Plus(value));
+    ShowFloatingLabel(plusCoinsTexts[wowCounter].get(), plusCoins[wowCounter].get(), PlusText(value));
     wowCounter = (wowCounter + 1) % kCoinLabelCount;
 }
 
@@ -442,7 +436,7 @@ void GameHandler::FuelCollected(GameObject* fuelCan) {
     const int own = rotator ? rotator->fuelAmount : 0;
     const int amount = own > 0 ? own : FUEL_BONUS_ADD;
     fuelLeft += amount;
-    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), Plus(amount));
+    ShowFloatingLabel(plusFuelText.get(), plusFuelImage.get(), PlusText(amount));
     fuelCan->SetActive(false);
 }
 

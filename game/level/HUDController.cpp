@@ -13,6 +13,7 @@
 #include "game/cameras/ViewSwitchingControl.h"
 #include "game/level/GameSelectScene.h"
 #include "game/level/LevelController.h"
+#include "game/level/PlusText.h"
 #include "game/menus/VersionController.h"
 #include "game/persistence/SaveController.h"
 #include "game/services/TovraSdk.h"
@@ -158,8 +159,12 @@ void HUDController::CountUp(float dt) {
 }
 
 std::string HUDController::ClockText(int minutes, float seconds) {
-    return (minutes <= 9 ? "0" : "") + Format::ToString(minutes) + (seconds < 10.0f ? ":0" : ":") +
-           Format::ToString(seconds);
+    // Appended piece by piece: GCC 12 at -O3 misreads a short literal prefix as an overlapping copy.
+    std::string text = minutes <= 9 ? "0" : "";
+    text += Format::ToString(minutes);
+    text += seconds < 10.0f ? ":0" : ":";
+    text += Format::ToString(seconds);
+    return text;
 }
 
 std::string HUDController::SecondsText(float seconds) {
@@ -286,7 +291,7 @@ void HUDController::LevelFinished() {
         if (SaveController::GetLevels() < level + 1) SaveController::SaveLevel(level + 1);
         const int reward = RewardFor(level);
         SaveController::SavePoints(reward);
-        SetText(ShowRewardCoin, "+" + Format::ToString(reward));
+        SetText(ShowRewardCoin, PlusText(reward));
     }
     if (!showing) {
         level_finished = true;

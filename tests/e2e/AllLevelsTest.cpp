@@ -17,7 +17,7 @@
 // drive, which ABetterDriveEarnsTheThirdStar shows a faster truck driven harder manages. After a change to the
 // trucks, the tracks or the driver, measure again and copy the printed times into the table.
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 constexpr float kMaxRunSeconds = 150.0f;
@@ -34,9 +34,9 @@ content::StarTimes StarTimesFor(float measured) {
 class AllLevelsTest : public LevelRunFixture, public ::testing::WithParamInterface<int> {
 protected:
     // Drives level `index` to its end; the run's handler.
-    GameHandler* DriveLevel(int index, const engine_test::TruckDriver::Settings& settings) {
+    GameHandler* DriveLevel(int index, const TruckDriver::Settings& settings) {
         EXPECT_TRUE(LoadLevel(index));
-        engine_test::TruckDriver driver(Level(index).Waypoints(), settings);
+        TruckDriver driver(Level(index).Waypoints(), settings);
         EXPECT_TRUE(runtime.StepUntil(Playing, 400));
         Drive(driver, kMaxRunSeconds);
         EXPECT_FALSE(driver.flipped());
@@ -64,7 +64,7 @@ TEST_P(AllLevelsTest, TheTestDriverFinishesWithinItsFuelAndEarnsAStar) {
 
 TEST_P(AllLevelsTest, ABetterDriveEarnsTheThirdStar) {
     Globals::selectedCar = kFastestTruck;
-    engine_test::TruckDriver::Settings harder;
+    TruckDriver::Settings harder;
     harder.cruiseSpeed = 22.0f;
     harder.cornerSpeed = 7.0f;
     GameHandler* handler = DriveLevel(GetParam(), harder);
@@ -94,4 +94,4 @@ TEST(LevelTableTest, EveryRouteStaysInItsQuarterOfItsTrack) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -18,7 +18,7 @@ namespace {
 using engine_test::ScreenSize;
 namespace paths = content::frontb_paths;
 
-class FrontBLayoutTest : public frontb_test::FrontBSceneFixture,
+class FrontBLayoutTest : public FrontBSceneFixture,
                          public ::testing::WithParamInterface<std::tuple<ScreenSize, std::size_t>> {
 public:
     static constexpr int kFirstLevel = 0;

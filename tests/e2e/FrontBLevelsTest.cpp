@@ -15,7 +15,7 @@
 // times × 1.75. After a change to the trucks, the levels or the driver, measure again and copy the printed
 // limits into the tables.
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 constexpr float kMargin = 1.5f;
@@ -29,7 +29,7 @@ TEST_P(FrontBLevelsTest, TheTestDriverFinishesWithinTheTimeLimitInTheSlowestTruc
     const int index = GetParam();
     ASSERT_TRUE(StartLevel(index, kSlowestTruck));
     const float limit = content::frontb::TruckTimeLimits()[static_cast<std::size_t>(index)];
-    engine_test::KitCarDriver driver(Route(Level(index)), DriverSettings(), Stops(Level(index)));
+    KitCarDriver driver(Route(Level(index)), DriverSettings(), Stops(Level(index)));
     const float driven = Drive(driver, limit + 30.0f);
     std::printf("[ MEASURE  ] level %2d: %6.2f s (%zu stops) -> limit %.0f\n", index, driven, Level(index).busStops.size(),
                 LimitFor(driven));
@@ -50,4 +50,4 @@ TEST_P(FrontBLevelsTest, TheTestDriverFinishesWithinTheTimeLimitInTheSlowestTruc
 INSTANTIATE_TEST_SUITE_P(FrontB, FrontBLevelsTest, ::testing::Range(0, content::frontb::kLevelCount));
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

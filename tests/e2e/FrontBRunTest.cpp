@@ -9,7 +9,7 @@
 // Front-end B runs from the tap to their result: a finish whose results outlive a restart, and the two ways
 // of failing a level that the driver meets on the road: the cargo off the load bed and the clock run out.
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -42,7 +42,7 @@ TEST_F(FrontBRunTest, TheMenuComesFirstAndItsEditionHolderLivesOnIntoTheLevel) {
 TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
     engine::Prefs::SetInt("levels", 4);
     ASSERT_TRUE(StartLevel(4, kSlowestTruck));
-    engine_test::KitCarDriver driver(Route(Level(4)), DriverSettings(), Stops(Level(4)));
+    KitCarDriver driver(Route(Level(4)), DriverSettings(), Stops(Level(4)));
     Drive(driver, 120.0f);
     ASSERT_TRUE(Hud()->level_finished);
     EXPECT_EQ(Hud()->ShowRewardCoin->text, "+260");
@@ -65,7 +65,7 @@ TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
 TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {
     ASSERT_GT(Level(1).cargo, 0);
     ASSERT_TRUE(StartLevel(1, kSlowestTruck));
-    engine_test::KitCarDriver driver(Route(Level(1)), DriverSettings());
+    KitCarDriver driver(Route(Level(1)), DriverSettings());
     Drive(driver, 4.0f);
     GameObject* cargo = GameObject::FindWithTag("cargo");
     ASSERT_NE(cargo, nullptr);
@@ -84,7 +84,7 @@ TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {
 TEST_F(FrontBRunTest, TheClockRunningOutFailsTheRunOnTheRoad) {
     ASSERT_TRUE(StartLevel(0, kSlowestTruck));
     Hud()->showtime = 8.0f;
-    engine_test::KitCarDriver driver(Route(Level(0)), DriverSettings());
+    KitCarDriver driver(Route(Level(0)), DriverSettings());
     const float driven = Drive(driver, 60.0f);
     EXPECT_NEAR(driven, 8.0f, 0.1f);
     EXPECT_TRUE(Hud()->isShowCrash);
@@ -102,4 +102,4 @@ TEST_F(FrontBRunTest, TheClockRunningOutFailsTheRunOnTheRoad) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

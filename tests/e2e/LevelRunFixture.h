@@ -16,7 +16,7 @@
 #include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
-namespace level_test {
+namespace game_test {
 
 using game::GameHandler;
 using game::Globals;
@@ -46,9 +46,9 @@ protected:
     }
 
     // What the level selection copies into Globals for level `index`.
-    static void SelectLevel(int index) { engine_test::ChooseLevel(index, kCoinMultiplier); }
+    static void SelectLevel(int index) { game_test::ChooseLevel(index, kCoinMultiplier); }
 
-    bool LoadLevel(int index) { return engine_test::LoadLevelTrack(runtime, index, kCoinMultiplier); }
+    bool LoadLevel(int index) { return game_test::LoadLevelTrack(runtime, index, kCoinMultiplier); }
 
     static const content::LevelDefinition& Level(int index) {
         return content::Levels()[static_cast<std::size_t>(index)];
@@ -59,7 +59,7 @@ protected:
     static bool Over() { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; }
 
     // Drives the level's route until the run ends, the truck flips or `maxSeconds` of game time pass.
-    void Drive(engine_test::TruckDriver& driver, float maxSeconds) {
+    void Drive(TruckDriver& driver, float maxSeconds) {
         const int frames = static_cast<int>(maxSeconds / runtime.dt);
         for (int i = 0; i < frames && !Over() && !driver.flipped(); ++i) {
             driver.Step();
@@ -69,4 +69,4 @@ protected:
     }
 };
 
-}  // namespace level_test
+}  // namespace game_test

@@ -14,10 +14,8 @@
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
-
-using engine_test::TruckDriver;
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : "<missing>"; }
@@ -242,4 +240,4 @@ TEST_F(LevelRunTest, TheFinishMenuLeavesThroughTheLoader) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

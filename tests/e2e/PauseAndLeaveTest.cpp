@@ -12,7 +12,7 @@
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 constexpr const char* kPauseButton = "Canvas/Mobile_OSD/PauseButton";
@@ -59,4 +59,4 @@ TEST_F(PauseAndLeaveTest, RestartReleasedWithEscapeFromAPausedRunStillReachesThe
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

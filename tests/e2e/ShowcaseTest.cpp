@@ -24,6 +24,7 @@
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
 
+namespace game_test {
 namespace {
 
 namespace paths = content::showcase_paths;
@@ -202,3 +203,4 @@ TEST_F(ShowcaseTest, TheFlyThroughFliesTheRoadTwiceWithTheSunGlowGrowingAsItNear
 }
 
 }  // namespace
+}  // namespace game_test

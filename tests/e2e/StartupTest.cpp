@@ -25,6 +25,7 @@
 #include "game/services/VideoTimer.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
+namespace game_test {
 namespace {
 
 using game::AudioManager;
@@ -149,3 +150,4 @@ TEST_F(StartupTest, TheLoaderFinishesWhateverTimeScaleItIsEnteredWith) {
 }
 
 }  // namespace
+}  // namespace game_test

@@ -30,6 +30,7 @@
 #include "tests/support/engine/UiPointer.h"
 #include "tests/support/game/TruckDriver.h"
 
+namespace game_test {
 namespace {
 
 namespace paths = content::menu_paths;
@@ -115,10 +116,10 @@ protected:
     void DriveLevelOne() {
         ASSERT_TRUE(
             runtime.StepUntil([] { return GameHandler::gameState == GameHandler::GameState::PLAYING; }, kSceneFrames));
-        engine_test::TruckDriver::Settings settings;
-        settings.controls = engine::Application::isMobilePlatform() ? engine_test::TruckDriver::Controls::Buttons
-                                                                    : engine_test::TruckDriver::Controls::Axes;
-        engine_test::TruckDriver driver(content::Levels()[0].Waypoints(), settings);
+        TruckDriver::Settings settings;
+        settings.controls =
+            engine::Application::isMobilePlatform() ? TruckDriver::Controls::Buttons : TruckDriver::Controls::Axes;
+        TruckDriver driver(content::Levels()[0].Waypoints(), settings);
         const int frames = static_cast<int>(kDriveSeconds / kFixedStep);
         for (int i = 0; i < frames && GameHandler::gameState != GameHandler::GameState::GAME_OVER && !driver.flipped();
              ++i) {
@@ -208,3 +209,4 @@ TEST_F(WholeRoadTest, AFreshPlayerEarnsCoinsOnTheFirstLevelAndKeepsThemAfterARes
 }
 
 }  // namespace
+}  // namespace game_test

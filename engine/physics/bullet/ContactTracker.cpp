@@ -104,34 +104,41 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
         if (!Present(pair.a) || !Present(pair.b)) return;
         Collider& self = side == 0 ? *pair.a : *pair.b;
         Collider& other = side == 0 ? *pair.b : *pair.a;
-        Collision collision;
-        if (!pair.trigger) {
-            Rigidbody* otherBody = other.attachedRigidbody();
-            collision.collider = &other;
-            collision.rigidbody = otherBody;
-            GameObject* otherObject = otherBody ? otherBody->gameObject() : other.gameObject();
-            collision.gameObject = otherObject;
-            collision.transform = otherObject->transform();
-            collision.relativeVelocity =
-                VelocityBeforeStep(other.proxy_.get()) - VelocityBeforeStep(self.proxy_.get());
-            const float sign = side == 0 ? 1.0f : -1.0f;
-            for (const Point& p : pair.points)
-                collision.contacts.push_back(ContactPoint{p.position, p.normalTowardA * sign, &self, &other, p.separation});
-        }
+        const float sign = side == 0 ? 1.0f : -1.0f;
+        const Collision collision = pair.trigger ? Collision{} : CollisionFor(pair, self, other, sign);
         for (const Ref<Behaviour>& receiver : Receivers(self)) {
             if (!Present(pair.a) || !Present(pair.b)) return;
             Behaviour* b = receiver.get();
-            if (!b || !b->gameObject()->activeInHierarchy()) continue;
-            if (pair.trigger) {
-                if (phase == Phase::Enter) b->OnTriggerEnter(other);
-                else if (phase == Phase::Stay) b->OnTriggerStay(other);
-                else b->OnTriggerExit(other);
-            } else {
-                if (phase == Phase::Enter) b->OnCollisionEnter(collision);
-                else if (phase == Phase::Stay) b->OnCollisionStay(collision);
-                else b->OnCollisionExit(collision);
-            }
+            if (b && b->gameObject()->activeInHierarchy()) Notify(*b, pair, phase, other, collision);
         }
+    }
+}
+
+Collision ContactTracker::CollisionFor(const Pair& pair, Collider& self, Collider& other, float sign) {
+    Collision collision;
+    Rigidbody* otherBody = other.attachedRigidbody();
+    collision.collider = &other;
+    collision.rigidbody = otherBody;
+    GameObject* otherObject = otherBody ? otherBody->gameObject() : other.gameObject();
+    collision.gameObject = otherObject;
+    collision.transform = otherObject->transform();
+    collision.relativeVelocity = VelocityBeforeStep(other.proxy_.get()) - VelocityBeforeStep(self.proxy_.get());
+    collision.contacts.reserve(pair.points.size());
+    for (const Point& p : pair.points)
+        collision.contacts.push_back(ContactPoint{p.position, p.normalTowardA * sign, &self, &other, p.separation});
+    return collision;
+}
+
+void ContactTracker::Notify(Behaviour& receiver, const Pair& pair, Phase phase, Collider& other,
+                            const Collision& collision) {
+    if (pair.trigger) {
+        if (phase == Phase::Enter) receiver.OnTriggerEnter(other);
+        else if (phase == Phase::Stay) receiver.OnTriggerStay(other);
+        else receiver.OnTriggerExit(other);
+    } else {
+        if (phase == Phase::Enter) receiver.OnCollisionEnter(collision);
+        else if (phase == Phase::Stay) receiver.OnCollisionStay(collision);
+        else receiver.OnCollisionExit(collision);
     }
 }
 

@@ -10,8 +10,10 @@
 class btCollisionDispatcher;
 
 namespace engine {
+class Behaviour;
 class Collider;
-}
+struct Collision;
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -47,6 +49,10 @@ private:
 
     void Collect(btCollisionDispatcher& dispatcher);
     void Deliver(const Pair& pair, Phase phase);
+    // What `self` is told about touching `other`; `sign` turns the normals to point from other to self.
+    static Collision CollisionFor(const Pair& pair, Collider& self, Collider& other, float sign);
+    static void Notify(Behaviour& receiver, const Pair& pair, Phase phase, Collider& other,
+                       const Collision& collision);
     static bool Present(const Ref<Collider>& collider);
 
     std::vector<Pair> current_;

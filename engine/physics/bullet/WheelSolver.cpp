@@ -35,10 +35,12 @@ bool Finite(const btVector3& v) { return Finite(v.x()) && Finite(v.y()) && Finit
 
 float Clamp(float v, float limit) { return std::clamp(v, -limit, limit); }
 
-}  // namespace
+struct Inputs {
+    float motor, brake, steer;
+};
 
 // Velocities of the body as the rows change them during the solve.
-struct WheelSolver::Motion {
+struct Motion {
     btVector3 linear;
     btVector3 angular;
     bool movable;
@@ -51,7 +53,7 @@ struct WheelSolver::Motion {
     }
 };
 
-struct WheelSolver::Contact {
+struct Contact {
     WheelCollider* wheel = nullptr;
     float radius = 0.0f;
     float inertia = 1.0f;
@@ -76,43 +78,119 @@ struct WheelSolver::Contact {
     float forwardSlip = 0.0f, sideSlip = 0.0f;
 };
 
-void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, float dt) {
-    if (proxy.wheels.empty() || !proxy.body || !(dt > 0.0f)) return;
-    btRigidBody& body = *proxy.body;
-    std::vector<Contact> contacts(proxy.wheels.size());
-    std::size_t count = 0;
-    for (WheelCollider* wheel : proxy.wheels)
-        if (Prepare(*wheel, body, world, dt, contacts[count])) ++count;
-    contacts.resize(count);
-
-    // What the body's velocity will be after this step's forces so far (gravity, suspension, the game's).
-    Motion motion{body.getLinearVelocity(), body.getAngularVelocity(), body.getInvMass() > 0.0f};
-    if (motion.movable) {
-        motion.linear += (body.getTotalForce() * body.getInvMass() + body.getGravity()) * dt;
-        motion.angular += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel, float extension, float dt,
+             Contact& c) {
+    const bool movable = body.getInvMass() > 0.0f;
+    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
+    const float normalSpeed = (body.getVelocityInLocalPoint(c.rel) - c.groundVelocity).dot(up);
+    float damping = -spring.damper * normalSpeed;
+    if (movable) {
+        // Never more than stops the suspension's motion within the step.
+        const float den = body.computeImpulseDenominator(apply, up);
+        if (den > kTiny) damping = Clamp(damping, std::fabs(normalSpeed) / (den * dt));
     }
-    for (Contact& c : contacts) InitRows(c, body, motion, dt);
-    for (int i = 0; i < kIterations; ++i) {
-        float change = 0.0f;
-        for (Contact& c : contacts) {
-            if (const auto locked = SolveLocked(c, body, motion)) {
-                change += *locked;
-            } else {
-                change += SolveBrake(c);
-                if (!c.grounded) continue;
-                change += SolveForward(c, body, motion);
-            }
-            change += SolveSideways(c, body, motion);
-        }
-        if (change < kSettled) break;
-    }
-    for (Contact& c : contacts) {
-        SolveBrake(c);
-        Finish(c, body, dt);
+    const float load = std::max(spring.spring * (spring.targetPosition * travel - extension) + damping, 0.0f);
+    c.load = Finite(load) ? load : 0.0f;
+    if (movable) body.applyForce(up * c.load, c.rel);
+    if (c.ground) {
+        c.ground->applyForce(-up * c.load, c.point - c.ground->getCenterOfMassPosition());
+        c.ground->activate();
     }
 }
 
-bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
+void InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float dt) {
+    if (!c.grounded) return;
+    // The slips this step starts from, with motor and brake already acting on the wheel.
+    const float braked = c.omega - std::clamp(c.omega, -c.brakeLimit / c.inertia, c.brakeLimit / c.inertia);
+    const btVector3 v = motion.At(c.rel) - c.groundVelocity;
+    const float forwardSpeed = v.dot(c.forward);
+    const float sideSpeed = v.dot(c.side);
+    c.forwardSlip = braked * c.radius - forwardSpeed;
+    c.sideSlip = sideSpeed;
+
+    const float speed = std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed);
+    const float hold = std::clamp((kReleaseSpeed - speed) / (kReleaseSpeed - kHoldSpeed), 0.0f, 1.0f);
+    const float loadImpulse = c.load / kLoadUnit * dt;
+    const float forwardHeight = std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
+                                         hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f);
+    const float sideHeight = std::max(c.sideCurve.Evaluate(c.sideSlip, dt, Axis::Sideways),
+                                      hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f);
+    c.forwardLimit = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse * forwardHeight;
+    c.sideLimit = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse * sideHeight;
+
+    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
+    const float wheelDen = c.radius * c.radius / c.inertia;
+    c.lockedDen = motion.movable ? body.computeImpulseDenominator(apply, c.forward) : 0.0f;
+    c.forwardDen = c.lockedDen + wheelDen;
+    c.sideDen = motion.movable ? body.computeImpulseDenominator(apply, c.side) : 0.0f;
+}
+
+// Each of the solve steps returns how much its impulse changed.
+float SolveBrake(Contact& c) {
+    if (!(c.brakeLimit > 0.0f)) return 0.0f;
+    const float next = Clamp(c.brakeImpulse - c.omega * c.inertia, c.brakeLimit);
+    const float delta = next - c.brakeImpulse;
+    c.omega += delta / c.inertia;
+    c.brakeImpulse = next;
+    return std::fabs(delta);
+}
+
+// A braked wheel whose brake and tyre can both hold: tyre and brake solved together with the wheel at rest,
+// as one row against the body alone, since passing the impulse through the light wheel and back through the
+// brake row by row converges too slowly for a heavy body to stand still. How much the impulses changed, or
+// nothing (and nothing done) when the brake or the tyre would slip.
+std::optional<float> SolveLocked(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!c.grounded || !(c.brakeLimit > 0.0f) || !(c.lockedDen > kTiny)) return std::nullopt;
+    // The tyre impulse that stops the contact with the wheel at rest, and the brake impulse that keeps it there.
+    const float speed = (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
+    const float forward = c.forwardImpulse - speed / c.lockedDen;
+    if (std::fabs(forward) > c.forwardLimit) return std::nullopt;
+    const float delta = forward - c.forwardImpulse;
+    const float brake = c.brakeImpulse - (c.omega * c.inertia - delta * c.radius);
+    if (std::fabs(brake) > c.brakeLimit) return std::nullopt;
+    motion.Push(body, c.rel, c.forward * delta);
+    const float change = std::fabs(delta) + std::fabs(brake - c.brakeImpulse);
+    c.forwardImpulse = forward;
+    c.brakeImpulse = brake;
+    c.omega = 0.0f;
+    return change;
+}
+
+float SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.forwardDen > kTiny)) return 0.0f;
+    const float slip = c.omega * c.radius - (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
+    const float next = Clamp(c.forwardImpulse + slip / c.forwardDen, c.forwardLimit);
+    const float delta = next - c.forwardImpulse;
+    motion.Push(body, c.rel, c.forward * delta);
+    c.omega -= delta * c.radius / c.inertia;
+    c.forwardImpulse = next;
+    return std::fabs(delta);
+}
+
+float SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
+    if (!(c.sideDen > kTiny)) return 0.0f;
+    const float slip = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
+    const float next = Clamp(c.sideImpulse - slip / c.sideDen, c.sideLimit);
+    const float delta = next - c.sideImpulse;
+    motion.Push(body, c.rel, c.side * delta);
+    c.sideImpulse = next;
+    return std::fabs(delta);
+}
+
+}  // namespace
+
+namespace detail {
+
+// The steps that read or write a wheel's private state: WheelCollider's one friend in the solver.
+struct WheelAccess {
+    // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
+    static bool Prepare(WheelCollider& wheel, btRigidBody& body, BulletWorld& world, float dt, Contact& contact);
+    // False (after a warning, once) for settings that leave the wheel inert; bad inputs become 0.
+    static bool ReadSettings(WheelCollider& wheel, Contact& contact, Inputs& inputs);
+    static void Finish(Contact& contact, btRigidBody& body, float dt);
+};
+
+bool WheelAccess::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
     c = Contact{};
     w.grounded_ = false;
     Inputs in;
@@ -154,12 +232,18 @@ bool WheelSolver::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
     c.side = hit.normal.cross(c.forward);
 
     w.grounded_ = true;
-    w.hit_ = WheelHit{detail::FromBt(hit.point), detail::FromBt(hit.normal), detail::FromBt(c.forward),
-                      detail::FromBt(c.side), c.load, 0.0f, 0.0f, hit.collider->owner};
+    w.hit_ = WheelHit{detail::FromBt(hit.point),
+                      detail::FromBt(hit.normal),
+                      detail::FromBt(c.forward),
+                      detail::FromBt(c.side),
+                      c.load,
+                      0.0f,
+                      0.0f,
+                      hit.collider->owner};
     return true;
 }
 
-bool WheelSolver::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
+bool WheelAccess::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
     const JointSpring& spring = w.suspensionSpring;
     if (!(w.radius > 0.0f) || !Finite(w.radius)) {
         w.WarnOnce(WheelCollider::kBadRadius, "radius must be a number above 0; the wheel stays inert");
@@ -196,101 +280,7 @@ bool WheelSolver::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
     return true;
 }
 
-void WheelSolver::Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
-                          float extension, float dt, Contact& c) {
-    const bool movable = body.getInvMass() > 0.0f;
-    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
-    const float normalSpeed = (body.getVelocityInLocalPoint(c.rel) - c.groundVelocity).dot(up);
-    float damping = -spring.damper * normalSpeed;
-    if (movable) {
-        // Never more than stops the suspension's motion within the step.
-        const float den = body.computeImpulseDenominator(apply, up);
-        if (den > kTiny) damping = Clamp(damping, std::fabs(normalSpeed) / (den * dt));
-    }
-    const float load = std::max(spring.spring * (spring.targetPosition * travel - extension) + damping, 0.0f);
-    c.load = Finite(load) ? load : 0.0f;
-    if (movable) body.applyForce(up * c.load, c.rel);
-    if (c.ground) {
-        c.ground->applyForce(-up * c.load, c.point - c.ground->getCenterOfMassPosition());
-        c.ground->activate();
-    }
-}
-
-void WheelSolver::InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float dt) {
-    if (!c.grounded) return;
-    // The slips this step starts from, with motor and brake already acting on the wheel.
-    const float braked = c.omega - std::clamp(c.omega, -c.brakeLimit / c.inertia, c.brakeLimit / c.inertia);
-    const btVector3 v = motion.At(c.rel) - c.groundVelocity;
-    const float forwardSpeed = v.dot(c.forward);
-    const float sideSpeed = v.dot(c.side);
-    c.forwardSlip = braked * c.radius - forwardSpeed;
-    c.sideSlip = sideSpeed;
-
-    const float speed = std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed);
-    const float hold = std::clamp((kReleaseSpeed - speed) / (kReleaseSpeed - kHoldSpeed), 0.0f, 1.0f);
-    const float loadImpulse = c.load / kLoadUnit * dt;
-    const float forwardHeight = std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
-                                         hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f);
-    const float sideHeight = std::max(c.sideCurve.Evaluate(c.sideSlip, dt, Axis::Sideways),
-                                      hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f);
-    c.forwardLimit = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse * forwardHeight;
-    c.sideLimit = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse * sideHeight;
-
-    const btVector3 apply = c.rel + body.getCenterOfMassPosition();
-    const float wheelDen = c.radius * c.radius / c.inertia;
-    c.lockedDen = motion.movable ? body.computeImpulseDenominator(apply, c.forward) : 0.0f;
-    c.forwardDen = c.lockedDen + wheelDen;
-    c.sideDen = motion.movable ? body.computeImpulseDenominator(apply, c.side) : 0.0f;
-}
-
-float WheelSolver::SolveBrake(Contact& c) {
-    if (!(c.brakeLimit > 0.0f)) return 0.0f;
-    const float next = Clamp(c.brakeImpulse - c.omega * c.inertia, c.brakeLimit);
-    const float delta = next - c.brakeImpulse;
-    c.omega += delta / c.inertia;
-    c.brakeImpulse = next;
-    return std::fabs(delta);
-}
-
-std::optional<float> WheelSolver::SolveLocked(Contact& c, const btRigidBody& body, Motion& motion) {
-    if (!c.grounded || !(c.brakeLimit > 0.0f) || !(c.lockedDen > kTiny)) return std::nullopt;
-    // The tyre impulse that stops the contact with the wheel at rest, and the brake impulse that keeps it there.
-    const float speed = (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
-    const float forward = c.forwardImpulse - speed / c.lockedDen;
-    if (std::fabs(forward) > c.forwardLimit) return std::nullopt;
-    const float delta = forward - c.forwardImpulse;
-    const float brake = c.brakeImpulse - (c.omega * c.inertia - delta * c.radius);
-    if (std::fabs(brake) > c.brakeLimit) return std::nullopt;
-    motion.Push(body, c.rel, c.forward * delta);
-    const float change = std::fabs(delta) + std::fabs(brake - c.brakeImpulse);
-    c.forwardImpulse = forward;
-    c.brakeImpulse = brake;
-    c.omega = 0.0f;
-    return change;
-}
-
-float WheelSolver::SolveForward(Contact& c, const btRigidBody& body, Motion& motion) {
-    if (!(c.forwardDen > kTiny)) return 0.0f;
-    const float slip = c.omega * c.radius - (motion.At(c.rel) - c.groundVelocity).dot(c.forward);
-    const float next = Clamp(c.forwardImpulse + slip / c.forwardDen, c.forwardLimit);
-    const float delta = next - c.forwardImpulse;
-    motion.Push(body, c.rel, c.forward * delta);
-    c.omega -= delta * c.radius / c.inertia;
-    c.forwardImpulse = next;
-    return std::fabs(delta);
-}
-
-float WheelSolver::SolveSideways(Contact& c, const btRigidBody& body, Motion& motion) {
-    if (!(c.sideDen > kTiny)) return 0.0f;
-    const float slip = (motion.At(c.rel) - c.groundVelocity).dot(c.side);
-    const float next = Clamp(c.sideImpulse - slip / c.sideDen, c.sideLimit);
-    const float delta = next - c.sideImpulse;
-    motion.Push(body, c.rel, c.side * delta);
-    c.sideImpulse = next;
-    return std::fabs(delta);
-}
-
-void WheelSolver::Finish(Contact& c, btRigidBody& body, float dt) {
+void WheelAccess::Finish(Contact& c, btRigidBody& body, float dt) {
     WheelCollider& w = *c.wheel;
     if (c.grounded && body.getInvMass() > 0.0f) {
         const btVector3 force = (c.forward * c.forwardImpulse + c.side * c.sideImpulse) / dt;
@@ -305,6 +295,44 @@ void WheelSolver::Finish(Contact& c, btRigidBody& body, float dt) {
     if (w.grounded_) {
         w.hit_.forwardSlip = c.forwardSlip;
         w.hit_.sidewaysSlip = c.sideSlip;
+    }
+}
+
+}  // namespace detail
+
+void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, float dt) {
+    if (proxy.wheels.empty() || !proxy.body || !(dt > 0.0f)) return;
+    btRigidBody& body = *proxy.body;
+    std::vector<Contact> contacts(proxy.wheels.size());
+    std::size_t count = 0;
+    for (WheelCollider* wheel : proxy.wheels)
+        if (detail::WheelAccess::Prepare(*wheel, body, world, dt, contacts[count])) ++count;
+    contacts.resize(count);
+
+    // What the body's velocity will be after this step's forces so far (gravity, suspension, the game's).
+    Motion motion{body.getLinearVelocity(), body.getAngularVelocity(), body.getInvMass() > 0.0f};
+    if (motion.movable) {
+        motion.linear += (body.getTotalForce() * body.getInvMass() + body.getGravity()) * dt;
+        motion.angular += body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+    }
+    for (Contact& c : contacts) InitRows(c, body, motion, dt);
+    for (int i = 0; i < kIterations; ++i) {
+        float change = 0.0f;
+        for (Contact& c : contacts) {
+            if (const auto locked = SolveLocked(c, body, motion)) {
+                change += *locked;
+            } else {
+                change += SolveBrake(c);
+                if (!c.grounded) continue;
+                change += SolveForward(c, body, motion);
+            }
+            change += SolveSideways(c, body, motion);
+        }
+        if (change < kSettled) break;
+    }
+    for (Contact& c : contacts) {
+        SolveBrake(c);
+        detail::WheelAccess::Finish(c, body, dt);
     }
 }
 

@@ -1,15 +1,7 @@
 #pragma once
 // The wheel model, run for each rigid body before the Bullet step; only for the physics module's sources.
-#include <optional>
-
-class btRigidBody;
-class btVector3;
 
 namespace engine {
-
-class WheelCollider;
-struct JointSpring;
-
 namespace detail {
 class BulletWorld;
 struct BodyProxy;
@@ -23,32 +15,6 @@ struct BodyProxy;
 class WheelSolver {
 public:
     static void Update(detail::BodyProxy& body, detail::BulletWorld& world, float dt);
-
-private:
-    struct Contact;
-    struct Motion;
-    struct Inputs {
-        float motor, brake, steer;
-    };
-
-    // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
-    static bool Prepare(WheelCollider& wheel, btRigidBody& body, detail::BulletWorld& world, float dt,
-                        Contact& contact);
-    // False (after a warning, once) for settings that leave the wheel inert; bad inputs become 0.
-    static bool ReadSettings(WheelCollider& wheel, Contact& contact, Inputs& inputs);
-    static void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel,
-                        float extension, float dt, Contact& contact);
-    static void InitRows(Contact& contact, const btRigidBody& body, const Motion& motion, float dt);
-    // A braked wheel whose brake and tyre can both hold: tyre and brake solved together with the wheel at rest,
-    // as one row against the body alone, since passing the impulse through the light wheel and back through the
-    // brake row by row converges too slowly for a heavy body to stand still. How much the impulses changed, or
-    // nothing (and nothing done) when the brake or the tyre would slip.
-    static std::optional<float> SolveLocked(Contact& contact, const btRigidBody& body, Motion& motion);
-    // Each returns how much its impulse changed.
-    static float SolveBrake(Contact& contact);
-    static float SolveForward(Contact& contact, const btRigidBody& body, Motion& motion);
-    static float SolveSideways(Contact& contact, const btRigidBody& body, Motion& motion);
-    static void Finish(Contact& contact, btRigidBody& body, float dt);
 };
 
 }  // namespace engine

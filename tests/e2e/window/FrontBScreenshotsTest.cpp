@@ -14,7 +14,7 @@
 // b-*.png, at 1280×720 and 2340×1080 (scripts/screenshots runs it). The runs are driven headless by the
 // kit-car test driver; a window opens for each picture only.
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 constexpr int kWide = 2340;
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
     }
 
-    void DriveFor(engine_test::KitCarDriver& driver, float seconds) {
+    void DriveFor(KitCarDriver& driver, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / runtime.dt) && !Hud()->isShowCrash; ++i) {
             driver.Step();
             runtime.Step();
@@ -71,7 +71,7 @@ TEST_P(FrontBScreenshotsTest, TapToStartDrivingAndFinished) {
     runtime.StepSeconds(kTapScreenSeconds);
     Shoot("tap-to-start");
     ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kTapToStartButton, runtime.dt));
-    engine_test::KitCarDriver driver(Route(Level(5)), DriverSettings(), Stops(Level(5)));
+    KitCarDriver driver(Route(Level(5)), DriverSettings(), Stops(Level(5)));
     DriveFor(driver, 9.0f);
     Shoot("driving");
     DriveFor(driver, 120.0f);
@@ -83,7 +83,7 @@ TEST_P(FrontBScreenshotsTest, TapToStartDrivingAndFinished) {
 
 TEST_P(FrontBScreenshotsTest, CargoLostCrash) {
     ASSERT_TRUE(StartLevel(1, kSlowestTruck));
-    engine_test::KitCarDriver driver(Route(Level(1)), DriverSettings());
+    KitCarDriver driver(Route(Level(1)), DriverSettings());
     DriveFor(driver, 4.0f);
     auto* cargo = engine::GameObject::FindWithTag("cargo")->GetComponent<engine::Rigidbody>();
     cargo->SetVelocity(cargo->velocity() + Car()->transform()->right() * 8.0f + engine::Vector3::up * 4.0f);
@@ -99,7 +99,7 @@ TEST_P(FrontBScreenshotsTest, FreeMode) {
     SaveController::SetSelectedVehicle(1);
     ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
     ASSERT_TRUE(TapToStart());
-    engine_test::KitCarDriver driver(Route(Level(game::GameSelectScene::kFreeModeLevel)), DriverSettings());
+    KitCarDriver driver(Route(Level(game::GameSelectScene::kFreeModeLevel)), DriverSettings());
     DriveFor(driver, 7.0f);
     Shoot("free-mode");
 }
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FrontBScreenshotsTest, ::testing::Values(false, 
                          [](const auto& info) { return info.param ? std::string("Phone") : std::string("Desktop"); });
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

@@ -32,7 +32,7 @@
 // driven into at 15 m/s, with the skid marks of its braking behind it, as kit-damage.png (scripts/screenshots
 // runs it). The drive is headless with scripted input; a window opens for the picture only.
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -145,4 +145,4 @@ TEST_F(KitDamageScreenshotTest, ADentedTruckWithSkidMarks) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -43,6 +43,7 @@ protected:
     // A mono clip counting 0, 1, 2, ... / frames, so a sample tells where playback is.
     static std::shared_ptr<engine::AudioClip> Ramp(int frames) {
         std::vector<float> samples;
+        samples.reserve(static_cast<std::size_t>(frames));
         for (int i = 0; i < frames; ++i) samples.push_back(static_cast<float>(i) / frames);
         return engine::AudioClip::Create("ramp", samples, 1, kRate);
     }

@@ -6,8 +6,14 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::AudioClip;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Synth;
+using engine::Waveform;
 
 TEST(AudioClipTest, LengthAndFramesFromTheSamples) {
     auto clip = AudioClip::Create("stereo", std::vector<float>(8820), 2, 44100);
@@ -104,4 +110,4 @@ TEST(SynthTest, ChordStaysWithinItsAmplitudeAndClipsAreMono) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

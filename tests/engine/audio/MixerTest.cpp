@@ -6,10 +6,16 @@
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::AudioFixture;
+using engine::AudioClip;
+using engine::AudioListener;
+using engine::AudioSource;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Mixer;
+using engine::Object;
 
 class MixerTest : public AudioFixture {};
 
@@ -282,4 +288,4 @@ TEST_F(MixerTest, OutputOutlivesTheRuntime) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

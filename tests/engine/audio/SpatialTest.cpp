@@ -4,10 +4,14 @@
 #include "engine/math/Quaternion.h"
 #include "tests/engine/audio/AudioFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::AudioFixture;
+using engine::AudioListener;
+using engine::AudioRolloffMode;
+using engine::AudioSource;
+using engine::GameObject;
+using engine::Quaternion;
 
 class SpatialTest : public AudioFixture {};
 
@@ -65,4 +69,4 @@ TEST_F(SpatialTest, FlatSourcesIgnoreDistance) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Culture.h"
@@ -55,7 +56,7 @@ TEST(FixedTextTest, ACultureChangeFormatsTheSameValueAgain) {
     EXPECT_FALSE(shown.Set(12.31f));
     const Culture before = Culture::Current();
     Culture comma = before;
-    comma.decimalSeparator = ",";
+    comma.decimalSeparator = std::string(",");  // whole: GCC 12 at -O3 misreads a one-letter assignment
     Culture::SetCurrent(comma);
     EXPECT_TRUE(shown.Set(12.31f));
     EXPECT_EQ(shown.text(), "12,3");

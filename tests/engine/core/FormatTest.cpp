@@ -8,8 +8,13 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Culture;
+using engine::Format;
+using engine::LogCapture;
+using engine::LogLevel;
 
 // Decimal comma, U+2212 minus sign, dot grouping.
 const Culture kComma{",", "\xE2\x88\x92", "."};
@@ -263,4 +268,4 @@ TEST_F(FormatTest, ParseBoolIgnoresCaseAndWhiteSpace) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -22,9 +22,12 @@
 
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Prefs;
 namespace fs = std::filesystem;
 
 std::string ReadBytes(const fs::path& file) {
@@ -628,4 +631,4 @@ TEST(PrefsDirectoryTest, DefaultDirectoryFollowsTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

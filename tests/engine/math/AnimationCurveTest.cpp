@@ -5,8 +5,12 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::AnimationCurve;
+using engine::Keyframe;
+using engine::Mathf;
 
 struct Sample {
     float time;
@@ -88,4 +92,4 @@ TEST(AnimationCurve, InfiniteTangentStepsAndBadTimesStayFinite) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -3,8 +3,11 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Color;
+using engine::Color32;
 
 TEST(Color32, FromColorClampsAndRoundsEachChannel) {
     struct Case {
@@ -53,4 +56,4 @@ TEST(Color, LerpClampsAndOperatorsWorkPerChannel) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -6,10 +6,15 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using testing_support::Near;
+using engine::Bounds;
+using engine::Plane;
+using engine::Ray;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
 
 TEST(Rect, ContainsIncludesMinEdgesAndExcludesMaxEdges) {
     const Rect r{10, 20, 30, 40};
@@ -139,4 +144,4 @@ TEST(Ray, DirectionIsNormalized) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -3,7 +3,11 @@
 
 #include "engine/math/Math.h"
 
-namespace engine::testing_support {
+namespace engine_test {
+
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Vector3;
 
 template <typename V>
 ::testing::AssertionResult Near(const V& actual, const V& expected, float tolerance = 1e-4f) {
@@ -21,4 +25,4 @@ inline ::testing::AssertionResult SameRotation(const Quaternion& actual, const Q
     return ::testing::AssertionFailure() << actual << " differs by " << error << " from " << expected;
 }
 
-}  // namespace engine::testing_support
+}  // namespace engine_test

@@ -5,8 +5,10 @@
 
 #include "engine/math/Mathf.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Mathf;
 
 TEST(Mathf, SignTreatsZeroAsPositive) {
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
@@ -186,4 +188,4 @@ TEST(MathfSmoothDamp, AngleVersionGoesTheShortWayAcrossZero) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

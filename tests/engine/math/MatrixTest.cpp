@@ -3,11 +3,14 @@
 #include "MathExpect.h"
 #include "engine/math/Matrix4x4.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using testing_support::Near;
-using testing_support::SameRotation;
+using engine::Mathf;
+using engine::Matrix4x4;
+using engine::Quaternion;
+using engine::Vector3;
+using engine::Vector4;
 
 ::testing::AssertionResult NearMatrix(const Matrix4x4& a, const Matrix4x4& b, float tolerance = 1e-4f) {
     for (int i = 0; i < 16; ++i)
@@ -105,4 +108,4 @@ TEST(Matrix4x4, OrthoMapsTheBoxToTheUnitCube) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

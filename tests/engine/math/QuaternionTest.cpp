@@ -4,11 +4,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using testing_support::Near;
-using testing_support::SameRotation;
+using engine::Quaternion;
+using engine::Vector3;
 
 TEST(Quaternion, EulerAxesFollowTheLeftHandedConventions) {
     struct Case {
@@ -199,4 +199,4 @@ TEST(Quaternion, InterpolationAndAngles) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

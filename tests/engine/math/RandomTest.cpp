@@ -7,8 +7,13 @@
 #include "MathExpect.h"
 #include "engine/math/Random.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Mathf;
+using engine::Quaternion;
+using engine::Random;
+using engine::Vector3;
 
 std::vector<float> Draw(int count) {
     std::vector<float> values;
@@ -109,4 +114,4 @@ TEST_F(RandomTest, GeometricDraws) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -5,10 +5,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using testing_support::Near;
+using engine::Mathf;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
 
 TEST(Vector3, EqualityIsApproximateBySquaredDistance) {
     const Vector3 base{1.0f, 2.0f, 3.0f};
@@ -139,4 +142,4 @@ TEST(Vector3SmoothDamp, MaxSpeedClampsTheWholeVectorAndOvershootStops) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
@@ -15,7 +17,7 @@ protected:
 
     engine::PhysicsWorld& world() { return *engine::PhysicsWorld::Current(); }
     void Steps(int count) { runtime.Step(count); }
-    void Seconds(float seconds) { runtime.Step(static_cast<int>(seconds / kStep + 0.5f)); }
+    void Seconds(float seconds) { runtime.Step(static_cast<int>(std::lround(seconds / kStep))); }
     // A new Runtime, and so a new empty world, for the next case of a table.
     void Fresh() { runtime.Restart(false); }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/physics/WheelFrictionCurve.h"
 
+namespace engine_test {
 namespace {
 
 using engine::WheelFrictionCurve;
@@ -105,3 +106,4 @@ TEST_F(CurveEvaluation, DegenerateCurvesStayFinite) {
 }
 
 }  // namespace
+}  // namespace engine_test

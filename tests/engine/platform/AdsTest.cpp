@@ -6,11 +6,18 @@
 #include "engine/platform/RewardBasedVideoAd.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::PlatformFixture;
-using engine_test::PlatformStandIns;
+using engine::AdKind;
+using engine::AdPosition;
+using engine::AdSize;
+using engine::BannerView;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Platform;
+using engine::Reward;
+using engine::ShowResult;
 
 class VideoAdsTest : public PlatformFixture {};
 
@@ -239,4 +246,4 @@ TEST_F(AdNetworkTest, BannersShowOnceLoadedUntilHidden) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -5,11 +5,15 @@
 #include "engine/platform/AndroidBridge.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::PlatformFixture;
-using engine_test::PlatformStandIns;
+using engine::Application;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Platform;
+using engine::RuntimePlatform;
+using engine::ToastQueue;
 
 class AndroidTest : public PlatformFixture {};
 
@@ -83,4 +87,4 @@ TEST(PlatformDefaultsTest, FirstUseAloneMakesTheGameAnAndroidApp) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -6,11 +6,12 @@
 #include "engine/core/Log.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::PlatformFixture;
-using engine_test::PlatformStandIns;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Platform;
 
 class GameServicesTest : public PlatformFixture {
 protected:
@@ -113,4 +114,4 @@ TEST_F(GameServicesTest, ADamagedFileIsMovedAsideAndTheServicesStartEmpty) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -4,10 +4,11 @@
 
 #include "tests/engine/platform/PlatformFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::PlatformFixture;
+using engine::Platform;
+using engine::Time;
 
 class MainThreadQueueTest : public PlatformFixture {};
 
@@ -58,4 +59,4 @@ TEST_F(MainThreadQueueTest, DelaysCountFramesAndOtherThreadsReachTheMainThread) 
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -12,11 +12,14 @@
 #include "engine/platform/UrlOpener.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::PlatformFixture;
-using engine_test::PlatformStandIns;
+using engine::Application;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Platform;
+using engine::UrlOpener;
 
 class UrlTest : public PlatformFixture {};
 
@@ -118,4 +121,4 @@ TEST_F(UrlTest, TestsRecordAddressesWithoutLaunchingAnything) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -3,10 +3,17 @@
 #include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::RenderFixture;
+using engine::Camera;
+using engine::Mathf;
+using engine::Matrix4x4;
+using engine::Object;
+using engine::Ray;
+using engine::Rect;
+using engine::RenderTexture;
+using engine::Vector3;
 
 class CameraTest : public RenderFixture {};
 
@@ -139,4 +146,4 @@ TEST_F(CameraTest, RenderRequestsWaitForTheWindow) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -10,14 +10,29 @@
 #include "engine/render/MeshFilter.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::MeshFilter;
+using engine::TerrainData;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
 
 // A unit cube whose 8 corners are shared by all its triangles, wound clockwise seen from outside.
 std::shared_ptr<Mesh> SharedCornerCube() {
     auto mesh = std::make_shared<Mesh>("cube");
+    constexpr int kCorners = 8;
     std::vector<Vector3> corners;
-    for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    corners.reserve(kCorners);
+    for (int i = 0; i < kCorners; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
     mesh->SetVertices(corners);
     // Faces as corner quads in clockwise order seen from outside.
     const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
@@ -241,4 +256,4 @@ TEST_F(MeshFilterTest, EmptyHolderMakesAnEmptyOwnMeshAndKeepsAnAssignedOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -8,10 +8,24 @@
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::RenderFixture;
+using engine::Behaviour;
+using engine::Color;
+using engine::Color32;
+using engine::Debug;
+using engine::GameObject;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::RenderSettings;
+using engine::RenderWorld;
+using engine::Texture2D;
+using engine::TextureWrapMode;
+using engine::Vector3;
+namespace detail = engine::detail;
 
 TEST(MaterialTest, NamedPropertiesAndTheirDefaults) {
     Material paint("Paint");
@@ -127,4 +141,4 @@ TEST_F(DebugLineTest, RenderSettingsBelongToTheirRuntime) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

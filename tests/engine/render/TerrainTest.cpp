@@ -7,8 +7,15 @@
 #include "engine/render/Terrain.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
+
+using engine::GameObject;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Terrain;
+using engine::TerrainData;
+using engine::Vector3;
 
 // A 3 × 3 heightmap over 20 × 20 m and 10 m high, one row per line below (z = 0 first).
 std::shared_ptr<TerrainData> SmallTerrain() {
@@ -96,4 +103,4 @@ TEST_F(TerrainTest, ActiveTerrainIsTheFirstEnabledOne) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -7,10 +7,23 @@
 #include "engine/render/RenderWorld.h"
 #include "tests/engine/render/RenderFixture.h"
 
-namespace engine {
+namespace engine_test {
 namespace {
 
-using engine_test::RenderFixture;
+using engine::Behaviour;
+using engine::Bounds;
+using engine::Camera;
+using engine::GameObject;
+using engine::GeometryUtility;
+using engine::Mesh;
+using engine::MeshBuilder;
+using engine::MeshFilter;
+using engine::MeshRenderer;
+using engine::Object;
+using engine::Plane;
+using engine::Ref;
+using engine::RenderWorld;
+using engine::Vector3;
 
 class VisibilityTest : public RenderFixture {
 protected:
@@ -219,4 +232,4 @@ TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine_test

@@ -16,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libpulse\n";
 }
 
+namespace engine_test {
 namespace {
 
 const bool kLibrariesPinned = [] {
@@ -26,3 +27,4 @@ const bool kLibrariesPinned = [] {
 }();
 
 }  // namespace
+}  // namespace engine_test

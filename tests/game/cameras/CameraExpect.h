@@ -3,7 +3,7 @@
 
 #include "engine/math/Vector3.h"
 
-namespace game::camera_test {
+namespace game_test {
 
 // The cameras' tests run at 60 frames a second.
 inline constexpr float kDt = 1.0f / 60.0f;
@@ -14,4 +14,4 @@ inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& exp
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-}  // namespace game::camera_test
+}  // namespace game_test

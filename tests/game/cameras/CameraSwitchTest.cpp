@@ -7,10 +7,11 @@
 #include "game/cameras/CameraSwitch.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::CameraSwitch;
 
 class CameraSwitchTest : public engine_test::HeadlessFixture {
 protected:
@@ -75,4 +76,4 @@ TEST_F(CameraSwitchTest, WithoutAMainCameraTheListStaysAsSetAndAGoneEntryIsPasse
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -14,15 +14,15 @@
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-
-using camera_test::ExpectNear;
-using camera_test::kDt;
+using game::FlyCam;
+using game::FreeflightCamera;
+using game::WaypointCam;
 
 class FlyCamTest : public engine_test::HeadlessFixture {
 protected:
@@ -71,6 +71,7 @@ TEST_F(FlyCamTest, TheWaypointsAreTheObjectThenItsChildrenDepthFirst) {
     }
     root->AddComponent<WaypointCam>();
     std::vector<std::string> names;
+    names.reserve(WaypointCam::waypoints.size());
     for (const auto& point : WaypointCam::waypoints) names.push_back(point->gameObject()->name);
     EXPECT_EQ(names, (std::vector<std::string>{"Root", "A", "A1", "B", "B1"}));
 }
@@ -207,4 +208,4 @@ TEST_F(FreeflightCameraTest, ABodyOnTheCameraHasItsRotationFrozen) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -33,8 +33,6 @@ using game::CamSmoothFollow;
 using game::CamSmoothLookAt;
 using game::CamSmoothLookAtFromPos;
 using game::CarCameras;
-using game::camera_test::ExpectNear;
-using game::camera_test::kDt;
 
 using engine::GameObject;
 using engine::Input;

@@ -7,11 +7,12 @@
 #include "game/cameras/LensFlareSensor.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using game::LensFlareSensor;
 
 class LensFlareSensorTest : public engine_test::HeadlessFixture {
 protected:
@@ -116,4 +117,4 @@ TEST_F(LensFlareSensorTest, AZeroRangeOrACameraOnTheFlareKeepsTheFlareFinite) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -12,7 +12,7 @@
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -20,9 +20,8 @@ using engine::Input;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
-
-using camera_test::ExpectNear;
-using camera_test::kDt;
+using game::CameraController;
+using game::OffroadCameraController;
 
 class ShowroomCameraFixture : public engine_test::HeadlessFixture {
 protected:
@@ -311,4 +310,4 @@ TEST_F(CameraControllerTest, WhenItMayNotMoveInputIsIgnoredButItStillFollowsTheT
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -7,12 +7,13 @@
 #include "engine/math/Quaternion.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
+using game::SmoothFollow;
 
 class SmoothFollowTest : public engine_test::HeadlessFixture {
 protected:
@@ -111,4 +112,4 @@ TEST_F(SmoothFollowTest, TheOffsetTurnsWithTheHeadingAndCarriesTheHeightButPitch
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -5,10 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::ViewSwitchingControl;
 
 class ViewSwitchingControlTest : public engine_test::HeadlessFixture {
 protected:
@@ -62,4 +63,4 @@ TEST_F(ViewSwitchingControlTest, MissingObjectsAreSkipped) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

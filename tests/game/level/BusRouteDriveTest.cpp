@@ -6,7 +6,7 @@
 #include "game/vehicle/kit/CarControl.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -33,7 +33,7 @@ TEST_F(BusRouteDriveTest, StandingInEachStopBoardsAndLetsOffInTurn) {
     Start();
     EXPECT_TRUE(Stop(0)->gameObject()->activeSelf());
     EXPECT_FALSE(Stop(1)->gameObject()->activeSelf());
-    engine_test::KitCarDriver driver(Route(Level(kBusLevel)), DriverSettings(), Stops(Level(kBusLevel)));
+    KitCarDriver driver(Route(Level(kBusLevel)), DriverSettings(), Stops(Level(kBusLevel)));
     bool held = false;
     bool boarded = false;
     for (int i = 0; i < 6000 && driver.stopsServed() < 1; ++i) {
@@ -61,9 +61,9 @@ TEST_F(BusRouteDriveTest, StandingInEachStopBoardsAndLetsOffInTurn) {
 
 TEST_F(BusRouteDriveTest, DrivingThroughAStopFastLeavesItUnserved) {
     Start();
-    engine_test::TruckDriver::Settings fast = DriverSettings();
+    TruckDriver::Settings fast = DriverSettings();
     fast.cornerSpeed = 8.0f;
-    engine_test::KitCarDriver driver(Route(Level(kBusLevel)), fast);
+    KitCarDriver driver(Route(Level(kBusLevel)), fast);
     Drive(driver, 150.0f);
     EXPECT_TRUE(Hud()->level_finished);
     EXPECT_TRUE(Stop(0)->vailed);
@@ -75,7 +75,7 @@ TEST_F(BusRouteDriveTest, DrivingThroughAStopFastLeavesItUnserved) {
 TEST_F(BusRouteDriveTest, AStopWithoutAWaitingPassengerLetsTheCarGoOn) {
     Start();
     engine::Object::DestroyImmediate(Stop(0)->control->gameObject());
-    engine_test::KitCarDriver driver(Route(Level(kBusLevel)), DriverSettings(), Stops(Level(kBusLevel)));
+    KitCarDriver driver(Route(Level(kBusLevel)), DriverSettings(), Stops(Level(kBusLevel)));
     Drive(driver, 150.0f);
     EXPECT_TRUE(Hud()->level_finished);
     EXPECT_TRUE(runtime.logs().Contains("has no passenger waiting", engine::LogLevel::Warning));
@@ -83,4 +83,4 @@ TEST_F(BusRouteDriveTest, AStopWithoutAWaitingPassengerLetsTheCarGoOn) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

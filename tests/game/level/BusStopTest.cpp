@@ -13,7 +13,7 @@
 #include "game/level/PeopleController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -180,4 +180,4 @@ TEST_F(BusStopTest, AWalkWhoseTargetIsGoneEndsAtOnceAndRunsTheAction) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

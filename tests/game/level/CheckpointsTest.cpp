@@ -9,7 +9,7 @@
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -144,4 +144,4 @@ TEST_F(CheckpointsTest, FreeModeWithOneCheckpointKeepsItLit) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

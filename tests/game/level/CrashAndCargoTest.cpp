@@ -8,7 +8,7 @@
 #include "game/level/CrashDetector.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -129,4 +129,4 @@ TEST_F(CrashAndCargoTest, CargoLeavingTheLoadBedFailsTheRunInEitherMode) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

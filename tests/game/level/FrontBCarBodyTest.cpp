@@ -14,7 +14,7 @@
 #include "game/vehicle/kit/Skidmarks.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -123,4 +123,4 @@ TEST_F(FrontBCarBodyTest, TheChangeCarStatePausesTheVisualsAndKeepsGatheringCont
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

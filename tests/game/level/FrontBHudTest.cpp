@@ -10,7 +10,7 @@
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -236,4 +236,4 @@ TEST_F(FrontBHudTest, ANumberBeatCountsUpToItsNumberInHalfASecond) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

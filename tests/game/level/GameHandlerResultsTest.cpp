@@ -15,7 +15,7 @@
 #include "tests/game/level/LevelSceneFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 class GameHandlerResultsTest : public LevelSceneFixture {
@@ -261,4 +261,4 @@ TEST_F(GameHandlerResultsTest, NextAtTheLastLevelRecordStaysOnTheFinishMenu) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

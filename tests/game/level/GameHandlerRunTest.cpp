@@ -14,7 +14,7 @@
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 using GameHandlerRunTest = LevelSceneFixture;
@@ -279,4 +279,4 @@ TEST_F(GameHandlerRunTest, RefusingTheContinueEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

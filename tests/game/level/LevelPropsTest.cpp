@@ -18,7 +18,7 @@
 #include "game/level/readme.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -193,4 +193,4 @@ TEST_F(LevelPropsTest, DetailMapsAreSetClearedAndShifted) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

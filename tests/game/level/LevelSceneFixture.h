@@ -22,7 +22,7 @@
 #include "tests/support/engine/PhysicsScene.h"
 #include "tests/support/engine/PlatformStandIns.h"
 
-namespace level_test {
+namespace game_test {
 
 using engine::GameObject;
 using engine::Vector3;
@@ -137,4 +137,4 @@ protected:
     GameHandler* handler = nullptr;
 };
 
-}  // namespace level_test
+}  // namespace game_test

@@ -12,7 +12,7 @@
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
-namespace frontb_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -130,4 +130,4 @@ TEST_F(LevelSetUpTest, ASceneWithoutItsObjectsLogsAnErrorAndRuns) {
 }
 
 }  // namespace
-}  // namespace frontb_test
+}  // namespace game_test

@@ -14,7 +14,7 @@
 #include "game/level/Rotator.h"
 #include "tests/game/level/LevelSceneFixture.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 class PickupsAndFinishTest : public LevelSceneFixture {
@@ -219,4 +219,4 @@ TEST_F(PickupPlacementTest, SpawnPointsPlaceTheirTemplateOnceWhereTheyStand) {
 }
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

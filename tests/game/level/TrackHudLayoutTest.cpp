@@ -11,7 +11,7 @@
 #include "tests/game/level/LevelSceneFixture.h"
 #include "tests/support/engine/UiLayout.h"
 
-namespace level_test {
+namespace game_test {
 namespace {
 
 class TrackHudLayoutTest : public LevelSceneFixture, public ::testing::WithParamInterface<engine_test::ScreenSize> {
@@ -104,4 +104,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::ValuesIn(engine
                          [](const auto& info) { return engine_test::ScreenName(info.param); });
 
 }  // namespace
-}  // namespace level_test
+}  // namespace game_test

@@ -7,10 +7,11 @@
 #include "engine/core/SceneManager.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::AudioSource;
+using game::AudioManager;
 
 class AudioManagerTest : public engine_test::HeadlessFixture {
 protected:
@@ -170,4 +171,4 @@ TEST_F(MadeUpAudioManagerTest, AskingWithoutOneMakesASilentOne) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -14,11 +14,14 @@
 #include "game/menus/DemoController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using game::CustomizableCar;
+using game::DemoController;
+using game::Speedometer;
 
 GameObject* Widget(GameObject& parent, const std::string& name) {
     GameObject* object = GameObject::Create(name);
@@ -217,4 +220,4 @@ TEST_F(DemoControllerTest, ADisplayCarTurnsByItsAxisEveryFrameWhateverTheFrameTi
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

@@ -20,7 +20,7 @@
 #include "game/menus/VersionController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace menus_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -196,7 +196,9 @@ TEST_F(EditionAndNavigationTest, TheLevelLoaderActivatesTheStoredLevelOutsideMen
             GameObject* holder = GameObject::Create("Levels");
             auto* loader = GameObject::Create("Loader")->AddComponent<game::LevelLoader>();
             for (int i = 0; i < 2; ++i) {
-                GameObject* level = GameObject::Create("L" + std::to_string(i));
+                std::string name = "L";  // appended: GCC 12 at -O3 misreads "L" + string as an overlapping copy
+                name += std::to_string(i);
+                GameObject* level = GameObject::Create(name);
                 level->transform()->SetParent(holder->transform());
                 level->SetActive(false);
                 loader->Levels.emplace_back(level);
@@ -233,4 +235,4 @@ TEST_F(EditionAndNavigationTest, ThePauseTrackerTogglesOnResumesAndSurvivesScene
 }
 
 }  // namespace
-}  // namespace menus_test
+}  // namespace game_test

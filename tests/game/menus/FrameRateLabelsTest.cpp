@@ -10,10 +10,12 @@
 #include "game/menus/FpsDisplayLabel.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::FPSDisplay;
+using game::FpsDisplay;
 
 class FrameRateLabelsTest : public engine_test::HeadlessFixture {
 protected:
@@ -108,4 +110,4 @@ TEST_F(FrameRateLabelsTest, UnderAScaledTimeTheyStillShowRealFramesPerSecond) {
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

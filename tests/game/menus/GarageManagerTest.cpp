@@ -13,8 +13,17 @@
 #include "game/persistence/SaveManager.h"
 #include "tests/game/menus/MenuSceneFixture.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
+
+using game::CarProperty;
+using game::CarPropertyDisplay;
+using game::GarageManager;
+using game::Globals;
+using game::SaveConstants;
+using game::SaveHelper;
+using game::SaveManager;
+using game::ToggleEventTrigger;
 
 constexpr int kRanger = 1;
 const int kRangerPrice = content::kGarageTrucks[kRanger].price;
@@ -235,4 +244,4 @@ TEST_F(GarageManagerTest, ASelectionBeforeTheGarageStartsEndsAsOneAfterIt) {
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

@@ -13,8 +13,13 @@
 #include "game/menus/ToggleEventTrigger.h"
 #include "tests/game/menus/MenuSceneFixture.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
+
+using game::Globals;
+using game::LevelManager;
+using game::LevelRecord;
+using game::ToggleEventTrigger;
 
 std::string TwoDecimals(float value) {
     char text[32];
@@ -207,4 +212,4 @@ TEST_F(LevelManagerTest, ASelectionBeforeTheLevelSelectionStartsEndsAsOneAfterIt
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

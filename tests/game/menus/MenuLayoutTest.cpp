@@ -10,10 +10,13 @@
 #include "tests/game/menus/MenuSceneFixture.h"
 #include "tests/support/engine/UiLayout.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
 
 using engine_test::ScreenSize;
+using game::PopUp;
+using game::QuitGameNormal;
+using game::pButt;
 
 // The menu's panels and dialogs, each reached from the main menu as a player gets there.
 enum class MenuState {
@@ -111,4 +114,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                          });
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

@@ -15,8 +15,18 @@
 #include "game/services/KroVideoManager.h"
 #include "tests/game/menus/MenuSceneFixture.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
+
+using game::AudioManager;
+using game::Globals;
+using game::KroVideoManager;
+using game::PanelRotator;
+using game::PopupAdManager;
+using game::SaveConstants;
+using game::SaveHelper;
+using game::SaveManager;
+using game::VideoTimer;
 
 class MenuManagerTest : public MenuSceneFixture {
 protected:
@@ -179,4 +189,4 @@ TEST_F(MenuManagerTest, TheBackKeyWalksFromTheGarageToTheQuitQuestionAndBack) {
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

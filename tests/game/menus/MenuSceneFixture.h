@@ -29,8 +29,17 @@
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace game::menu_test {
+namespace game_test {
 
+using game::AdOrganizer;
+using game::GarageManager;
+using game::Globals;
+using game::MenuManager;
+using game::PanelManager;
+using game::PopupAdManager;
+using game::UiPanel;
+using game::VideoTimer;
+namespace scene_names = game::scene_names;
 namespace paths = content::menu_paths;
 
 // The "menu" scene as the content builds it, on a headless engine with the service stand-ins. Globals start
@@ -127,4 +136,4 @@ protected:
     GarageManager* garage = nullptr;
 };
 
-}  // namespace game::menu_test
+}  // namespace game_test

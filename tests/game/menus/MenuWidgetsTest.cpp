@@ -26,10 +26,19 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace game::menu_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
+using game::PanelManager;
+using game::RectControll;
+using game::Speedometer;
+using game::SteerengWheel;
+using game::ToggleSlider;
+using game::UIButtonEvent;
+using game::UiPanel;
+using game::UiToggle;
+using game::UiToggleGroup;
 
 GameObject* Widget(GameObject& parent, const std::string& name, engine::Vector2 position, engine::Vector2 size) {
     GameObject* object = GameObject::Create(name);
@@ -203,4 +212,4 @@ TEST_F(MenuWidgetsTest, ARectControllMovesOneAxisAtATime) {
 }
 
 }  // namespace
-}  // namespace game::menu_test
+}  // namespace game_test

@@ -10,8 +10,12 @@
 #include "game/persistence/Globals.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::Globals;
+using game::LevelRecord;
+using game::ToggleEventTrigger;
 
 struct Counts {
     int on = 0;
@@ -106,4 +110,4 @@ TEST_F(ToggleEventTriggerTest, LevelRecordsStayReadableAfterTheMenuSceneIsGone) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

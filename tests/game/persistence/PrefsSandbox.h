@@ -8,7 +8,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Prefs.h"
 
-namespace game::testing {
+namespace game_test {
 
 // Each test gets its own preference directory, removed afterwards, and the invariant culture.
 class PrefsSandbox : public ::testing::Test {
@@ -34,4 +34,4 @@ protected:
     std::filesystem::path dir_;
 };
 
-}  // namespace game::testing
+}  // namespace game_test

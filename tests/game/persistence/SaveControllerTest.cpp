@@ -7,12 +7,13 @@
 #include "engine/core/Prefs.h"
 #include "tests/game/persistence/PrefsSandbox.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::Prefs;
+using game::SaveController;
 
-class SaveControllerTest : public testing::PrefsSandbox {
+class SaveControllerTest : public PrefsSandbox {
 protected:
     // The process-wide fields start at these values in every process.
     void SetUp() override {
@@ -129,4 +130,4 @@ TEST_F(SaveControllerTest, ChangeCarState) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -14,11 +14,15 @@
 #include "game/persistence/XOREncryptionDecryption.h"
 #include "tests/game/persistence/PrefsSandbox.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::Culture;
 using engine::Prefs;
+using game::SaveConstants;
+using game::SaveHelper;
+using game::StringEncryptor;
+using game::XOREncryptionDecryption;
 
 // Decimal comma, U+2212 minus sign.
 const Culture kComma{",", "\xE2\x88\x92", "."};
@@ -35,7 +39,7 @@ void StoreRawPair(const std::string& key, const std::string& valueText, const st
     Prefs::SetString(ControlEntry(key), controlText);
 }
 
-class SaveHelperTest : public testing::PrefsSandbox {};
+class SaveHelperTest : public PrefsSandbox {};
 
 TEST_F(SaveHelperTest, AKeyNeverSavedLoadsAsTheDefault) {
     const std::string& key = SaveConstants::totalCoins;
@@ -210,4 +214,4 @@ TEST_F(SaveHelperTest, DeleteAllKeysRemovesEveryEntryAndWriteToDiscSaves) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

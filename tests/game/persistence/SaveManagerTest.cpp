@@ -14,8 +14,15 @@
 #include "game/persistence/StringEncryptor.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::AudioManager;
+using game::Globals;
+using game::SaveConstants;
+using game::SaveHelper;
+using game::SaveManager;
+using game::StringEncryptor;
 
 std::string Ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
@@ -214,4 +221,4 @@ TEST_F(SaveManagerTest, CoinSumsStopAtTheIntLimitsInsteadOfWrapping) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::StringEncryptor;
 
 class StringEncryptorTest : public ::testing::Test {
 protected:
@@ -57,4 +59,4 @@ TEST_F(StringEncryptorTest, UnsuitableKeysAreRefusedAndTheOldOnesKept) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -5,9 +5,10 @@
 #include <set>
 #include <stdexcept>
 
-namespace game {
+namespace game_test {
 namespace {
 
+using game::XOREncryptionDecryption;
 using Cipher = XOREncryptionDecryption;
 
 const std::u16string kKey = u"qarvedlom";
@@ -103,4 +104,4 @@ TEST(XOREncryptionDecryptionTest, BinToDecParsesBaseTwo) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

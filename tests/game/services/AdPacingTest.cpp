@@ -7,8 +7,12 @@
 #include "game/services/VideoTimer.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::AdOrganizer;
+using game::PopupAdManager;
+using game::VideoTimer;
 
 class AdPacingTest : public engine_test::HeadlessFixture {
 protected:
@@ -72,4 +76,4 @@ TEST_F(AdPacingTest, TheVideoCoolDownRunsThirtyPointNineSeconds) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

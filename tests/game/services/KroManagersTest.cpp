@@ -11,8 +11,13 @@
 #include "game/services/KroVideoManager.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::KroAdmobManager;
+using game::KroGPGManager;
+using game::KroVideoManager;
+using game::SaveManager;
 
 class Listener : public engine::Behaviour {
 public:
@@ -149,4 +154,4 @@ TEST_F(KroGPGManagerTest, SignInEventsSwitchTheButtonsWhileEnabled) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

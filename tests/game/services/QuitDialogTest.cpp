@@ -15,8 +15,12 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace game {
+namespace game_test {
 namespace {
+
+using game::QuitGameNormal;
+using game::RateMoreGame;
+using game::TovraSdk;
 
 constexpr const char* kDialog = "QuitGameNormal/QuitCanvas/QuitDialog";
 
@@ -100,4 +104,4 @@ TEST_F(NoQuitDialogTest, WithoutAHolderTheBackKeyShowsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

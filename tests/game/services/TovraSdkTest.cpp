@@ -18,12 +18,13 @@
 #include "engine/platform/RewardBasedVideoAd.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::LogLevel;
 using engine::Platform;
 using engine::ShowResult;
+using game::TovraSdk;
 
 engine::LocalVideoAds& VideoAds() { return static_cast<engine::LocalVideoAds&>(Platform::videoAds()); }
 engine::LocalAdNetwork& Network() { return static_cast<engine::LocalAdNetwork&>(Platform::adNetwork()); }
@@ -345,4 +346,4 @@ TEST_F(TovraSdkTest, EveryStoredCoolDownEndReadsAsWrittenWhateverTheYear) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -7,10 +7,10 @@
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
-using game_test::FloatingTruck;
+using game::InputSystem;
 using Type = InputSystem::InputType;
 
 // The input component drives a floating truck; what it asked for shows on the wheel colliders.
@@ -119,4 +119,4 @@ TEST_F(InputSystemTest, WithoutATruckTheInputDoesNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -11,12 +11,12 @@
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::LogLevel;
 using engine::Vector3;
-using game_test::FloatingTruck;
+using game::OffroadCarController;
 
 class OffroadCarControllerTest : public engine_test::HeadlessFixture {
 protected:
@@ -222,4 +222,4 @@ TEST_F(BrokenTruckTest, AMaxSpeedOfZeroOrLessOrNaNDisablesTheControllerInsteadOf
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

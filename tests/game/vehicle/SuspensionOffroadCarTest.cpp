@@ -10,12 +10,14 @@
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using game::OffroadWheel;
+using game::SuspensionOffroadCar;
 
 // Signed local turn of a part about one of its axes, degrees.
 float TurnAbout(const GameObject& part, int axis) {
@@ -183,4 +185,4 @@ TEST_F(SuspensionOffroadCarTest, TheEditorStepResizesTheWheelsAndRaisesTheCentre
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

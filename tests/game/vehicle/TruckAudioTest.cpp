@@ -12,10 +12,11 @@
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
-using game_test::FloatingTruck;
+using game::AudioManager;
+using game::TruckAudio;
 
 class TruckAudioTest : public engine_test::HeadlessFixture {
 protected:
@@ -108,4 +109,4 @@ TEST_F(TruckAudioTest, AGearChangePlaysTheShiftOnItsOwnFlatSource) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -15,11 +15,13 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
 
-namespace engine_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine_test::HeadlessFixture;
+using engine_test::PhysicsScene;
 
 // Rolling hills with rough ground on them, 600 m square around the origin.
 float Ground(float x, float z) {
@@ -114,4 +116,4 @@ TEST_F(TruckDriverTest, AHairpinBehindTheTruckIsReachedByBackingRound) {
 }
 
 }  // namespace
-}  // namespace engine_test
+}  // namespace game_test

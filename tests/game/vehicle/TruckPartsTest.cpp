@@ -14,12 +14,15 @@
 #include "game/vehicle/truck/VehicleHorn.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game {
+namespace game_test {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Material;
+using game::RotateWheel;
+using game::TruckColor;
+using game::VehicleHorn;
 
 class TruckPartsTest : public engine_test::HeadlessFixture {
 protected:
@@ -107,4 +110,4 @@ TEST_F(TruckPartsTest, TheHornPlaysUntilReleasedAndTheAirBrakeAlwaysCutsIn) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game_test

@@ -24,9 +24,13 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
 
-namespace content {
+namespace game_test {
 namespace {
 
+using content::kTruckCount;
+using content::kTruckTunings;
+using content::RegisterTrucks;
+using content::TruckTuning;
 using engine::GameObject;
 using engine::Mathf;
 using engine::Quaternion;
@@ -248,4 +252,4 @@ TEST_F(TruckTemplateTest, EachTruckIsFasterThanTheOneBefore) {
 }
 
 }  // namespace
-}  // namespace content
+}  // namespace game_test

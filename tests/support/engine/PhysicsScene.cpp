@@ -36,9 +36,9 @@ std::shared_ptr<engine::TerrainData> PhysicsScene::Terrain(const engine::Vector3
     const int n = data->heightmapResolution();
     std::vector<float> heights(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
     const float last = static_cast<float>(n - 1);
+    std::size_t at = 0;  // row by row, x fastest
     for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x)
-            heights[static_cast<std::size_t>(z * n + x)] = height(static_cast<float>(x) / last, static_cast<float>(z) / last);
+        for (int x = 0; x < n; ++x) heights[at++] = height(static_cast<float>(x) / last, static_cast<float>(z) / last);
     data->SetHeights(0, 0, n, heights);
 
     engine::GameObject* object = engine::GameObject::Create("Terrain");

@@ -5,7 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "tests/support/game/TruckDriver.h"
 
-namespace engine_test {
+namespace game_test {
 
 // What the kit-car test driver is given for a front-end B level: the road's corners and a point past the
 // finish, so it keeps going through it; the centres of the bus stops' zones; and its speeds.
@@ -30,4 +30,4 @@ inline TruckDriver::Settings FrontBDriverSettings() {
     return settings;
 }
 
-}  // namespace engine_test
+}  // namespace game_test

@@ -18,7 +18,7 @@
 #include "tests/support/game/FrontBRoutes.h"
 #include "tests/support/game/KitCarDriver.h"
 
-namespace frontb_test {
+namespace game_test {
 
 using content::frontb::BLevel;
 using game::HUDController;
@@ -71,9 +71,9 @@ protected:
         return engine_test::ClickPath(content::frontb_paths::kTapToStartButton, runtime.dt) && Hud() && Hud()->isRunning;
     }
 
-    static std::vector<engine::Vector3> Route(const BLevel& level) { return engine_test::FrontBRoute(level); }
-    static std::vector<engine::Vector3> Stops(const BLevel& level) { return engine_test::FrontBStops(level); }
-    static engine_test::TruckDriver::Settings DriverSettings() { return engine_test::FrontBDriverSettings(); }
+    static std::vector<engine::Vector3> Route(const BLevel& level) { return FrontBRoute(level); }
+    static std::vector<engine::Vector3> Stops(const BLevel& level) { return FrontBStops(level); }
+    static TruckDriver::Settings DriverSettings() { return FrontBDriverSettings(); }
 
     // Loads "GameScene" in free or level mode with the level and vehicle stored as selected.
     void LoadGameScene(bool freeMode, int level, int vehicle) {
@@ -89,7 +89,7 @@ protected:
     }
 
     // Drives until a result screen shows or `maxSeconds` pass; the game time driven.
-    float Drive(engine_test::KitCarDriver& driver, float maxSeconds) {
+    float Drive(KitCarDriver& driver, float maxSeconds) {
         const float start = static_cast<float>(engine::Time::time());
         const int frames = static_cast<int>(maxSeconds / runtime.dt);
         for (int i = 0; i < frames && Hud() && !Hud()->isShowCrash && !GameFinished(); ++i) {
@@ -101,4 +101,4 @@ protected:
     }
 };
 
-}  // namespace frontb_test
+}  // namespace game_test

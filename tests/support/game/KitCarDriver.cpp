@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/SteeringWheel.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 
-namespace engine_test {
+namespace game_test {
 namespace {
 
 using engine::Mathf;
@@ -153,4 +153,4 @@ void KitCarDriver::Release() {
     LetGoOfWheel();
 }
 
-}  // namespace engine_test
+}  // namespace game_test

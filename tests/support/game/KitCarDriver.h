@@ -11,7 +11,7 @@ class SteeringWheel;
 class VarnMobileController;
 }  // namespace game
 
-namespace engine_test {
+namespace game_test {
 
 // Drives front-end B's kit car along a route with what a player has: the W and S keys for gas and brake, a
 // finger held on the touch controller's steering wheel (its pointer handlers, as the touch dispatch calls
@@ -53,4 +53,4 @@ private:
     bool brake_ = false;
 };
 
-}  // namespace engine_test
+}  // namespace game_test

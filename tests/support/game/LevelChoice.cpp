@@ -5,7 +5,7 @@
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 
-namespace engine_test {
+namespace game_test {
 
 void ChooseLevel(int index, int coinMultiplier) {
     using game::Globals;
@@ -15,9 +15,9 @@ void ChooseLevel(int index, int coinMultiplier) {
     Globals::coinMultiplier = coinMultiplier;
 }
 
-bool LoadLevelTrack(TestRuntime& runtime, int index, int coinMultiplier) {
+bool LoadLevelTrack(engine_test::TestRuntime& runtime, int index, int coinMultiplier) {
     ChooseLevel(index, coinMultiplier);
     return runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel));
 }
 
-}  // namespace engine_test
+}  // namespace game_test

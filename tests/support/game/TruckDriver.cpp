@@ -12,7 +12,7 @@
 #include "game/vehicle/truck/InputSystem.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 
-namespace engine_test {
+namespace game_test {
 namespace {
 
 using engine::Mathf;
@@ -182,4 +182,4 @@ void TruckDriver::Release() {
     if (input_) ApplyButtons({});
 }
 
-}  // namespace engine_test
+}  // namespace game_test

@@ -10,7 +10,7 @@ class InputSystem;
 class OffroadCarController;
 }  // namespace game
 
-namespace engine_test {
+namespace game_test {
 
 // Drives the scene's truck along a route of waypoints with nothing but what a player has: the "Vertical" and
 // "Horizontal" axes held through engine::Input (for an InputSystem in Keyboard mode), or the on-screen button
@@ -110,4 +110,4 @@ private:
     int pressedSteer_ = 0;  // −1 left, 0 none, +1 right
 };
 
-}  // namespace engine_test
+}  // namespace game_test

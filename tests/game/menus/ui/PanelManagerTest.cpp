@@ -9,9 +9,12 @@
 #include "engine/input/KeyCode.h"
 #include "tests/game/menus/ui/PanelStackFixture.h"
 
-namespace game::ui_test {
+namespace game_test {
 namespace {
 
+using game::PanelManager;
+using game::PopupAdManager;
+using game::UiPanel;
 using Names = std::vector<std::string>;
 
 enum class Act { Back, Open, OpenForced, OpenClosingOld, Close };
@@ -219,4 +222,4 @@ TEST_F(PanelManagerTest, InstLogsAnErrorWhenTheSceneHasNoManager) {
 }
 
 }  // namespace
-}  // namespace game::ui_test
+}  // namespace game_test

@@ -20,7 +20,17 @@
 #include "game/services/PopupAdManager.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace game::ui_test {
+namespace game_test {
+
+using game::AdOrganizer;
+using game::AudioManager;
+using game::Globals;
+using game::PanelManager;
+using game::PopupAdManager;
+using game::SaveConstants;
+using game::SaveHelper;
+using game::UiPanel;
+using game::UiPanelAnimator;
 
 // A menu scene of bare panels under one panel manager; each panel fades its "Window" child in and out.
 class PanelStackFixture : public engine_test::HeadlessFixture {
@@ -121,4 +131,4 @@ protected:
     float mark = 0.1f;
 };
 
-}  // namespace game::ui_test
+}  // namespace game_test

@@ -13,8 +13,12 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/UiPointer.h"
 
-namespace game::ui_test {
+namespace game_test {
 namespace {
+
+using game::PanelMask;
+using game::pButt;
+using game::PopUp;
 
 constexpr const char* kButtonTemplate = "tests/popup/button";
 constexpr float kFadeSeconds = 1.5f;
@@ -180,4 +184,4 @@ TEST_F(PanelMaskTest, TheMaskShowsWhileAnyServiceDialogIsUp) {
 }
 
 }  // namespace
-}  // namespace game::ui_test
+}  // namespace game_test

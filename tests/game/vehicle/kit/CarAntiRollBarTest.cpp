@@ -10,7 +10,7 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using CarAntiRollBarTest = engine_test::HeadlessFixture;
@@ -103,4 +103,4 @@ TEST_F(CarAntiRollBarPhysicsTest, ABarWhoseWheelsAreBothInTheAirMeasuresFullExte
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

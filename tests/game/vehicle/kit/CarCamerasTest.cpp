@@ -8,7 +8,7 @@
 #include "game/vehicle/kit/CarCameras.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Camera;
@@ -104,4 +104,4 @@ TEST_F(CarCamerasTest, WithoutFixedCamerasNextDoesNothing) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -9,7 +9,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Mathf;
@@ -228,4 +228,4 @@ TEST_F(CarControlTest, DisablingTheControllerDisablesItsWheelsAndFreezesTheirTor
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -16,7 +16,7 @@
 #include "game/vehicle/kit/CarVisuals.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Vector3;
@@ -196,4 +196,4 @@ TEST_F(CarDamageTest, WithoutVisualsTheCarIsLeftAloneWithOneWarning) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -9,7 +9,7 @@
 #include "game/vehicle/kit/CarSettings.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using game::CarControl;
@@ -163,4 +163,4 @@ TEST_F(CarSettingsTest, TheOnScreenButtonSourceIsSwitchedByExternalInputOnceAtSt
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/CarVisuals.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::AudioSource;
@@ -245,4 +245,4 @@ TEST_F(CarSoundTest, PlayOneTimeLastsAsLongAsTheClipSoundsAtItsPitch) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

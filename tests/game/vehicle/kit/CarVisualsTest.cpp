@@ -15,7 +15,7 @@
 #include "game/vehicle/kit/Skidmarks.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using game::CarVisuals;
@@ -230,4 +230,4 @@ TEST_F(CarVisualsTest, WithoutSkidmarksOrMiddleWheelCurvesTheCarDrivesWithOneWar
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -6,7 +6,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "game/vehicle/kit/CarWheelFriction.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using game::CarWheel;
@@ -107,4 +107,4 @@ TEST(CarWheelFrictionTest, GetWheelSlipRatioPlacesASlipOnTheCurve) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

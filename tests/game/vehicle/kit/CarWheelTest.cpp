@@ -11,7 +11,7 @@
 #include "game/vehicle/kit/CarWheelFriction.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using game::CarWheel;
@@ -178,4 +178,4 @@ TEST_F(CarWheelTest, TheGroundMaterialScalesGripAndAddsRollingResistance) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -24,7 +24,7 @@
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
 
-namespace kit_test {
+namespace game_test {
 
 using engine::GameObject;
 using engine::Vector3;
@@ -134,4 +134,4 @@ protected:
     std::shared_ptr<engine::PhysicMaterial> groundMaterial;
 };
 
-}  // namespace kit_test
+}  // namespace game_test

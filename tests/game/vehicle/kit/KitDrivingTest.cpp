@@ -14,7 +14,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Mathf;
@@ -222,4 +222,4 @@ TEST_F(KitDrivingTest, TheSameInputsGiveTheSameTrajectoryBitForBit) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -10,7 +10,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -89,4 +89,4 @@ TEST_F(KitInertCarTest, AValueThatWouldBeDividedByZeroLeavesTheCarOrTheWheelIner
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -19,7 +19,7 @@
 #include "game/vehicle/kit/debug/CarMain.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -408,4 +408,4 @@ TEST_F(KitInputSourcesTest, OfTwoActiveSourcesTheOneThatRunsLastWins) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -19,7 +19,7 @@
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::GameObject;
@@ -85,4 +85,4 @@ TEST_P(KitTrackDriveTest, TheTruckDrivesUpTheRoadThroughItsInputSource) {
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, KitTrackDriveTest, ::testing::Range(0, content::kit_paths::kTruckCount));
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

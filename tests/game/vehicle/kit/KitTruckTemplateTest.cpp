@@ -13,7 +13,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 namespace paths = content::kit_paths;
@@ -79,4 +79,4 @@ TEST_F(KitTruckTemplateTest, AnUnknownIndexBuildsNothing) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

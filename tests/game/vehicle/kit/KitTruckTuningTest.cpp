@@ -6,7 +6,7 @@
 #include "content/kit/KitTruckTuning.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 constexpr float kKmh = 1.0f / 3.6f;
@@ -73,4 +73,4 @@ TEST_P(KitTruckTuningTest, DrivesLikeABelievableTruck) {
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, KitTruckTuningTest, ::testing::Range(0, content::kit_paths::kTruckCount));
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test

@@ -9,7 +9,7 @@
 #include "game/vehicle/kit/Skidmarks.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
-namespace kit_test {
+namespace game_test {
 namespace {
 
 using engine::Vector3;
@@ -157,4 +157,4 @@ TEST_F(SkidmarksTest, WithoutAMeshHolderSectionsAreKeptAndNothingIsDrawn) {
 }
 
 }  // namespace
-}  // namespace kit_test
+}  // namespace game_test
