@@ -1,8 +1,8 @@
 // Frame times in a 1280 × 720 window on a private Xvfb server (Mesa's software renderer): window events, the
 // engine frame, drawing every layer and the buffer swap. Goals: a track (level 1 on track 1, its truck driven
-// along the route) at a median of 11 ms and a p95 of 16.7 ms, the main menu at a median of 8 ms, and the smoke
-// scene at a median under 16.7 ms; the kit demo (overlay with curves, shadows on) at a median of 16.7 ms and a p95
-// of 25 ms. Steady frames upload no mesh or texture ("uploads").
+// along the route) at a median of 11 ms and a p95 of 16.7 ms, the main menu at a median of 8 ms, the smoke scene
+// at a median under 16.7 ms, front-end B's level and the kit demo (overlay with curves, shadows on) at a median of
+// 16.7 ms and a p95 of 25 ms. Steady frames upload no mesh or texture ("uploads").
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "content/FrontEndA.h"
+#include "content/FrontEndB.h"
 #include "content/StartupScene.h"
+#include "content/frontb/FrontBLevels.h"
+#include "content/frontb/FrontBPaths.h"
 #include "content/kitdemo/KitDemoScene.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"
@@ -26,13 +29,17 @@
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "game/level/GameHandler.h"
+#include "game/level/HUDController.h"
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
+#include "game/persistence/SaveController.h"
 #include "game/persistence/SaveManager.h"
 #include "game/vehicle/kit/debug/CarTelemetry.h"
 #include "tests/support/engine/TestRuntime.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/engine/WindowScene.h"
+#include "tests/support/game/FrontBRoutes.h"
+#include "tests/support/game/KitCarDriver.h"
 #include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
@@ -47,6 +54,9 @@ constexpr int kTrackFrames = 900;
 constexpr int kMenuFrames = 300;
 constexpr int kMaxLoadFrames = 2000;
 constexpr int kKitFrames = 600;
+constexpr int kFrontBLevel = 0;
+constexpr int kFrontBFrames = 600;
+constexpr float kTapScreenSeconds = 2.2f;
 
 // A window over the game's runtime, on its own virtual display.
 struct WindowRun {
@@ -152,6 +162,32 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     engine::Time::SetTimeScale(1.0f);
 }
 BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames)->Arg(1)->Arg(0);
+
+// Front-end B's first level after the tap, its kit truck driven along the route by the kit-car test driver;
+// argument 1 with the sun's shadows (the scene's default), 0 without.
+void BM_WindowFrontBFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndB(); });
+    runtime.dt = kDt;
+    game::SaveController::SetLevelMode();
+    game::SaveController::SaveSelectedLevel(kFrontBLevel);
+    game::SaveController::SetSelectedVehicle(0);
+    runtime.LoadScene(content::frontb_paths::kGameScene);
+    runtime.StepSeconds(kTapScreenSeconds);
+    game::HUDController::_instanceHUD->TappedToStart();
+    if (state.range(0) == 0)
+        engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->shadows =
+            engine::LightShadows::None;
+    const content::frontb::BLevel& level = content::frontb::Levels()[kFrontBLevel];
+    game_test::KitCarDriver driver(game_test::FrontBRoute(level), game_test::FrontBDriverSettings(),
+                                   game_test::FrontBStops(level));
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [&driver] { driver.Step(); });
+    driver.Release();
+    engine::Time::SetTimeScale(1.0f);
+}
+BENCHMARK(BM_WindowFrontBFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrontBFrames)->Arg(1)->Arg(0);
 
 // The main menu as the game shows it after start-up: the garage scene with the truck on its turntable and the
 // menu panels over it.
