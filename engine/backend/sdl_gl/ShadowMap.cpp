@@ -7,7 +7,7 @@
 namespace engine::window {
 namespace {
 
-// How far the box is pushed ahead of the viewer, and its half depth, in metres.
+// The box's half side, how far it is pushed ahead of the viewer, and its half depth, in metres.
 constexpr float kHalfSize = ShadowMap::kHalfSize;
 constexpr float kAhead = 0.6f * kHalfSize;
 constexpr float kHalfDepth = 80.0f;
