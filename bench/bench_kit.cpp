@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchTerrain.h"
+#include "bench/support/TimesReporter.h"
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitTrucks.h"
 #include "engine/core/GameObject.h"
@@ -80,40 +79,23 @@ void BM_BulletRaycastVehicle(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletRaycastVehicle)->ArgNames({"cars"})->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        for (const char* cars : {"1", "20"}) {
-            const auto baseline = times_.find(std::string("BM_BulletRaycastVehicle/cars:") + cars);
-            if (baseline == times_.end()) continue;
-            for (const char* optimized : {"0", "1"}) {
-                const auto kit = times_.find(std::string("BM_KitTrucks/optimized:") + optimized + "/cars:" + cars);
-                if (kit == times_.end()) continue;
-                std::printf("kit / btRaycastVehicle, %s car(s), optimized %s: %.2f\n", cars, optimized,
-                            kit->second / baseline->second);
-            }
+void PrintRatios(const bench::TimesReporter& reporter) {
+    for (const char* cars : {"1", "20"})
+        for (const char* optimized : {"0", "1"}) {
+            const std::string what = std::string("kit / btRaycastVehicle, ") + cars + " car(s), optimized " + optimized;
+            reporter.PrintRatio(what.c_str(), std::string("BM_KitTrucks/optimized:") + optimized + "/cars:" + cars,
+                                std::string("BM_BulletRaycastVehicle/cars:") + cars);
         }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchTerrain.h"
+#include "bench/support/TimesReporter.h"
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
@@ -90,6 +89,33 @@ void BM_DamageImpactFrame(benchmark::State& state) {
     state.counters["vertices"] = body.vertices;
 }
 BENCHMARK(BM_DamageImpactFrame)->ArgNames({"boxCollider"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same on a kit truck as its template builds it (panelled body, cab collider), hit at the front corner.
+void BM_KitTruckImpactFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.dt = bench::kStep;
+    runtime.AddSetup([] { content::RegisterKitTrucks(); });
+    runtime.RegisterScene("empty", [] {});
+    runtime.LoadScene("empty");
+    engine::GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(4)));
+    truck->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* visuals = truck->GetComponent<game::CarVisuals>();
+    visuals->SetEnabled(false);
+    auto* damage = truck->GetComponent<game::CarDamage>();
+    runtime.Step();
+    const bool repair = state.range(0) != 0;
+    damage->bounceSpeed = 1e-6f;
+    float sign = 1.0f;
+    for (auto _ : state) {
+        visuals->localImpactPosition = {0.9f, 1.2f, 2.6f};
+        visuals->localImpactVelocity = repair ? Vector3::zero : Vector3{0, 0, -kImpactSpeed * sign};
+        damage->m_doBounce = repair;
+        sign = -sign;
+        runtime.Step();
+    }
+    state.counters["vertices"] = damage->DeformMeshes[0]->sharedMesh()->vertexCount();
+}
+BENCHMARK(BM_KitTruckImpactFrame)->ArgNames({"repair"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DamageQuietFrame(benchmark::State& state) {
     DentedBody body(state.range(0) != 0);
@@ -181,49 +207,27 @@ void BM_KitTruckFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_KitTruckFrame)->ArgNames({"body"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's time per iteration for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintFigures() const {
-        Difference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:0",
-                   "BM_DamageQuietFrame/boxCollider:0");
-        Difference("impact on 20,000 + box collider, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:1",
-                   "BM_DamageQuietFrame/boxCollider:1");
-        Difference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame", "BM_DamageQuietFrame/boxCollider:0");
-        Difference("skid-mark ring rebuild, over a frame without (us)", "BM_SkidmarkFrame/rebuild:1",
-                   "BM_SkidmarkFrame/rebuild:0");
-        Ratio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1", "BM_KitTruckFrame/body:0");
-        Ratio("kit truck frame, with / without visuals, sound and damage", "BM_KitTruckFrame/body:2",
-              "BM_KitTruckFrame/body:0");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& a, const std::string& b) const {
-        const auto x = times_.find(a), y = times_.find(b);
-        if (x != times_.end() && y != times_.end()) std::printf("%s: %.2f\n", what, x->second / y->second);
-    }
-    void Difference(const char* what, const std::string& a, const std::string& b) const {
-        const auto x = times_.find(a), y = times_.find(b);
-        if (x != times_.end() && y != times_.end()) std::printf("%s: %.1f\n", what, x->second - y->second);
-    }
-
-    std::map<std::string, double> times_;
-};
+void PrintFigures(const bench::TimesReporter& r) {
+    r.PrintDifference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:0",
+                      "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("impact on 20,000 + box collider, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:1",
+                      "BM_DamageQuietFrame/boxCollider:1");
+    r.PrintDifference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame", "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("skid-mark ring rebuild, over a frame without (us)", "BM_SkidmarkFrame/rebuild:1",
+                      "BM_SkidmarkFrame/rebuild:0");
+    r.PrintRatio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1", "BM_KitTruckFrame/body:0");
+    r.PrintRatio("kit truck frame, with / without visuals, sound and damage", "BM_KitTruckFrame/body:2",
+                 "BM_KitTruckFrame/body:0");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FigureReporter reporter;
+    bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintFigures();
+    PrintFigures(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "content/kit/KitSounds.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TemplateParts.h"
+#include "engine/assets/Mesh.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ using template_parts::Child;
 constexpr float kSoundMinDistance = 4.0f;
 constexpr float kSoundMaxDistance = 120.0f;
 constexpr float kMirrorFieldOfView = 40.0f;
+constexpr float kCornerReach = 1.3f;
 
 int Cells(float length) { return engine::Mathf::Max(1, engine::Mathf::RoundToInt(length / kPanelCell)); }
 
@@ -74,7 +76,14 @@ void AddVisuals(GameObject& root, const KitBodyParts& parts) {
 void AddDamage(GameObject& root, const KitBodyParts& parts) {
     auto* damage = root.AddComponent<game::CarDamage>();
     if (parts.body) damage->DeformMeshes.push_back(parts.body);
-    if (parts.cab) damage->DeformColliders.push_back(parts.cab);
+    if (parts.cab) {
+        damage->DeformColliders.push_back(parts.cab);
+        // A head-on hit is gathered at the middle of the cab's front face; its corners, which alone shape the
+        // convex collider, must lie inside the dent for the collider to give.
+        const Vector3 half = parts.cab->sharedMesh()->bounds().extents;
+        const float corner = engine::Mathf::Sqrt(half.x * half.x + half.y * half.y);
+        damage->deformRadius = engine::Mathf::Max(damage->deformRadius, corner * kCornerReach);
+    }
     for (engine::Transform* node : parts.nodes) damage->DeformNodes.push_back(node);
 }
 

@@ -51,7 +51,8 @@ int Mesh::HighestIndex() const {
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    if (HighestIndex() >= static_cast<int>(vertices.size())) {
+    // Triangles fit any count at least the current one; only a shrink needs the scan.
+    if (vertices.size() < vertices_.size() && HighestIndex() >= static_cast<int>(vertices.size())) {
         Log::Error(std::string("Mesh '") + name + "': " + std::to_string(vertices.size()) +
                    " vertices are fewer than the triangles address");
         return;

@@ -39,10 +39,6 @@ float AngleBetween(const Quaternion& a, const Quaternion& b) {
     return 2.0f * Mathf::Acos(Mathf::Min(Mathf::Abs(dot), 1.0f)) * Mathf::Rad2Deg;
 }
 
-void Recalculate(engine::Mesh& mesh) {
-    mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-}
 
 }  // namespace
 
@@ -101,8 +97,8 @@ void CarDamage::ApplyImpact(const Vector3& impact) {
 
 engine::Rigidbody* CarDamage::Body() {
     auto* body = GetComponent<engine::Rigidbody>();
-    if (!body && !DeformColliders.empty() && !warnedNoVisuals_) {
-        warnedNoVisuals_ = true;
+    if (!body && !DeformColliders.empty() && !warnedNoBody_) {
+        warnedNoBody_ = true;
         engine::Log::Warning("CarDamage on '" + gameObject()->name + "' has no rigid body for its colliders");
     }
     return body;
@@ -119,7 +115,8 @@ void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impa
         auto mesh = std::make_shared<engine::Mesh>(current.name);
         mesh->SetVertices(current.vertices());
         mesh->SetTriangles(current.triangles());
-        DeformMesh(*mesh, m_colliderData[i].permaVerts, *collider->transform(), contact, impact);
+        // Collision shapes take no normals.
+        Deform(*mesh, m_colliderData[i].permaVerts, *collider->transform(), contact, impact);
         // The collider holds the only reference to the mesh it replaces, so that one is freed here.
         collider->SetSharedMesh(std::move(mesh));
     }
@@ -128,6 +125,13 @@ void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impa
 
 void CarDamage::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
                            const Vector3& contactPoint, const Vector3& contactForce) {
+    Deform(mesh, rest, T, contactPoint, contactForce);
+    // Setting the vertices has already fitted the bounds to them.
+    mesh.RecalculateNormals();
+}
+
+void CarDamage::Deform(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
+                       const Vector3& contactPoint, const Vector3& contactForce) {
     std::vector<Vector3> verts = mesh.vertices();
     if (verts.size() != rest.size()) return;
     const Vector3 p = T.InverseTransformPoint(contactPoint);
@@ -143,7 +147,6 @@ void CarDamage::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest,
         if (moved.sqrMagnitude() > maxDeform2) v = rest[i] + moved.normalized() * maxDeform;
     }
     mesh.SetVertices(std::move(verts));
-    Recalculate(mesh);
 }
 
 void CarDamage::DeformNode(engine::Transform& T, const Vector3& restPosition, const Quaternion&,
@@ -199,7 +202,7 @@ bool CarDamage::BounceMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest,
         done = done && (rest[i] - verts[i]).sqrMagnitude() < sqrThreshold;
     }
     mesh.SetVertices(std::move(verts));
-    Recalculate(mesh);
+    mesh.RecalculateNormals();
     return done;
 }
 
@@ -226,7 +229,6 @@ void CarDamage::RestoreColliders() {
         auto mesh = std::make_shared<engine::Mesh>(collider->sharedMesh()->name);
         mesh->SetVertices(m_colliderData[i].permaVerts);
         mesh->SetTriangles(collider->sharedMesh()->triangles());
-        Recalculate(*mesh);
         collider->SetSharedMesh(std::move(mesh));
     }
     if (body) body->SetCenterOfMass(centre);

@@ -77,12 +77,16 @@ protected:
     void OnGUI() override;
 
 private:
+    // DeformMesh without the normals.
+    void Deform(engine::Mesh& mesh, const std::vector<engine::Vector3>& rest, const engine::Transform& T,
+                const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
     void ApplyImpact(const engine::Vector3& impact);
     void DeformColliderMeshes(const engine::Vector3& contact, const engine::Vector3& impact);
     void StepRepair();
     engine::Rigidbody* Body();
 
     bool warnedNoVisuals_ = false;
+    bool warnedNoBody_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -90,6 +91,15 @@ TEST_F(FrontBCarBodyTest, TheCrashDetectorPlaysTheCrashSoundThroughTheCarsSound)
     detector->OnCollisionEnter(terrain);
     EXPECT_EQ(SaveController::car_hp, 80);
     EXPECT_EQ(CrashSounds().size(), 1u);
+
+    // A vehicle without CarSound still loses its hit points, with one warning however often it is hit.
+    engine::Object::DestroyImmediate(sound);
+    runtime.logs().Clear();
+    for (int i = 0; i < 3; ++i) detector->OnCollisionEnter(terrain);
+    EXPECT_EQ(SaveController::car_hp, 20);
+    std::size_t warnings = 0;
+    for (const auto& entry : runtime.logs().entries()) warnings += entry.message.find("no CarSound") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
 }
 
 TEST_F(FrontBCarBodyTest, TheChangeCarStatePausesTheVisualsAndKeepsGatheringContacts) {

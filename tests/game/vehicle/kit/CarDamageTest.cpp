@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "content/kit/KitTruckTuning.h"
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarVisuals.h"
+#include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {
@@ -193,6 +197,48 @@ TEST_F(CarDamageTest, WithoutVisualsTheCarIsLeftAloneWithOneWarning) {
     std::size_t warnings = 0;
     for (const auto& entry : runtime.logs().entries()) warnings += entry.message.find("no CarVisuals") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
+}
+
+// Kit trucks as their templates build them, each driven into its own wall on the flat ground.
+class KitTruckWallTest : public KitCarFixture {
+protected:
+    static constexpr float kWallDistance = 60.0f;
+    static constexpr float kLaneWidth = 20.0f;
+
+    static float LargestMove(const std::vector<Vector3>& now, const std::vector<Vector3>& rest) {
+        float largest = 0.0f;
+        for (std::size_t i = 0; i < now.size() && i < rest.size(); ++i)
+            largest = std::max(largest, (now[i] - rest[i]).magnitude());
+        return largest;
+    }
+};
+
+TEST_F(KitTruckWallTest, AtFifteenMetresASecondTheBodyAndTheCabColliderAreDented) {
+    for (int index = 0; index < content::kKitTruckCount; ++index) {
+        SCOPED_TRACE(index);
+        const float x = static_cast<float>(index) * kLaneWidth;
+        game::CarControl* car = Spawn(index, {x, 0, kStraightStart});
+        ASSERT_TRUE(car);
+        const float wallZ = kStraightStart + kWallDistance;
+        engine::GameObject* wall = engine::GameObject::Create("Wall");
+        wall->transform()->SetPosition({x, 1.5f, wallZ});
+        wall->AddComponent<engine::BoxCollider>()->SetSize({12, 3, 1});
+        auto* damage = car->GetComponent<CarDamage>();
+        ASSERT_TRUE(damage && !damage->DeformMeshes.empty() && !damage->DeformColliders.empty());
+        const auto restCollider = damage->DeformColliders[0]->sharedMesh();
+
+        const float reached = DriveUntil([&] { HoldSpeed(*car, 15.5f); },
+                                         [&] { return car->transform()->position().z > wallZ - 5.0f; }, 20.0f);
+        ASSERT_GE(reached, 0.0f);
+        EXPECT_GT(ForwardSpeed(*car), 14.0f);
+        DriveUntil([&] { HoldSpeed(*car, 15.5f); }, [] { return false; }, 1.0f);
+
+        EXPECT_GT(LargestMove(damage->DeformMeshes[0]->mesh()->vertices(), damage->m_meshData[0].permaVerts), 0.05f);
+        const auto dented = damage->DeformColliders[0]->sharedMesh();
+        EXPECT_NE(dented, restCollider);
+        EXPECT_GT(LargestMove(dented->vertices(), damage->m_colliderData[0].permaVerts), 0.05f);
+        car->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -98,6 +98,22 @@ TEST_F(CarSoundTest, GearAndEngineSpeedFollowTheTransmissionSpeed) {
     }
 }
 
+TEST_F(CarSoundTest, TheTransmissionSpeedFollowsTheDrivenAxlesSpin) {
+    struct Case {
+        int axle;
+        float spin;
+    };
+    // Front, rear, all four: the front wheels spin at 10 rad/s, the rear ones at 30.
+    const Case cases[] = {{0, 10.0f}, {1, 30.0f}, {2, 20.0f}};
+    for (std::size_t i = 0; i < 4; ++i) visuals->m_wheelData[i].angularVelocity = i < 2 ? 10.0f : 30.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axle);
+        settings->mainTractionAxle = c.axle;
+        runtime.Step();
+        EXPECT_NEAR(sound->transmissionRPM, 13.6f * c.spin * kRpmPerRadPerSec, 0.01f);
+    }
+}
+
 TEST_F(CarSoundTest, BandsThatLeaveNoRoomForAGearPickTheTopGearWithoutOverflow) {
     struct Case {
         const char* name;

@@ -1,0 +1,41 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Shows the runs as usual and keeps each one's time per iteration, so a benchmark program can print the ratios
+// and differences its goals speak of after the runs. With repetitions the median stands for the benchmark: on a
+// shared machine single runs vary more than the differences measured.
+class TimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // A benchmark's median is reported after its repetitions, so it replaces them.
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.iterations > 0;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) times_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Prints "what: a / b" when both ran.
+    void PrintRatio(const char* what, const std::string& a, const std::string& b) const {
+        const auto x = times_.find(a), y = times_.find(b);
+        if (x != times_.end() && y != times_.end()) std::printf("%s: %.2f\n", what, x->second / y->second);
+    }
+    // Prints "what: a − b" in the runs' time unit when both ran.
+    void PrintDifference(const char* what, const std::string& a, const std::string& b) const {
+        const auto x = times_.find(a), y = times_.find(b);
+        if (x != times_.end() && y != times_.end()) std::printf("%s: %.1f\n", what, x->second - y->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace bench
