@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,5 +38,16 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// A benchmark program's main: runs the benchmarks the command line asks for, then prints the figures.
+inline int RunAndPrint(int argc, char** argv, const std::function<void(const TimesReporter&)>& printFigures) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printFigures(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace bench

@@ -42,6 +42,7 @@ void Transform::MarkDirty() const {
     if (dirty_) return;  // its descendants are dirty already
     dirty_ = true;
     inverseDirty_ = true;
+    scaleDirty_ = true;
     for (const Transform* child : children_) child->MarkDirty();
 }
 
@@ -142,9 +143,12 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 // The scale along each local axis, signs kept, as seen after removing the world rotation.
 Vector3 Transform::lossyScale() const {
     const Matrix4x4& m = localToWorldMatrix();
+    if (!scaleDirty_) return lossyScale_;
     const Quaternion unrotate = Quaternion::Inverse(rotation());
-    return {(unrotate * m.MultiplyVector(Vector3::right)).x, (unrotate * m.MultiplyVector(Vector3::up)).y,
-            (unrotate * m.MultiplyVector(Vector3::forward)).z};
+    lossyScale_ = {(unrotate * m.MultiplyVector(Vector3::right)).x, (unrotate * m.MultiplyVector(Vector3::up)).y,
+                   (unrotate * m.MultiplyVector(Vector3::forward)).z};
+    scaleDirty_ = false;
+    return lossyScale_;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const { return WorldToLocal().MultiplyPoint3x4(point); }

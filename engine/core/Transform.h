@@ -112,6 +112,9 @@ private:
     mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
     mutable bool dirty_ = false;
     mutable bool inverseDirty_ = false;
+    // Wheels and colliders read it on every physics step.
+    mutable Vector3 lossyScale_ = Vector3::one;
+    mutable bool scaleDirty_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/level/GameHandler.h"
 
+#include <bit>
 #include <string_view>
 
 #include "engine/animation/Tween.h"
@@ -348,7 +349,12 @@ void GameHandler::TogglePauseKey() {
 void GameHandler::TimerStep() {
     guiTime = engine::Time::time() - startTime;
     if (shownTime.Set(guiTime)) SetText(timerText, shownTime.text());
-    engine::Log::Info("startTime =====" + Format::ToString(startTime));
+    const auto startBits = std::bit_cast<std::uint32_t>(startTime);
+    if (startTimeLine.empty() || startBits != startTimeLineBits) {
+        startTimeLine = "startTime =====" + Format::ToString(startTime);
+        startTimeLineBits = startBits;
+    }
+    engine::Log::Info(startTimeLine);
     engine::Log::Info("this.guiTime =====" + Format::ToString(guiTime));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,9 @@ protected:
 private:
     // "TimerText" in one decimal, formatted only when that changes.
     engine::FixedText shownTime{1};
+    // The log line of the run's start, formatted again only when the start changes.
+    std::string startTimeLine;
+    std::uint32_t startTimeLineBits = 0;
 
     void FindSceneObjects();
     void PlaceLevel();

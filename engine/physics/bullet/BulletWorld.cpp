@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/DynamicsWorld.h"
 #include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ProxyLookup.h"
 
@@ -117,8 +118,8 @@ BulletWorld::BulletWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      world_(
+          std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     masks_.fill(~std::uint32_t{0});
     world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());

@@ -112,6 +112,39 @@ std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery
     return std::move(collector.hits);
 }
 
+void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const btVector3& max) {
+    struct Collect : btBroadphaseAabbCallback {
+        explicit Collect(std::vector<btCollisionObject*>& into) : objects(into) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+        std::vector<btCollisionObject*>& objects;
+    };
+    objects_.clear();
+    Collect collect(objects_);
+    world.getBroadphase()->aabbTest(min, max, collect);
+}
+
+bool NearbyObjects::CastRay(const RayQuery& query, RayContact& hit) const {
+    RayCollector collector(query, false);
+    const btTransform from(btQuaternion::getIdentity(), query.from);
+    const btTransform to(btQuaternion::getIdentity(), query.to);
+    btVector3 rayMin = query.from, rayMax = query.from;
+    query.Widen(rayMin, rayMax);
+    for (btCollisionObject* object : objects_) {
+        if (collector.m_closestHitFraction == 0.0f) break;
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (!TestAabbAgainstAabb2(rayMin, rayMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+        if (!collector.needsCollision(object->getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        collector);
+    }
+    if (collector.hits.empty()) return false;
+    hit = collector.hits.front();
+    return true;
+}
+
 bool CastSphere(const btCollisionWorld& world, float radius, const RayQuery& query, RayContact& hit) {
     if (query.from == query.to) return false;
     const btSphereShape sphere(radius);

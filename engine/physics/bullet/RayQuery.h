@@ -16,6 +16,14 @@ struct RayQuery {
     btVector3 to;
     std::uint32_t layerMask = ~std::uint32_t{0};
     const btCollisionObject* ignore = nullptr;
+
+    // Grows the box to hold the segment.
+    void Widen(btVector3& min, btVector3& max) const {
+        min.setMin(from);
+        min.setMin(to);
+        max.setMax(from);
+        max.setMax(to);
+    }
 };
 
 struct RayContact {
@@ -31,5 +39,17 @@ bool CastRay(const btCollisionWorld& world, const RayQuery& query, RayContact& h
 std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery& query);
 // A sphere of the given radius swept along the segment; shapes it starts in are skipped.
 bool CastSphere(const btCollisionWorld& world, float radius, const RayQuery& query, RayContact& hit);
+
+// The objects whose boxes meet a region, from one broadphase query: short rays that all lie in it (a body's
+// wheels) then each test only these instead of walking the broadphase each.
+class NearbyObjects {
+public:
+    void Find(btCollisionWorld& world, const btVector3& min, const btVector3& max);
+    // As CastRay, for a segment inside the region.
+    bool CastRay(const RayQuery& query, RayContact& hit) const;
+
+private:
+    std::vector<btCollisionObject*> objects_;
+};
 
 }  // namespace engine::detail

@@ -76,7 +76,20 @@ struct Contact {
     float lockedDen = 0.0f;  // the forward row's with the wheel held still: the body's share alone
     float forwardImpulse = 0.0f, sideImpulse = 0.0f;
     float forwardSlip = 0.0f, sideSlip = 0.0f;
+    // The wheel's ray, cast once all the body's rays are known.
+    detail::RayQuery ray{};
+    btVector3 up{0, 1, 0};
+    float scale = 1.0f;
+    float travel = 0.0f;
+    float steer = 0.0f;
 };
+
+// What lies around all the body's rays, found once for them.
+void FindNearby(const std::vector<Contact>& contacts, detail::BulletWorld& world, detail::NearbyObjects& nearby) {
+    btVector3 min = contacts.front().ray.from, max = min;
+    for (const Contact& c : contacts) c.ray.Widen(min, max);
+    nearby.Find(world.world(), min, max);
+}
 
 void Suspend(const JointSpring& spring, btRigidBody& body, const btVector3& up, float travel, float extension, float dt,
              Contact& c) {
@@ -183,49 +196,59 @@ namespace detail {
 
 // The steps that read or write a wheel's private state: WheelCollider's one friend in the solver.
 struct WheelAccess {
-    // Checks the wheel's settings, casts its ray and applies the suspension force; false for an inert wheel.
-    static bool Prepare(WheelCollider& wheel, btRigidBody& body, BulletWorld& world, float dt, Contact& contact);
+    // Checks the wheel's settings and aims its ray; false for an inert wheel.
+    static bool Aim(WheelCollider& wheel, btRigidBody& body, BulletWorld& world, float dt, Contact& contact);
+    // Casts the wheel's ray and applies the suspension force.
+    static void Land(Contact& contact, btRigidBody& body, const NearbyObjects& nearby, float dt);
     // False (after a warning, once) for settings that leave the wheel inert; bad inputs become 0.
     static bool ReadSettings(WheelCollider& wheel, Contact& contact, Inputs& inputs);
     static void Finish(Contact& contact, btRigidBody& body, float dt);
 };
 
-bool WheelAccess::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
+bool WheelAccess::Aim(WheelCollider& w, btRigidBody& body, detail::BulletWorld& world, float dt, Contact& c) {
     c = Contact{};
     w.grounded_ = false;
     Inputs in;
     if (!ReadSettings(w, c, in)) return false;
 
     const Transform* t = w.transform();
-    const float scale = std::fabs(t->lossyScale().y);
+    c.scale = std::fabs(t->lossyScale().y);
     const btVector3 origin = detail::ToBt(t->TransformPoint(w.center));
-    const btVector3 up = detail::ToBt(t->up());
-    if (!(scale > 0.0f) || !Finite(origin) || !Finite(up)) return false;
-    const float travel = w.suspensionDistance * scale;
+    c.up = detail::ToBt(t->up());
+    if (!(c.scale > 0.0f) || !Finite(origin) || !Finite(c.up)) return false;
+    c.travel = w.suspensionDistance * c.scale;
     c.wheel = &w;
-    c.radius = w.radius * scale;
+    c.radius = w.radius * c.scale;
     c.inertia = w.mass;
     c.omega = w.angularVelocity_ + in.motor * dt / w.mass;
     c.brakeLimit = std::max(in.brake, 0.0f) * dt;
-    w.extension_ = travel;
+    c.steer = in.steer;
+    w.extension_ = c.travel;
+    c.ray =
+        detail::RayQuery{origin, origin - c.up * (c.travel + c.radius), world.layerMask(w.gameObject()->layer), &body};
+    return true;
+}
 
-    detail::RayQuery query{origin, origin - up * (travel + c.radius), world.layerMask(w.gameObject()->layer), &body};
+void WheelAccess::Land(Contact& c, btRigidBody& body, const NearbyObjects& nearby, float dt) {
+    WheelCollider& w = *c.wheel;
     detail::RayContact hit;
-    if (!detail::CastRay(world.world(), query, hit)) return true;
+    if (!nearby.CastRay(c.ray, hit)) return;
 
-    const float extension = hit.fraction * (travel + c.radius) - c.radius;
-    w.extension_ = std::clamp(extension, 0.0f, travel);
+    const Transform* t = w.transform();
+    const btVector3& up = c.up;
+    const float extension = hit.fraction * (c.travel + c.radius) - c.radius;
+    w.extension_ = std::clamp(extension, 0.0f, c.travel);
     c.point = hit.point;
-    const btVector3 apply = hit.point + up * (w.forceAppPointDistance * scale);
+    const btVector3 apply = hit.point + up * (w.forceAppPointDistance * c.scale);
     c.rel = apply - body.getCenterOfMassPosition();
     if (const detail::BodyProxy* other = detail::BodyOf(hit.object); other && other->body) {
         const btRigidBody& ground = *other->body;
         c.groundVelocity = ground.getVelocityInLocalPoint(hit.point - ground.getCenterOfMassPosition());
         if (ground.getInvMass() > 0.0f) c.ground = other->body.get();
     }
-    Suspend(w.suspensionSpring, body, up, travel, extension, dt, c);
+    Suspend(w.suspensionSpring, body, up, c.travel, extension, dt, c);
 
-    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(in.steer, t->up()) * t->forward());
+    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(c.steer, t->up()) * t->forward());
     const btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
     c.grounded = forward.length2() > kTiny;
     c.forward = c.grounded ? forward.normalized() : heading;
@@ -240,7 +263,6 @@ bool WheelAccess::Prepare(WheelCollider& w, btRigidBody& body, detail::BulletWor
                       0.0f,
                       0.0f,
                       hit.collider->owner};
-    return true;
 }
 
 bool WheelAccess::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
@@ -303,11 +325,16 @@ void WheelAccess::Finish(Contact& c, btRigidBody& body, float dt) {
 void WheelSolver::Update(detail::BodyProxy& proxy, detail::BulletWorld& world, float dt) {
     if (proxy.wheels.empty() || !proxy.body || !(dt > 0.0f)) return;
     btRigidBody& body = *proxy.body;
-    std::vector<Contact> contacts(proxy.wheels.size());
+    // Kept between steps, so a step allocates nothing; Aim resets each entry it fills.
+    thread_local std::vector<Contact> contacts;
+    thread_local detail::NearbyObjects nearby;
+    contacts.resize(proxy.wheels.size());
     std::size_t count = 0;
     for (WheelCollider* wheel : proxy.wheels)
-        if (detail::WheelAccess::Prepare(*wheel, body, world, dt, contacts[count])) ++count;
+        if (detail::WheelAccess::Aim(*wheel, body, world, dt, contacts[count])) ++count;
     contacts.resize(count);
+    if (count > 0) FindNearby(contacts, world, nearby);
+    for (Contact& c : contacts) detail::WheelAccess::Land(c, body, nearby, dt);
 
     // What the body's velocity will be after this step's forces so far (gravity, suspension, the game's).
     Motion motion{body.getLinearVelocity(), body.getAngularVelocity(), body.getInvMass() > 0.0f};

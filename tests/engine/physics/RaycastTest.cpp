@@ -95,6 +95,21 @@ TEST_F(RaycastTest, AllHitsNearestFirstAndLinecast) {
     EXPECT_FALSE(Physics::Linecast({0, 0, 6}, {0, 0, 9.4f}));
 }
 
+// The step leaves static boxes alone: a collider that has rested for many steps off the ray must be found
+// where it was moved, and no longer where it was.
+TEST_F(RaycastTest, AStaticColliderIsFoundWhereItWasMovedAfterResting) {
+    far_->transform()->SetPosition({50, 0, 3});
+    Steps(50);
+    EXPECT_EQ(First(), "Near");
+    far_->transform()->SetPosition({0, 0, 3});
+    Steps(1);
+    EXPECT_EQ(First(), "Far");
+    Steps(50);
+    far_->transform()->SetPosition({50, 0, 3});
+    Steps(1);
+    EXPECT_EQ(First(), "Near");
+}
+
 TEST_F(RaycastTest, HitsReportTheRigidBodyOfAChildCollider) {
     engine::GameObject* car = engine::GameObject::Create("Car");
     car->transform()->SetPosition({0, 0, 2});

@@ -123,6 +123,35 @@ TEST_F(WheelColliderTest, GroundHitAndPoseOfAParkedWheel) {
     EXPECT_NEAR(wheel.transform()->forward().x, 0.0f, 1e-5f);  // the transform itself is not steered
 }
 
+// The wheels' rays are cast together: each must still report the nearest solid thing under its own hub.
+TEST_F(WheelColliderTest, EachWheelFindsTheNearestSolidGroundUnderItself) {
+    PhysicsScene::Ground({0, -0.5f, 0}, {100, 1, 100});
+    Car car = Car::Build({0, Car::RestHeight({}) + 0.02f, 0});
+    const Vector3 frontRight = car.wheels[Car::kFrontRight]->transform()->position();
+    const Vector3 rearLeft = car.wheels[Car::kRearLeft]->transform()->position();
+    engine::BoxCollider* step = PhysicsScene::Ground({frontRight.x, 0.05f, frontRight.z}, {0.6f, 0.1f, 0.6f});
+    step->gameObject()->name = "Step";
+    engine::BoxCollider* zone = PhysicsScene::Ground({rearLeft.x, 0.1f, rearLeft.z}, {0.6f, 0.2f, 0.6f});
+    zone->gameObject()->name = "Zone";
+    zone->SetIsTrigger(true);
+    Steps(1);
+    const struct {
+        Car::WheelIndex wheel;
+        const char* ground;
+        float top;
+    } cases[] = {{Car::kFrontLeft, "Ground", 0.0f},
+                 {Car::kFrontRight, "Step", 0.1f},
+                 {Car::kRearLeft, "Ground", 0.0f},
+                 {Car::kRearRight, "Ground", 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ground);
+        engine::WheelHit hit;
+        ASSERT_TRUE(car.wheels[c.wheel]->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider->gameObject()->name, c.ground);
+        EXPECT_NEAR(hit.point.y, c.top, 1e-3f);
+    }
+}
+
 TEST_F(WheelColliderTest, PoseSpinsWithTheWheelAndHangsWhenLifted) {
     WheelCollider* wheel = LiftedWheel(20, 0.5f);
     wheel->suspensionDistance = 0.4f;
