@@ -13,13 +13,18 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/vehicle/kit/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
+#include "game/vehicle/kit/CarDamage.h"
+#include "game/vehicle/kit/CarSound.h"
+#include "game/vehicle/kit/CarVisuals.h"
 #include "tests/support/engine/PhysicsScene.h"
 #include "tests/support/engine/TestRuntime.h"
 
 // Kit trucks on the benchmarks' heightfield against the plain btRaycastVehicle baseline, one car and twenty,
 // with the tyre peaks computed once at start (`optimized`) and in every wheel's step. Each iteration is one
-// frame holding one physics step. After the runs the ratios to the baseline are printed.
+// frame holding one physics step. The baseline has no body, so the trucks run without their body components
+// (visuals, sound, cameras, damage), which bench_kitbody measures. After the runs the ratios are printed.
 namespace {
 
 using engine::Vector3;
@@ -33,6 +38,13 @@ void Cruise(game::CarControl& car) {
     car.gearInput = 1;
     car.motorInput = engine::Mathf::Clamp((bench::kCruise + kCruiseGain * (bench::kCruise - speed)) / car.motorMax, 0.0f, 1.0f);
     car.steerInput = bench::kSteer / car.steerMax;
+}
+
+void StripBody(engine::GameObject& truck) {
+    truck.GetComponent<game::CarVisuals>()->SetEnabled(false);
+    truck.GetComponent<game::CarSound>()->SetEnabled(false);
+    truck.GetComponent<game::CarCameras>()->SetEnabled(false);
+    truck.GetComponent<game::CarDamage>()->SetEnabled(false);
 }
 
 void BM_KitTrucks(benchmark::State& state) {
@@ -50,6 +62,7 @@ void BM_KitTrucks(benchmark::State& state) {
         p.y = bench::GroundAt(p) + 0.3f;
         engine::GameObject* truck =
             engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(kTruck)), p, {});
+        StripBody(*truck);
         auto* car = truck->GetComponent<game::CarControl>();
         car->optimized = optimized;
         cars.push_back(car);
