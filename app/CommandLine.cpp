@@ -45,8 +45,9 @@ std::string ApplyValue(CommandLine& line, const std::string& arg, const std::str
     if (arg == "--size" && !ParseSize(value, line.width, line.height))
         return "--size needs WIDTHxHEIGHT, not '" + value + "'";
     if (arg == "--front-end") {
-        if (value != "a" && value != "b") return "--front-end needs a or b, not '" + value + "'";
-        line.frontEnd = value[0];
+        if (value != "a" && value != "b" && value != "kit")
+            return "--front-end needs a, b or kit, not '" + value + "'";
+        line.frontEnd = value;
     }
     if (arg == "--after" && !ParseSeconds(value, line.after))
         return "--after needs a non-negative number, not '" + value + "'";
@@ -78,7 +79,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b] [--scene NAME]\n"
+    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b|kit] [--scene NAME]\n"
            "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]... [--frame-stats]\n";
 }
 

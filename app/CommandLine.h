@@ -15,7 +15,7 @@ struct CommandLine {
     std::vector<std::string> clicks;  // widget paths clicked one after another once the game runs
     int width = 0;                    // window size; 0: the window's default
     int height = 0;
-    char frontEnd = 'a';  // 'a' or 'b': which front-end's scene list the game ships
+    std::string frontEnd = "a";  // "a", "b" or "kit" (the vehicle kit's demo): the scene list the game ships
     bool frameStats = false;  // print frame-time figures when the run ends
     bool help = false;
     std::string error;     // set when the arguments can't be used

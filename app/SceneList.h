@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
-// Registers the scenes of front-end `frontEnd` ('a' or 'b') with the current Runtime and returns their order;
-// the first one starts the game.
-std::vector<std::string> RegisterScenes(char frontEnd = 'a');
+// Registers the scenes of front-end `frontEnd` ("a", "b" or "kit", the vehicle kit's demo) with the current
+// Runtime and returns their order; the first one starts the game.
+std::vector<std::string> RegisterScenes(std::string_view frontEnd = "a");
 
 }  // namespace app

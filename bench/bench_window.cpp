@@ -1,7 +1,8 @@
 // Frame times in a 1280 × 720 window on a private Xvfb server (Mesa's software renderer): window events, the
 // engine frame, drawing every layer and the buffer swap. Goals: a track (level 1 on track 1, its truck driven
-// along the route) at a median of 11 ms and a p95 of 16.7 ms, the main menu at a median of 8 ms, and the smoke
-// scene at a median under 16.7 ms. Steady frames upload no mesh or texture ("uploads").
+// along the route) at a median of 11 ms and a p95 of 16.7 ms, the main menu at a median of 8 ms, the smoke scene
+// at a median under 16.7 ms, front-end B's level and the kit demo (overlay with curves, shadows on) at a median of
+// 16.7 ms and a p95 of 25 ms. Steady frames upload no mesh or texture ("uploads").
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -13,20 +14,32 @@
 #include <vector>
 
 #include "content/FrontEndA.h"
+#include "content/FrontEndB.h"
 #include "content/StartupScene.h"
+#include "content/frontb/FrontBLevels.h"
+#include "content/frontb/FrontBPaths.h"
+#include "content/kitdemo/KitDemoScene.h"
 #include "content/levels/LevelTable.h"
 #include "content/menu/MenuScene.h"
 #include "content/tracks/TrackScenes.h"
 #include "engine/backend/sdl_gl/WindowApp.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Light.h"
 #include "game/level/GameHandler.h"
+#include "game/level/HUDController.h"
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
+#include "game/persistence/SaveController.h"
 #include "game/persistence/SaveManager.h"
+#include "game/vehicle/kit/debug/CarTelemetry.h"
 #include "tests/support/engine/TestRuntime.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/engine/WindowScene.h"
+#include "tests/support/game/FrontBRoutes.h"
+#include "tests/support/game/KitCarDriver.h"
 #include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
@@ -40,6 +53,10 @@ constexpr int kTrackLevel = 0;
 constexpr int kTrackFrames = 900;
 constexpr int kMenuFrames = 300;
 constexpr int kMaxLoadFrames = 2000;
+constexpr int kKitFrames = 600;
+constexpr int kFrontBLevel = 0;
+constexpr int kFrontBFrames = 600;
+constexpr float kTapScreenSeconds = 2.2f;
 
 // A window over the game's runtime, on its own virtual display.
 struct WindowRun {
@@ -118,7 +135,8 @@ void BM_WindowSmokeSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowSmokeSceneFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Level 1 on track 1 from the end of its countdown: the terrain, the road, the pick-ups, the finish arch, the
-// truck under the chase camera and the HUD, with the truck driven along the level's route.
+// truck under the chase camera and the HUD, with the truck driven along the level's route; argument 1 with the
+// sun's shadows (the scene's default), 0 without.
 void BM_WindowTrackFrame(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
@@ -130,6 +148,9 @@ void BM_WindowTrackFrame(benchmark::State& state) {
         state.SkipWithError("no track scene");
         return;
     }
+    if (state.range(0) == 0)
+        engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->shadows =
+            engine::LightShadows::None;
     game_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
                    kMaxLoadFrames);
@@ -140,7 +161,33 @@ void BM_WindowTrackFrame(benchmark::State& state) {
     driver.Release();
     engine::Time::SetTimeScale(1.0f);
 }
-BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames);
+BENCHMARK(BM_WindowTrackFrame)->Unit(benchmark::kMillisecond)->Iterations(kTrackFrames)->Arg(1)->Arg(0);
+
+// Front-end B's first level after the tap, its kit truck driven along the route by the kit-car test driver;
+// argument 1 with the sun's shadows (the scene's default), 0 without.
+void BM_WindowFrontBFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.AddSetup([] { content::RegisterFrontEndB(); });
+    runtime.dt = kDt;
+    game::SaveController::SetLevelMode();
+    game::SaveController::SaveSelectedLevel(kFrontBLevel);
+    game::SaveController::SetSelectedVehicle(0);
+    runtime.LoadScene(content::frontb_paths::kGameScene);
+    runtime.StepSeconds(kTapScreenSeconds);
+    game::HUDController::_instanceHUD->TappedToStart();
+    if (state.range(0) == 0)
+        engine::GameObject::Find("Directional Light")->GetComponent<engine::Light>()->shadows =
+            engine::LightShadows::None;
+    const content::frontb::BLevel& level = content::frontb::Levels()[kFrontBLevel];
+    game_test::KitCarDriver driver(game_test::FrontBRoute(level), game_test::FrontBDriverSettings(),
+                                   game_test::FrontBStops(level));
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [&driver] { driver.Step(); });
+    driver.Release();
+    engine::Time::SetTimeScale(1.0f);
+}
+BENCHMARK(BM_WindowFrontBFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrontBFrames)->Arg(1)->Arg(0);
 
 // The main menu as the game shows it after start-up: the garage scene with the truck on its turntable and the
 // menu panels over it.
@@ -159,6 +206,26 @@ void BM_WindowMenuFrame(benchmark::State& state) {
     MeasureFrames(state, *run.app, [] {});
 }
 BENCHMARK(BM_WindowMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(kMenuFrames);
+
+// The kit demo in the chase view, a truck driving round, the telemetry overlay with its curves and gizmos on;
+// argument 1 with the light's shadows and the vignette (the demo's default), 0 with the quality key's low setting.
+void BM_KitDemoFrame(benchmark::State& state) {
+    engine_test::TestRuntime runtime;
+    runtime.dt = kDt;
+    runtime.AddSetup([] { content::RegisterFrontEndKit(); });
+    runtime.LoadScene(game::scene_names::kKitDemo);
+    auto* telemetry = engine::GameObject::Find("KitDemo")->GetComponent<game::CarTelemetry>();
+    telemetry->Enabled = telemetry->Curves = true;
+    if (state.range(0) == 0) runtime.Tap(engine::KeyCode::F12);
+    engine::Input::SetAxis("Vertical", 0.6f);
+    engine::Input::SetAxis("Horizontal", 0.5f);
+    WindowRun run;
+    if (!run.Open(runtime, state)) return;
+    MeasureFrames(state, *run.app, [] {});
+    engine::Input::SetAxis("Vertical", 0.0f);
+    engine::Input::SetAxis("Horizontal", 0.0f);
+}
+BENCHMARK(BM_KitDemoFrame)->Unit(benchmark::kMillisecond)->Iterations(kKitFrames)->Arg(1)->Arg(0);
 
 }  // namespace
 

@@ -325,6 +325,7 @@ void BuildLight() {
     light->type = engine::LightType::Directional;
     light->color = {1.0f, 0.96f, 0.88f, 1.0f};
     light->intensity = 1.1f;
+    light->shadows = engine::LightShadows::Soft;
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ using template_parts::Child;
 constexpr float kSoundMinDistance = 4.0f;
 constexpr float kSoundMaxDistance = 120.0f;
 constexpr float kMirrorFieldOfView = 40.0f;
+// The driver's eyes above the seat point, so the view goes over the steering wheel.
+constexpr float kEyeAboveSeat = 0.3f;
 constexpr float kCornerReach = 1.3f;
 
 int Cells(float length) { return engine::Mathf::Max(1, engine::Mathf::RoundToInt(length / kPanelCell)); }
@@ -144,7 +146,7 @@ void AddCameras(GameObject& root, const KitBodyParts& parts) {
     set->MirrorRear = MountedCamera(*cameras, "MirrorRear", {0.0f, seat.y + 0.2f, seat.z - 0.3f},
                                     Quaternion::Euler(0.0f, 180.0f, 0.0f), kMirrorFieldOfView);
     set->CameraLookAtPoint = Child(*cameras, "LookAt", parts.lookAt)->transform();
-    set->DriverFront = Child(*cameras, "DriverFront", seat)->transform();
+    set->DriverFront = Child(*cameras, "DriverFront", seat + Vector3{0.0f, kEyeAboveSeat, 0.0f})->transform();
     set->viewDistance = engine::Mathf::Max(set->viewDistance, parts.length * 1.6f);
 }
 

@@ -153,10 +153,17 @@ struct Materials {
     std::shared_ptr<engine::Material> trim, paint, glass, lamp, tyre, rim, brakeGlow;
 };
 
+// Tinted and see-through: from the driver's seat the road shows through the windscreen.
+std::shared_ptr<engine::Material> GlassMaterial() {
+    auto glass = MakeMaterial("Kit glass", {0.35f, 0.55f, 0.65f, 0.6f});
+    glass->transparent = true;
+    return glass;
+}
+
 Materials MakeMaterials(const KitTruckTuning& s) {
     return {MakeMaterial("Kit trim", {0.15f, 0.15f, 0.16f}),
             MakeMaterial(std::string("Kit body paint of the ") + s.name, s.paint),
-            MakeMaterial("Kit glass", {0.35f, 0.55f, 0.65f}),
+            GlassMaterial(),
             MakeMaterial("Kit lamp", {1.0f, 0.95f, 0.75f}),
             MakeMaterial("Kit tyre", {0.08f, 0.08f, 0.08f}),
             MakeMaterial("Kit rim", {0.65f, 0.65f, 0.68f}),

@@ -105,6 +105,7 @@ void BuildSkyAndLight() {
     light->type = engine::LightType::Directional;
     light->color = kSunColor;
     light->intensity = 1.1f;
+    light->shadows = engine::LightShadows::Soft;
     BuildSunFlare();
 }
 

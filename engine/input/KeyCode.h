@@ -13,7 +13,7 @@ enum class KeyCode {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Comma, Period, Minus, Equals, Slash, Backslash, Semicolon, Quote, LeftBracket, RightBracket, BackQuote,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    KeypadPlus, KeypadMinus, KeypadEnter,
+    KeypadPlus, KeypadMinus, KeypadEnter, KeypadMultiply, KeypadDivide,
     Mouse0, Mouse1, Mouse2, Mouse3, Mouse4,
     Count
 };

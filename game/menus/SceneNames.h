@@ -22,6 +22,9 @@ inline constexpr const char* kFrontBGarage = "Garage";
 inline constexpr const char* kFrontBSelectLevel = "SelectLevel";
 inline constexpr const char* kFrontBGame = "GameScene";
 
+// The vehicle kit's demonstration scene, the first scene of the kit front-end.
+inline constexpr const char* kKitDemo = "KitDemo";
+
 // The UI root of every scene.
 inline constexpr const char* kCanvas = "Canvas";
 

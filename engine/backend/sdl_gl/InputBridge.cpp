@@ -59,6 +59,8 @@ const std::unordered_map<SDL_Keycode, KeyCode>& KeyTable() {
                                                       {SDLK_KP_PLUS, KeyCode::KeypadPlus},
                                                       {SDLK_KP_MINUS, KeyCode::KeypadMinus},
                                                       {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+                                                      {SDLK_KP_MULTIPLY, KeyCode::KeypadMultiply},
+                                                      {SDLK_KP_DIVIDE, KeyCode::KeypadDivide},
                                                       {SDLK_KP_0, KeyCode::Keypad0}};
         constexpr SDL_Keycode kKeypad[] = {SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4, SDLK_KP_5,
                                            SDLK_KP_6, SDLK_KP_7, SDLK_KP_8, SDLK_KP_9};

@@ -9,6 +9,8 @@ namespace {
 constexpr const char* kVersion = "#version 330 core\n";
 constexpr const char* kTexturedDefine = "#define TEXTURED\n";
 constexpr const char* kFogDefine = "#define FOG\n";
+constexpr const char* kShadowDefine = "#define SHADOW\n";
+constexpr GLint kShadowUnit = 1;
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -28,6 +30,12 @@ uniform vec3 uEye;
 uniform int uFogMode;
 uniform vec3 uFogParams;
 out vec4 vColor;
+#ifdef SHADOW
+uniform mat4 uShadowLookup;
+uniform float uShadowNormalOffset;
+out vec3 vDirect;
+out vec3 vShadowCoord;
+#endif
 #ifdef FOG
 out float vKeep;
 #endif
@@ -38,13 +46,24 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 base = uColor * aColor;
     vec3 rgb = base.rgb;
+    vec3 direct = vec3(0.0);
+    vec3 n = vec3(0.0);
     if (uLit) {
         vec3 normal = uNormalMatrix * aNormal;
         float len = length(normal);
-        vec3 n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
-        rgb *= uAmbient + uLightColor * max(dot(n, uTowardLight), 0.0);
+        n = len > 0.0 ? normal / len : vec3(0.0, 1.0, 0.0);
+        direct = rgb * uLightColor * max(dot(n, uTowardLight), 0.0);
+        rgb *= uAmbient;
     }
+#ifdef SHADOW
+    // The light's share stays apart so a pixel in shadow can drop it.
     vColor = vec4(rgb, base.a);
+    vDirect = direct;
+    // Looked up a little off the surface, so steep faces do not shadow themselves in stripes.
+    vShadowCoord = (uShadowLookup * (world + vec4(n * uShadowNormalOffset, 0.0))).xyz;
+#else
+    vColor = vec4(rgb + direct, base.a);
+#endif
 #ifdef FOG
     float d = distance(world.xyz, uEye);
     float keep = uFogMode == 1 ? (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4)
@@ -61,6 +80,12 @@ void main() {
 
 constexpr const char* kFragment = R"(
 in vec4 vColor;
+#ifdef SHADOW
+in vec3 vDirect;
+in vec3 vShadowCoord;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+#endif
 #ifdef FOG
 in float vKeep;
 uniform vec3 uFogColor;
@@ -71,10 +96,16 @@ uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 surface = vColor * texture(uTexture, vUv);
+#ifdef SHADOW
+    float lit = 1.0 - uShadowStrength * (1.0 - texture(uShadowMap, vShadowCoord));
+    vec4 shaded = vec4(vColor.rgb + vDirect * lit, vColor.a);
 #else
-    vec4 surface = vColor;
+    vec4 shaded = vColor;
+#endif
+#ifdef TEXTURED
+    vec4 surface = shaded * texture(uTexture, vUv);
+#else
+    vec4 surface = shaded;
 #endif
 #ifdef FOG
     fragColor = vec4(mix(uFogColor, surface.rgb, vKeep), surface.a);
@@ -84,16 +115,17 @@ void main() {
 }
 )";
 
-std::string Source(bool textured, bool fog, const char* body) {
-    return std::string(kVersion) + (textured ? kTexturedDefine : "") + (fog ? kFogDefine : "") + body;
+std::string Source(bool textured, bool fog, bool shadowed, const char* body) {
+    return std::string(kVersion) + (textured ? kTexturedDefine : "") + (fog ? kFogDefine : "") +
+           (shadowed ? kShadowDefine : "") + body;
 }
 
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
 }  // namespace
 
-MeshProgram::Variant::Variant(bool textured, bool fog)
-    : program(Source(textured, fog, kVertex), Source(textured, fog, kFragment)),
+MeshProgram::Variant::Variant(bool textured, bool fog, bool shadowed)
+    : program(Source(textured, fog, shadowed, kVertex), Source(textured, fog, shadowed, kFragment)),
       viewProjection(program.Uniform("uViewProjection")),
       model(program.Uniform("uModel")),
       normalMatrix(program.Uniform("uNormalMatrix")),
@@ -107,7 +139,11 @@ MeshProgram::Variant::Variant(bool textured, bool fog)
       fogMode(program.Uniform("uFogMode")),
       fogColor(program.Uniform("uFogColor")),
       fogParams(program.Uniform("uFogParams")),
-      texture(program.Uniform("uTexture")) {}
+      texture(program.Uniform("uTexture")),
+      shadowLookup(program.Uniform("uShadowLookup")),
+      shadowMap(program.Uniform("uShadowMap")),
+      shadowStrength(program.Uniform("uShadowStrength")),
+      shadowNormalOffset(program.Uniform("uShadowNormalOffset")) {}
 
 MeshProgram::MeshProgram() = default;
 
@@ -124,6 +160,12 @@ std::string MeshProgram::error() const {
 void MeshProgram::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
                         const Fog& fog) {
     fogged_ = fog.mode != 0;
+    shadowed_ = lighting.shadowMap != 0;
+    if (shadowed_) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+        glActiveTexture(GL_TEXTURE0);
+    }
     for (const Variant& variant : variants_) Begin(variant, viewProjection, eye, lighting, fog);
 }
 
@@ -140,10 +182,14 @@ void MeshProgram::Begin(const Variant& variant, const Matrix4x4& viewProjection,
     SetColor3(variant.fogColor, fog.color);
     glUniform3f(variant.fogParams, fog.density, fog.start, fog.end);
     glUniform1i(variant.texture, 0);
+    glUniformMatrix4fv(variant.shadowLookup, 1, GL_FALSE, lighting.shadowLookup.m);
+    glUniform1i(variant.shadowMap, kShadowUnit);
+    glUniform1f(variant.shadowStrength, lighting.shadowStrength);
+    glUniform1f(variant.shadowNormalOffset, lighting.shadowNormalOffset);
 }
 
-void MeshProgram::Use(bool textured) {
-    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0)];
+void MeshProgram::Use(bool textured, bool receivesShadows) {
+    current_ = &variants_[(textured ? 1 : 0) + (fogged_ ? 2 : 0) + (shadowed_ && receivesShadows ? 4 : 0)];
     current_->program.Use();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Terrain.h"
+#include "engine/render/Vignette.h"
 
 namespace engine::window {
 namespace {
@@ -26,16 +27,29 @@ namespace {
 constexpr int kTerrainSamples = 257;
 const Material kDefaultMaterial("Default");
 
+// The first enabled directional light shades the scene.
+const Light* SunOf(RenderWorld& world) {
+    for (const Light* light : world.lights())
+        if (light->type == LightType::Directional && light->isActiveAndEnabled()) return light;
+    return nullptr;
+}
+
 MeshProgram::Lighting LightingOf(RenderWorld& world) {
     MeshProgram::Lighting lighting;
     lighting.ambient = world.settings.ambientLight * world.settings.ambientIntensity;
-    for (const Light* light : world.lights()) {
-        if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
+    if (const Light* light = SunOf(world)) {
         lighting.towardLight = -light->transform()->forward();
         lighting.lightColor = light->color * light->intensity;
-        break;
     }
     return lighting;
+}
+
+const Material* MaterialOf(const MeshRenderer& renderer, int subMesh) {
+    const auto& materials = renderer.sharedMaterials();
+    const Material* material =
+        materials.empty() ? &kDefaultMaterial
+                          : materials[std::min<size_t>(static_cast<size_t>(subMesh), materials.size() - 1)].get();
+    return material ? material : &kDefaultMaterial;
 }
 
 MeshProgram::Fog FogOf(const RenderSettings& settings) {
@@ -99,7 +113,7 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderWorld& world, int width, in
     Clear(camera);
 
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    program_.Begin(viewProjection, camera.transform()->position(), LightingOf(world), FogOf(world.settings));
+    program_.Begin(viewProjection, camera.transform()->position(), lighting_, FogOf(world.settings));
     opaque_.clear();
     blended_.clear();
     CollectMeshes(camera, world);
@@ -110,6 +124,7 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderWorld& world, int width, in
                   SkyPass::GradientOf(world.settings.skybox.get()));
     DrawBlended();
     DrawDebugLines(world);
+    if (const Vignette* effect = Vignette::On(camera)) vignette_.Draw(*effect, w, h);
     if (target) camera.targetTexture->MarkDrawn();
 }
 
@@ -140,25 +155,53 @@ void SceneRenderer::CollectMeshes(Camera& camera, RenderWorld& world) {
         if (!filter || !filter->sharedMesh()) continue;
         Bounds bounds;
         if (!meshRenderer->TryGetBounds(bounds) || !GeometryUtility::TestPlanesAABB(frustum, bounds)) continue;
-        const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
-        const GpuMesh& gpu = meshes_.Get(mesh, mesh->version(), [&](GpuMesh& target) {
-            MeshArrays arrays;
-            FillArrays(*mesh, arrays);
-            target.Upload(arrays);
-        });
+        const GpuMesh& gpu = Gpu(filter->sharedMesh());
         const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
-        const auto& materials = meshRenderer->sharedMaterials();
         for (int sub = 0; sub < gpu.subMeshCount(); ++sub) {
-            const Material* material =
-                materials.empty() ? &kDefaultMaterial
-                                  : materials[std::min<size_t>(static_cast<size_t>(sub), materials.size() - 1)].get();
-            if (!material) material = &kDefaultMaterial;
+            const Material* material = MaterialOf(*meshRenderer, sub);
             if (material->transparent)
                 blended_.push_back({&gpu, sub, material, model, (bounds.center - eye).sqrMagnitude()});
             else
                 opaque_.push_back({&gpu, sub, material, model, bounds.SqrDistance(eye)});
         }
     }
+}
+
+const GpuMesh& SceneRenderer::Gpu(const std::shared_ptr<Mesh>& mesh) {
+    return meshes_.Get(mesh, mesh->version(), [&](GpuMesh& target) {
+        MeshArrays arrays;
+        FillArrays(*mesh, arrays);
+        target.Upload(arrays);
+    });
+}
+
+void SceneRenderer::DrawShadows(RenderWorld& world) {
+    lighting_ = LightingOf(world);
+    const Light* sun = SunOf(world);
+    const Camera* viewer = Camera::main();
+    if (!sun || sun->shadows == LightShadows::None || !viewer || !shadows_.valid()) return;
+    const Matrix4x4 lightViewProjection =
+        ShadowMap::Fit(lighting_.towardLight, viewer->transform()->position(), viewer->transform()->forward());
+    shadows_.Begin(lightViewProjection, sun->shadows == LightShadows::Soft);
+    for (Renderer* renderer : world.renderers()) {
+        auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+        if (!meshRenderer || !meshRenderer->isActiveAndEnabled()) continue;
+        const MeshFilter* filter = meshRenderer->GetComponent<MeshFilter>();
+        Bounds bounds;
+        if (!filter || !filter->sharedMesh() || !meshRenderer->TryGetBounds(bounds) ||
+            !ShadowMap::Reaches(lightViewProjection, bounds.center, bounds.extents.magnitude()))
+            continue;
+        const GpuMesh& gpu = Gpu(filter->sharedMesh());
+        const Matrix4x4& model = meshRenderer->transform()->localToWorldMatrix();
+        // See-through surfaces (glass, decals) let the light by.
+        for (int sub = 0; sub < gpu.subMeshCount(); ++sub)
+            if (!MaterialOf(*meshRenderer, sub)->transparent) shadows_.DrawCaster(gpu, sub, model);
+    }
+    shadows_.End();
+    lighting_.shadowMap = shadows_.texture();
+    lighting_.shadowLookup = shadows_.lookup();
+    lighting_.shadowStrength = Mathf::Clamp01(sun->shadowStrength);
+    lighting_.shadowNormalOffset = ShadowMap::kTexel;
 }
 
 void SceneRenderer::CollectTerrains(Camera& camera, RenderWorld& world, int viewportHeight) {
@@ -231,7 +274,8 @@ void SceneRenderer::DrawBlended() {
 
 void SceneRenderer::DrawSubMesh(const GpuMesh& mesh, int subMesh, const Material* material, const Matrix4x4& model) {
     const std::shared_ptr<Texture> texture = material->mainTexture();
-    program_.Use(texture != nullptr);
+    // See-through surfaces take no shadows: they neither cast them nor show the ones behind them twice.
+    program_.Use(texture != nullptr, !material->transparent);
     program_.SetModel(model);
     const Vector2 scale = material->mainTextureScale, offset = material->mainTextureOffset;
     program_.SetSurface(material->color(), {scale.x, scale.y, offset.x, offset.y}, true);

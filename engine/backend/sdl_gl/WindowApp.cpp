@@ -184,11 +184,12 @@ bool WindowApp::ScreenshotDue() const {
 
 void WindowApp::Draw() {
     const int w = width(), h = height();
+    RenderWorld* world = RenderWorld::Find();
+    if (world) scene_->DrawShadows(*world);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderWorld* world = RenderWorld::Find();
     if (world) scene_->Draw(*world, w, h);
 
     layer_->BeginFrame();

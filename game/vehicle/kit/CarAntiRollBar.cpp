@@ -6,36 +6,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelHit.h"
+#include "game/vehicle/kit/BiasFunction.h"
 
 namespace game {
 namespace {
 
-constexpr float kLinearBias = 0.5f;
-constexpr float kMinusInverseLn2 = -1.4427f;
 constexpr int kForceAtCenterOfMass = 1;
 constexpr int kForceAtWheel = 2;
 
 }  // namespace
 
-float CarAntiRollBar::BiasRaw(float x, float fBias) {
-    if (x <= 0.0f) return 0.0f;
-    if (x >= 1.0f) return 1.0f;
-    // The plain cases come before the cache, which so only ever answers for a bias it computed.
-    if (fBias <= 0.0f) return 0.0f;
-    if (fBias >= 1.0f) return 1.0f;
-    if (fBias == kLinearBias) return x;
-    if (fBias != m_lastBias) {
-        m_lastExponent = std::log(fBias) * kMinusInverseLn2;
-        m_lastBias = fBias;
-    }
-    return std::pow(x, m_lastExponent);
-}
+float CarAntiRollBar::BiasRaw(float x, float fBias) { return BiasCache{m_lastBias, m_lastExponent}.Raw(x, fBias); }
 
-float CarAntiRollBar::Bias(float x, float fBias) {
-    const float a = std::fabs(x);
-    const float r = fBias <= kLinearBias ? BiasRaw(a, fBias) : 1.0f - BiasRaw(1.0f - a, 1.0f - fBias);
-    return x < 0.0f ? -r : r;
-}
+float CarAntiRollBar::Bias(float x, float fBias) { return BiasCache{m_lastBias, m_lastExponent}.Bias(x, fBias); }
 
 void CarAntiRollBar::Awake() { body_ = GetComponent<engine::Rigidbody>(); }
 

@@ -1,9 +1,12 @@
 #include "game/vehicle/kit/CarWheelFriction.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/math/Mathf.h"
+#include "game/vehicle/kit/CarFrictionCurve.h"
+#include "game/vehicle/kit/debug/GUICanvas.h"
 
 namespace game {
 namespace {
@@ -88,6 +91,18 @@ Vector2 CarWheelFriction::GetSpLineMax(float Slip0, float Value0, float Slip1, f
 
 Vector2 CarWheelFriction::GetPeakValue(const Table& C, float grip, float gripRange, float drift) {
     return GetSpLineMax(1.0f, GetValue(C, grip, 1.0f), gripRange + 1.0f, GetValue(C, drift, gripRange + 1.0f));
+}
+
+void CarWheelFriction::DrawFrictionCurve(GUICanvas& canvas, const Table& C, const CarFrictionCurve& curve,
+                                         const engine::Color& color) {
+    DrawScaledFrictionCurve(canvas, C, curve, 1.0f, color);
+}
+
+void CarWheelFriction::DrawScaledFrictionCurve(GUICanvas& canvas, const Table& C, const CarFrictionCurve& curve,
+                                               float scale, const engine::Color& color) {
+    const float slip0 = scale, slip1 = (curve.gripRange + 1.0f) * scale;
+    canvas.FrictionCurve(slip0, GetValue(C, std::max(curve.grip, curve.drift), slip0), slip1,
+                         GetValue(C, curve.drift, slip1), curve.driftSlope, color);
 }
 
 }  // namespace game

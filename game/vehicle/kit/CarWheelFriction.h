@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace game {
+
+struct CarFrictionCurve;
+class GUICanvas;
 
 // The tyre curve mathematics: tables that map a slope parameter to a value ratio, and the search for a
 // designed curve's true maximum.
@@ -26,6 +30,13 @@ public:
     static engine::Vector2 GetPeakValue(const Table& C, float grip, float gripRange, float drift);
     // How many points the peak search may sample between the two slips.
     static int GetSpLineSamples(float Slip0, float Slip1);
+
+    // Debug drawing of a designed curve: grip point at slip 1, sliding point at gripRange + 1, the drift slope
+    // beyond; the scaled form multiplies both slips by scale.
+    static void DrawFrictionCurve(GUICanvas& canvas, const Table& C, const CarFrictionCurve& curve,
+                                  const engine::Color& color);
+    static void DrawScaledFrictionCurve(GUICanvas& canvas, const Table& C, const CarFrictionCurve& curve, float scale,
+                                        const engine::Color& color);
 };
 
 }  // namespace game
