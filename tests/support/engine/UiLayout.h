@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ inline constexpr std::array<ScreenSize, 12> kScreenSizes = {{
 }};
 // "4x3_1024x768", for test names.
 std::string ScreenName(const ScreenSize& size);
+// Parameterised tests print a size by its name rather than its bytes.
+inline void PrintTo(const ScreenSize& size, std::ostream* out) { *out << ScreenName(size); }
 
 // A widget the pointer can act on, with the part of its screen rectangle that the masks above it and the
 // screen leave visible.
