@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/Mathf.h"
@@ -65,6 +66,7 @@ LevelDefinition Road(int course) {
 
 std::vector<float> Spread(int count, float from, float to) {
     std::vector<float> at;
+    at.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         at.push_back(count == 1 ? (from + to) * 0.5f
                                 : Mathf::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
@@ -95,6 +97,7 @@ BLevel Make(int level) {
 const std::vector<BLevel>& Levels() {
     static const std::vector<BLevel> levels = [] {
         std::vector<BLevel> all;
+        all.reserve(kLevelCount);
         for (int i = 0; i < kLevelCount; ++i) all.push_back(Make(i));
         return all;
     }();

@@ -76,7 +76,8 @@ Shape MakeShape(const BLevel& level) {
     shape.resolution = ResolutionFor(shape.size);
     shape.origin = {low.x - kMargin, 0.0f, low.z - kMargin};
     const float cell = shape.size / static_cast<float>(shape.resolution - 1);
-    const std::size_t count = static_cast<std::size_t>(shape.resolution) * static_cast<std::size_t>(shape.resolution);
+    const auto width = static_cast<std::size_t>(shape.resolution);
+    const std::size_t count = width * width;
 
     // Each cell takes the road height of the nearest road sample within the shoulder.
     std::vector<float> nearest(count, kShoulder);
@@ -92,7 +93,7 @@ Shape MakeShape(const BLevel& level) {
                 const float dx = shape.origin.x + static_cast<float>(x) * cell - p.x;
                 const float dz = shape.origin.z + static_cast<float>(z) * cell - p.z;
                 const float d = std::sqrt(dx * dx + dz * dz);
-                const std::size_t i = static_cast<std::size_t>(z * shape.resolution + x);
+                const std::size_t i = static_cast<std::size_t>(z) * width + static_cast<std::size_t>(x);
                 if (d >= nearest[i]) continue;
                 nearest[i] = d;
                 roadHeight[i] = rise;
@@ -101,7 +102,7 @@ Shape MakeShape(const BLevel& level) {
     shape.heights.resize(count);
     for (int z = 0; z < shape.resolution; ++z)
         for (int x = 0; x < shape.resolution; ++x) {
-            const std::size_t i = static_cast<std::size_t>(z * shape.resolution + x);
+            const std::size_t i = static_cast<std::size_t>(z) * width + static_cast<std::size_t>(x);
             const float wx = shape.origin.x + static_cast<float>(x) * cell;
             const float wz = shape.origin.z + static_cast<float>(z) * cell;
             const float beside = Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kRoadHalfWidth, kShoulder, nearest[i]));

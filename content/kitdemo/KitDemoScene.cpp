@@ -126,7 +126,7 @@ void BuildGround(GameObject& world) {
         for (int x = 0; x < kTerrainResolution; ++x) {
             const float wx = static_cast<float>(x) * cell - kTerrainSize * 0.5f;
             const float wz = static_cast<float>(z) * cell - kTerrainSize * 0.5f;
-            heights[static_cast<std::size_t>(z * kTerrainResolution + x)] =
+            heights[static_cast<std::size_t>(z) * kTerrainResolution + static_cast<std::size_t>(x)] =
                 (TerrainHeight(wx, wz) - kTerrainBase) / kTerrainHeight;
         }
     data->SetHeights(0, 0, kTerrainResolution, heights);

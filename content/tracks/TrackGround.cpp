@@ -16,6 +16,10 @@ using engine::Mathf;
 
 constexpr int kResolution = 257;
 constexpr float kCell = kTrackSize / static_cast<float>(kResolution - 1);
+// Cells run row by row, x fastest.
+constexpr std::size_t GridIndex(int x, int z) {
+    return static_cast<std::size_t>(z) * kResolution + static_cast<std::size_t>(x);
+}
 constexpr float kMaxHeight = 100.0f;
 constexpr float kBaseHeight = 40.0f;
 
@@ -133,7 +137,7 @@ void MarkRoad(const std::vector<RoadSample>& road, std::vector<Cell>& cells) {
                 const float dx = static_cast<float>(x) * kCell - sample.x;
                 const float dz = static_cast<float>(z) * kCell - sample.z;
                 const float d = std::sqrt(dx * dx + dz * dz);
-                Cell& cell = cells[static_cast<std::size_t>(z * kResolution + x)];
+                Cell& cell = cells[GridIndex(x, z)];
                 if (d >= cell.distance) continue;
                 cell = {d, sample.height, sample.distance, sample.rough};
             }
@@ -160,7 +164,7 @@ std::vector<float> ShapeTrack(int trackNo) {
     std::vector<float> heights(cells.size());
     for (int z = 0; z < kResolution; ++z)
         for (int x = 0; x < kResolution; ++x) {
-            const std::size_t i = static_cast<std::size_t>(z * kResolution + x);
+            const std::size_t i = GridIndex(x, z);
             heights[i] = Mathf::Clamp01(CellHeight(trackNo, x, z, cells[i]) / kMaxHeight);
         }
     return heights;

@@ -81,6 +81,21 @@ void CollectGraphics(const Transform& node, std::vector<Graphic*>& out) {
     for (int i = 0; i < node.childCount(); ++i) CollectGraphics(*node.GetChild(i), out);
 }
 
+void ExitHover(GameObject* object, PointerEventData& data) {
+    Execute<IPointerExitHandler>(object, data, Gate::Always,
+                                 [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
+}
+
+// Deepest first, as when moving between objects; then whatever is left of a hover that was destroyed.
+void ExitAllHovers(std::vector<Ref<GameObject>> hovered, GameObject* oldEnter, PointerEventData& data) {
+    for (Transform* t = oldEnter ? oldEnter->transform() : nullptr; t; t = t->parent()) {
+        GameObject* object = t->gameObject();
+        if (std::erase_if(hovered, [object](const Ref<GameObject>& h) { return h == object; }) > 0)
+            ExitHover(object, data);
+    }
+    for (const Ref<GameObject>& object : hovered) ExitHover(object.get(), data);
+}
+
 bool ShouldStartDrag(const Vector2& pressed, const Vector2& current, int threshold) {
     const float limit = static_cast<float>(threshold);
     return (pressed - current).sqrMagnitude() >= limit * limit;
@@ -143,6 +158,7 @@ std::vector<Canvas*> EventSystem::RootCanvasesInDrawOrder() const {
         return a->order < b->order;
     });
     std::vector<Canvas*> ordered;
+    ordered.reserve(roots.size());
     for (const CanvasEntry* entry : roots) ordered.push_back(entry->canvas.get());
     return ordered;
 }
@@ -331,20 +347,11 @@ void EventSystem::ProcessMove(PointerState& state) {
 
 void EventSystem::ChangeHover(PointerState& state, GameObject* newEnter) {
     PointerEventData& data = state.data;
-    const auto exitFrom = [&](GameObject* object) {
-        Execute<IPointerExitHandler>(object, data, Gate::Always,
-                                     [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
-    };
     GameObject* oldEnter = data.pointerEnter.get();
     if (!newEnter || !oldEnter) {
-        // Deepest first, as when moving between objects; then whatever is left of a hover that was destroyed.
         std::vector<Ref<GameObject>> hovered = std::move(state.hovered);
         state.hovered.clear();
-        for (Transform* t = oldEnter ? oldEnter->transform() : nullptr; t; t = t->parent()) {
-            GameObject* object = t->gameObject();
-            if (std::erase_if(hovered, [object](const Ref<GameObject>& h) { return h == object; }) > 0) exitFrom(object);
-        }
-        for (const Ref<GameObject>& object : hovered) exitFrom(object.get());
+        ExitAllHovers(std::move(hovered), oldEnter, data);
         data.pointerEnter = newEnter;
         if (!newEnter) return;
         oldEnter = nullptr;
@@ -357,7 +364,7 @@ void EventSystem::ChangeHover(PointerState& state, GameObject* newEnter) {
     for (Transform* t = oldEnter ? oldEnter->transform() : nullptr; t && t != common; t = t->parent()) {
         GameObject* object = t->gameObject();
         std::erase_if(state.hovered, [object](const Ref<GameObject>& h) { return !h || h == object; });
-        exitFrom(object);
+        ExitHover(object, data);
     }
     data.pointerEnter = newEnter;
     std::vector<GameObject*> entered;

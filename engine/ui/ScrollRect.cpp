@@ -168,6 +168,22 @@ void ScrollRect::OnDisable() {
     hasPrevious_ = false;
 }
 
+float ScrollRect::CoastAxis(int axis, float position, float offset, float dt) {
+    if (movementType == MovementType::Elastic && offset != 0.0f) {
+        float speed = velocity_[axis];
+        position = Mathf::SmoothDamp(position, position + offset, speed, elasticity, Mathf::Infinity, dt);
+        if (Mathf::Abs(speed) < kStopSpeed) speed = 0.0f;
+        velocity_[axis] = speed;
+    } else if (inertia) {
+        velocity_[axis] *= std::pow(decelerationRate, dt);
+        if (Mathf::Abs(velocity_[axis]) < kStopSpeed) velocity_[axis] = 0.0f;
+        position += velocity_[axis] * dt;
+    } else {
+        velocity_[axis] = 0.0f;
+    }
+    return position;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* moved = content.get();
     if (!moved) return;
@@ -175,21 +191,7 @@ void ScrollRect::LateUpdate() {
     const Vector2 offset = CalculateOffset(Vector2::zero);
     if (!dragging_ && dt > 0.0f && (offset != Vector2::zero || velocity_ != Vector2::zero)) {
         Vector2 position = moved->anchoredPosition();
-        for (int axis = 0; axis < 2; ++axis) {
-            if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
-                float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                                   elasticity, Mathf::Infinity, dt);
-                if (Mathf::Abs(speed) < kStopSpeed) speed = 0.0f;
-                velocity_[axis] = speed;
-            } else if (inertia) {
-                velocity_[axis] *= std::pow(decelerationRate, dt);
-                if (Mathf::Abs(velocity_[axis]) < kStopSpeed) velocity_[axis] = 0.0f;
-                position[axis] += velocity_[axis] * dt;
-            } else {
-                velocity_[axis] = 0.0f;
-            }
-        }
+        for (int axis = 0; axis < 2; ++axis) position[axis] = CoastAxis(axis, position[axis], offset[axis], dt);
         if (movementType == MovementType::Clamped) position += CalculateOffset(position - moved->anchoredPosition());
         SetContentAnchoredPosition(position);
     }

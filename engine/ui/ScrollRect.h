@@ -58,6 +58,8 @@ private:
     // How far the content, moved by delta, must move back to stay covering the view.
     Vector2 CalculateOffset(const Vector2& delta) const;
     void SetContentAnchoredPosition(Vector2 position);
+    // One axis of the content after a frame without a drag: springs back when elastic, else glides and slows.
+    float CoastAxis(int axis, float position, float offset, float dt);
     void SetNormalized(int axis, float value);
     static float RubberDelta(float overStretching, float viewSize);
 

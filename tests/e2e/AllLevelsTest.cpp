@@ -82,8 +82,9 @@ TEST(LevelTableTest, EveryRouteStaysInItsQuarterOfItsTrack) {
     constexpr float kMargin = 25.0f;
     for (int i = 0; i < content::kLevelCount; ++i) {
         const content::LevelDefinition& level = content::Levels()[static_cast<std::size_t>(i)];
-        const float left = kQuarter * static_cast<float>(level.spawnPoint % 2);
-        const float bottom = kQuarter * static_cast<float>(level.spawnPoint / 2);
+        const int column = level.spawnPoint % 2, row = level.spawnPoint / 2;  // quarters two by two
+        const float left = kQuarter * static_cast<float>(column);
+        const float bottom = kQuarter * static_cast<float>(row);
         for (float s = 0.0f; s <= level.routeLength(); s += 5.0f) {
             const engine::Vector3 p = level.PointAt(s);
             EXPECT_TRUE(p.x > left + kMargin && p.x < left + kQuarter - kMargin && p.z > bottom + kMargin &&

@@ -32,8 +32,10 @@ TEST(FixedTextTest, ReadsAsFormatDoesFrameByFrameAndAtEveryRoundingBoundary) {
         const char* pattern;
         std::vector<float> values;
     };
+    constexpr int kFrames = 3000;
     std::vector<float> frames;  // a run's timer at 60 frames a second
-    for (int frame = 0; frame < 3000; ++frame) frames.push_back(static_cast<float>(frame) / 60.0f);
+    frames.reserve(kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) frames.push_back(static_cast<float>(frame) / 60.0f);
     std::vector<float> boundaries;  // just below, at and just above each half step
     for (int tenth = 0; tenth < 200; ++tenth)
         for (const float nudge : {-1e-5f, 0.0f, 1e-5f}) boundaries.push_back(tenth * 0.1f + 0.05f + nudge);

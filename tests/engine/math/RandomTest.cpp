@@ -17,6 +17,7 @@ using engine::Vector3;
 
 std::vector<float> Draw(int count) {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(Random::value());
     return values;
 }

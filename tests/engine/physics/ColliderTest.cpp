@@ -35,6 +35,7 @@ std::shared_ptr<engine::Mesh> Floor(float y) {
 std::shared_ptr<engine::Mesh> Cube(float half) {
     auto mesh = std::make_shared<engine::Mesh>();
     std::vector<Vector3> v;
+    v.reserve(8);
     for (int i = 0; i < 8; ++i) v.push_back({i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half});
     mesh->SetVertices(v);
     mesh->SetTriangles({0, 1, 2});

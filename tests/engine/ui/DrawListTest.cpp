@@ -20,6 +20,7 @@ using engine::UiDrawList;
 
 std::vector<std::string> Names(const std::vector<UiDrawItem>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const UiDrawItem& item : items) names.push_back(item.graphic->gameObject()->name);
     return names;
 }

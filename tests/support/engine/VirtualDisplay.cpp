@@ -51,6 +51,7 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& error, int wi
     std::vector<std::string> args = {"Xvfb",     "-displayfd", fdText, "-screen",  "0",
                                      screen,     "-nolisten",  "tcp",  "-noreset"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 
