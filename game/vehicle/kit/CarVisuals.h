@@ -97,8 +97,9 @@ public:
     void ProcessImpacts();
     void ProcessDrags(const engine::Vector3& dragPosition, const engine::Vector3& dragVelocity, bool soft);
 
-    static bool IsHardSurface(const engine::Collider* collider);
-    static bool IsStaticSurface(const engine::Collider* collider);
+    // `attached` is the collider's attachedRigidbody(), looked up once by the caller.
+    static bool IsHardSurface(const engine::Collider* collider, const engine::Rigidbody* attached);
+    static bool IsStaticSurface(const engine::Collider* collider, const engine::Rigidbody* attached);
     static float RpmToMs(float rpm, float radius);
     static float MsToRpm(float ms, float radius);
     static float Lin2Log(float x);
