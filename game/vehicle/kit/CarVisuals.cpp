@@ -1,5 +1,8 @@
 #include "game/vehicle/kit/CarVisuals.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,6 +48,24 @@ Vector3 PointVelocity(const engine::Rigidbody* body, const Vector3& point) {
 }
 
 float WheelScale(CarWheel& wheel) { return wheel.transform()->lossyScale().y; }
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+// The quaternion-to-angles conversion is the dearest step of placing a wheel, and the wheel's local
+// rotation rarely changes.
+const Vector3& WheelAngles(const engine::Transform& wheel, WheelVisualData& D) {
+    const engine::Quaternion& rotation = wheel.localRotation();
+    if (!D.hasWheelAngles || !SameBits(rotation, D.wheelRotation)) {
+        D.wheelRotation = rotation;
+        D.wheelAngles = rotation.eulerAngles();
+        D.hasWheelAngles = true;
+    }
+    return D.wheelAngles;
+}
 
 }  // namespace
 
@@ -243,7 +264,7 @@ void CarVisuals::DoWheelPosition(CarWheel* W, engine::Transform* T, float a, Whe
                                : wt.position() - up * (wheelGroundedBias + C->suspensionDistance * scaleY);
     position += transform()->right() * D.colliderOffset;
     T->SetPosition(position);
-    const Vector3 wheelAngles = wt.localEulerAngles();
+    const Vector3 wheelAngles = WheelAngles(wt, D);
     T->SetLocalEulerAngles({T->localEulerAngles().x, wheelAngles.y + a, wheelAngles.z});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ struct WheelVisualData {
     engine::Vector3 skidSmokePos;
     float skidSmokeIntensity = 0.0f;
     float skidValue = 0.0f;
+    // The wheel collider's local angles, kept while its local rotation stays the same to the bit.
+    engine::Quaternion wheelRotation;
+    engine::Vector3 wheelAngles;
+    bool hasWheelAngles = false;
 };
 
 // A kit car's wheel visuals and body contacts: places the wheel pivots on the ground, spins the wheel meshes,
