@@ -80,6 +80,9 @@ const Color kConcrete{0.62f, 0.6f, 0.56f, 1.0f};
 const Color kWall{0.7f, 0.32f, 0.22f, 1.0f};
 const Color kGrass{0.34f, 0.5f, 0.24f, 1.0f};
 const Color kCrate{0.75f, 0.55f, 0.3f, 1.0f};
+constexpr Vector3 kCrateSize{0.8f, 0.6f, 0.8f};
+// A crate placed a little above the floor settles without a landing.
+constexpr float kCrateClearance = 0.01f;
 
 GameObject* Place(GameObject* parent, const std::string& name, const Vector3& position,
                   const Quaternion& rotation = Quaternion::identity) {
@@ -172,6 +175,14 @@ void EquipCameras(GameObject& truck) {
     cams->DriverFreeView = look;
 }
 
+// Where the crate stands on the bed's floor: dropped from higher, its landing would dent the bed.
+Vector3 OnTheBed(GameObject& truck, const Vector3& at) {
+    const engine::Transform* bed = truck.transform()->Find(kit_paths::kCargoTrigger);
+    const auto* box = bed ? bed->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
+    if (!box) return at + Vector3{0, 2, -1};
+    return bed->TransformPoint({0, -box->size().y * 0.5f, 0}) + bed->up() * (kCrateSize.y * 0.5f + kCrateClearance);
+}
+
 std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbody>& payload) {
     std::vector<engine::Ref<game::CarControl>> cars;
     for (int i = 0; i < paths::kCarCount; ++i) {
@@ -182,11 +193,9 @@ std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbo
         EquipCameras(*truck);
         cars.emplace_back(truck->GetComponent<game::CarControl>());
         if (i != paths::kPayloadCar) continue;
-        const engine::Transform* bed = truck->transform()->Find(kit_paths::kCargoTrigger);
-        const Vector3 on = bed ? bed->position() + Vector3{0, 0.4f, 0} : at + Vector3{0, 2, -1};
-        GameObject* crate = Place(nullptr, paths::kPayload, on);
-        AddMesh(*crate, engine::MeshBuilder::Box({0.8f, 0.6f, 0.8f}), {MakeMaterial("Demo crate", kCrate)});
-        crate->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 0.6f, 0.8f});
+        GameObject* crate = Place(nullptr, paths::kPayload, OnTheBed(*truck, at));
+        AddMesh(*crate, engine::MeshBuilder::Box(kCrateSize), {MakeMaterial("Demo crate", kCrate)});
+        crate->AddComponent<engine::BoxCollider>()->SetSize(kCrateSize);
         payload = crate->AddComponent<engine::Rigidbody>();
         payload->SetMass(60.0f);
     }

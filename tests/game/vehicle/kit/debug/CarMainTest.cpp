@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/assets/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/vehicle/kit/CarCameras.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
@@ -261,6 +264,25 @@ TEST_F(CarMainTest, StartupCarPastTheEndSelectsTheLastAndASingleCarNeverSwitches
     runtime.Tap(KeyCode::PageUp);
     EXPECT_EQ(main->m_currentCar, 0);
     EXPECT_FLOAT_EQ(main->getSelectedCar()->brakeInput, 0.0f) << "parked once at start, then selected";
+}
+
+
+// The largest distance a body vertex of the car has moved from its rest place.
+float LargestDent(const game::CarControl& car) {
+    const auto* damage = car.GetComponent<game::CarDamage>();
+    float largest = 0.0f;
+    for (std::size_t m = 0; m < damage->DeformMeshes.size(); ++m) {
+        const auto& now = damage->DeformMeshes[m]->mesh()->vertices();
+        const auto& rest = damage->m_meshData[m].permaVerts;
+        for (std::size_t v = 0; v < now.size(); ++v) largest = std::max(largest, (now[v] - rest[v]).magnitude());
+    }
+    return largest;
+}
+
+TEST_F(CarMainTest, TrucksStandingInTheDemoAreNotDentedByTheirStartOrTheirLoad) {
+    LoadDemo();
+    runtime.StepSeconds(3.0f);
+    for (int i = 0; i < paths::kCarCount; ++i) EXPECT_FLOAT_EQ(LargestDent(Car(i)), 0.0f) << i;
 }
 
 }  // namespace
