@@ -84,9 +84,12 @@ void Mixer::Publish() {
         ear.inverseRotation = Quaternion::Inverse(listener->transform()->rotation());
     }
     std::vector<VoiceSnapshot> voices;
+    voices.reserve(sources_.size());
     for (const auto& ref : sources_) {
         AudioSource* s = ref.get();
         if (!s || s->paused_ || (listenerPaused_ && !s->ignoreListenerPause)) continue;
+        // A silent source publishes nothing; its position is not worth a transform update.
+        if (!s->playing_ && s->oneShots_.empty()) continue;
         float gain = s->mute ? 0.0f : s->volume_ * listenerVolume_;
         float pan = 0.0f;
         if (s->spatialBlend_ > 0.0f) {

@@ -1,5 +1,8 @@
 #include "game/vehicle/kit/CarVisuals.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,6 +48,24 @@ Vector3 PointVelocity(const engine::Rigidbody* body, const Vector3& point) {
 }
 
 float WheelScale(CarWheel& wheel) { return wheel.transform()->lossyScale().y; }
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+// The quaternion-to-angles conversion is the dearest step of placing a wheel, and the wheel's local
+// rotation rarely changes.
+const Vector3& WheelAngles(const engine::Transform& wheel, WheelVisualData& D) {
+    const engine::Quaternion& rotation = wheel.localRotation();
+    if (!D.hasWheelAngles || !SameBits(rotation, D.wheelRotation)) {
+        D.wheelRotation = rotation;
+        D.wheelAngles = rotation.eulerAngles();
+        D.hasWheelAngles = true;
+    }
+    return D.wheelAngles;
+}
 
 }  // namespace
 
@@ -162,8 +183,8 @@ void CarVisuals::DoWheelVisuals(CarWheel* W, engine::Transform* G, engine::Trans
         D.suspensionStress = hit.force - D.lastSuspensionForce;
         D.lastSuspensionForce = hit.force;
         const engine::Collider* other = hit.collider.get();
-        D.wheelVelocity = PointVelocity(body_.get(), hit.point) -
-                          PointVelocity(other ? other->attachedRigidbody() : nullptr, hit.point);
+        const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
+        D.wheelVelocity = PointVelocity(body_.get(), hit.point) - PointVelocity(otherBody, hit.point);
         const Vector3 lv = P ? P->InverseTransformDirection(D.wheelVelocity) : D.wheelVelocity;
         D.groundSpeed = {lv.x, 0.0f, lv.z};
 
@@ -183,7 +204,7 @@ void CarVisuals::DoWheelVisuals(CarWheel* W, engine::Transform* G, engine::Trans
         if (D.lastSkidmark != -1 && D.skidmarkTime < engine::Time::fixedDeltaTime()) {
             D.skidmarkTime += engine::Time::deltaTime();
         } else {
-            const bool hard = IsHardSurface(other), ground = IsStaticSurface(other);
+            const bool hard = IsHardSurface(other, otherBody), ground = IsStaticSurface(other, otherBody);
             const float dt = D.skidmarkTime != 0.0f ? D.skidmarkTime : engine::Time::deltaTime();
             D.skidmarkTime = 0.0f;
             const float forwardRatio = Mathf::Abs(W->getForwardSlipRatio());
@@ -243,18 +264,18 @@ void CarVisuals::DoWheelPosition(CarWheel* W, engine::Transform* T, float a, Whe
                                : wt.position() - up * (wheelGroundedBias + C->suspensionDistance * scaleY);
     position += transform()->right() * D.colliderOffset;
     T->SetPosition(position);
-    const Vector3 wheelAngles = wt.localEulerAngles();
+    const Vector3 wheelAngles = WheelAngles(wt, D);
     T->SetLocalEulerAngles({T->localEulerAngles().x, wheelAngles.y + a, wheelAngles.z});
 }
 
-bool CarVisuals::IsStaticSurface(const engine::Collider* collider) {
-    return collider && !collider->attachedRigidbody();
+bool CarVisuals::IsStaticSurface(const engine::Collider* collider, const engine::Rigidbody* attached) {
+    return collider && !attached;
 }
 
-bool CarVisuals::IsHardSurface(const engine::Collider* collider) {
+bool CarVisuals::IsHardSurface(const engine::Collider* collider, const engine::Rigidbody* attached) {
     if (!collider) return true;
-    const bool softKind = dynamic_cast<const engine::TerrainCollider*>(collider) || collider->sharedMaterial();
-    return !(softKind && !collider->attachedRigidbody());
+    const bool softKind = collider->sharedMaterial() || dynamic_cast<const engine::TerrainCollider*>(collider);
+    return !(softKind && !attached);
 }
 
 float CarVisuals::RpmToMs(float rpm, float radius) { return Mathf::PI * radius * rpm / 30.0f; }
@@ -301,10 +322,10 @@ void CarVisuals::ProcessContacts(const engine::Collision& collision, bool forceI
         if (!mine || mine->attachedRigidbody() != own) std::swap(mine, other);
         if (dynamic_cast<const engine::WheelCollider*>(mine) || dynamic_cast<const engine::WheelCollider*>(other))
             continue;
-        const Vector3 v = PointVelocity(own, contact.point) -
-                          PointVelocity(other ? other->attachedRigidbody() : nullptr, contact.point);
+        const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
+        const Vector3 v = PointVelocity(own, contact.point) - PointVelocity(otherBody, contact.point);
         const float d = Vector3::Dot(v, contact.normal);
-        const bool soft = other && !IsHardSurface(other);
+        const bool soft = other && !IsHardSurface(other, otherBody);
         if (d < -impactThreeshold ||
             (forceImpact && collision.relativeVelocity.sqrMagnitude() > impactMinSpeed * impactMinSpeed)) {
             ++impacts;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ struct WheelVisualData {
     engine::Vector3 skidSmokePos;
     float skidSmokeIntensity = 0.0f;
     float skidValue = 0.0f;
+    // The wheel collider's local angles, kept while its local rotation stays the same to the bit.
+    engine::Quaternion wheelRotation;
+    engine::Vector3 wheelAngles;
+    bool hasWheelAngles = false;
 };
 
 // A kit car's wheel visuals and body contacts: places the wheel pivots on the ground, spins the wheel meshes,
@@ -97,8 +102,9 @@ public:
     void ProcessImpacts();
     void ProcessDrags(const engine::Vector3& dragPosition, const engine::Vector3& dragVelocity, bool soft);
 
-    static bool IsHardSurface(const engine::Collider* collider);
-    static bool IsStaticSurface(const engine::Collider* collider);
+    // `attached` is the collider's attachedRigidbody(), looked up once by the caller.
+    static bool IsHardSurface(const engine::Collider* collider, const engine::Rigidbody* attached);
+    static bool IsStaticSurface(const engine::Collider* collider, const engine::Rigidbody* attached);
     static float RpmToMs(float rpm, float radius);
     static float MsToRpm(float ms, float radius);
     static float Lin2Log(float x);
