@@ -46,13 +46,17 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 // Whether the object's box, widened as Bullet widens it, differs from the one its broadphase proxy holds: a
 // coin spinning on its sphere moves no box, and the broadphase is spared the update.
-bool AabbMoved(const btCollisionObject& object) {
-    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy) return true;
+// A trigger's box in the broadphase, moved only when it changed; the box is computed once for the test and the move.
+void UpdateStandaloneAabb(btCollisionWorld& world, btCollisionObject& object) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
     btVector3 min, max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    return !(min - threshold == proxy->m_aabbMin && max + threshold == proxy->m_aabbMax);
+    min -= threshold;
+    max += threshold;
+    if (min == proxy->m_aabbMin && max == proxy->m_aabbMax) return;
+    world.getBroadphase()->setAabb(proxy, min, max, world.getDispatcher());
 }
 
 // A body's drag divides its velocity by (1 + drag·dt) every step; Bullet's damping d scales it by (1 − d)^dt.
@@ -506,7 +510,7 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& c) {
     else
         pose = PoseOf(*c.owner->transform());
     c.object->setWorldTransform(pose * c.shape->offset);
-    if (c.objectInWorld && AabbMoved(*c.object)) world().updateSingleAabb(c.object.get());
+    if (c.objectInWorld) UpdateStandaloneAabb(world(), *c.object);
 }
 
 void PhysicsWorld::Impl::RefreshStamps(BodyProxy& b) {

@@ -22,8 +22,9 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     const Transform* t = transform();
-    const float verticalScale = std::fabs(t->lossyScale().y);
-    const float travel = extension_ >= 0.0f ? extension_ : std::fmax(suspensionDistance, 0.0f) * verticalScale;
+    // The scale is read only before the first step has measured the extension.
+    const float travel =
+        extension_ >= 0.0f ? extension_ : std::fmax(suspensionDistance, 0.0f) * std::fabs(t->lossyScale().y);
     const Vector3 up = t->up();
     position = t->TransformPoint(center) - up * travel;
     const float steer = std::isfinite(steerAngle) ? steerAngle : 0.0f;
