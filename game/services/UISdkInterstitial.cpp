@@ -14,8 +14,14 @@
 
 namespace game {
 
+// Appended piece by piece: GCC 12 at -O3 misreads a one-letter prefix as an overlapping copy.
 std::string UISdkInterstitial::ReviewText(int reviews) {
-    return "(" + std::to_string(reviews / 1000) + "," + std::to_string(reviews % 1000) + ")";
+    std::string text = "(";
+    text += std::to_string(reviews / 1000);
+    text += ",";
+    text += std::to_string(reviews % 1000);
+    text += ")";
+    return text;
 }
 
 void UISdkInterstitial::Start() { _instance = this; }
