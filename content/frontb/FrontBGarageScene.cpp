@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/frontb/FrontBPaths.h"
+#include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -34,13 +35,13 @@ using engine::GameObject;
 using engine::Vector2;
 namespace w = content::widgets;
 
-const Color kBar{0.05f, 0.06f, 0.07f, 0.8f};
+constexpr Color kBar = style::kFrontBBar;
 const Color kBox{0.1f, 0.12f, 0.14f, 0.96f};
-const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const Color kGreen{0.2f, 0.62f, 0.25f, 1.0f};
+constexpr Color kDim = style::kDialogShade;
+constexpr Color kGreen = style::kPositive;
 const Color kBlue{0.18f, 0.45f, 0.78f, 1.0f};
-const Color kOrange{0.95f, 0.55f, 0.08f, 1.0f};
-const Color kGrey{0.3f, 0.32f, 0.35f, 1.0f};
+constexpr Color kOrange = style::kPrimary;
+constexpr Color kGrey = style::kFrontBGrey;
 const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 const Color kPurple{0.55f, 0.3f, 0.7f, 1.0f};
 

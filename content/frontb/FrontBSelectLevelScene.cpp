@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CrossPromotion.h"
+#include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
@@ -31,9 +32,9 @@ using engine::Vector2;
 namespace w = content::widgets;
 
 const Color kBackground{0.12f, 0.15f, 0.13f, 1.0f};
-const Color kBar{0.05f, 0.06f, 0.07f, 0.8f};
-const Color kGrey{0.3f, 0.32f, 0.35f, 1.0f};
-const Color kOpen{0.95f, 0.55f, 0.08f, 1.0f};
+constexpr Color kBar = style::kFrontBBar;
+constexpr Color kGrey = style::kFrontBGrey;
+constexpr Color kOpen = style::kPrimary;
 const Color kLocked{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr int kColumns = 5;
 constexpr Vector2 kButtonSize{130.0f, 130.0f};

@@ -44,6 +44,10 @@ inline constexpr engine::Color kDialogBox{0.12f, 0.12f, 0.16f, 0.95f};
 inline constexpr engine::Color kPlainButton{0.18f, 0.45f, 0.75f, 1.0f};
 inline constexpr int kPlainButtonSize = 28;
 
+// Front-end B's garage and level selection (their primary is kPrimary, their go button kPositive).
+inline constexpr engine::Color kFrontBBar{0.05f, 0.06f, 0.07f, 0.8f};
+inline constexpr engine::Color kFrontBGrey{0.3f, 0.32f, 0.35f, 1.0f};
+
 // A track's HUD and its pause, continue and finish menus.
 inline constexpr engine::Color kHudShade = kDialogShade;
 inline constexpr engine::Color kHudBox{0.12f, 0.14f, 0.12f, 0.95f};

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
 #include "content/trucks/TemplateParts.h"
-#include "engine/backend/sdl_gl/WindowApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -25,8 +21,7 @@
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/Skidmarks.h"
-#include "tests/support/engine/HeadlessFixture.h"
-#include "tests/support/engine/VirtualDisplay.h"
+#include "tests/e2e/window/KitShotsFixture.h"
 
 // Not a test of its own: with TRUCKS_KIT_SHOTS naming a folder, renders a kit truck dented by a wall it was
 // driven into at 15 m/s, with the skid marks of its braking behind it, as kit-damage.png (scripts/screenshots
@@ -38,24 +33,14 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-constexpr float kStep = 0.02f;
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
 constexpr int kTruck = 4;
 constexpr float kWallZ = 0.0f;
 
-class KitDamageScreenshotTest : public engine_test::HeadlessFixture {
+class KitDamageScreenshotTest : public KitShotsFixture {
 protected:
-    static void SetUpTestSuite() { display_ = engine_test::VirtualDisplay::Start(displayError_, kWidth + 40, kHeight + 40); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        const char* folder = std::getenv("TRUCKS_KIT_SHOTS");
-        if (!folder) GTEST_SKIP() << "set TRUCKS_KIT_SHOTS to a folder to render the kit damage screenshot";
-        ASSERT_TRUE(display_) << displayError_;
-        out_ = folder;
-        std::filesystem::create_directories(out_);
-        runtime.dt = kStep;
+        KitShotsFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         runtime.AddSetup([] { content::RegisterKitTrucks(); });
         runtime.RegisterScene("yard", [] { BuildYard(); });
         ASSERT_TRUE(runtime.LoadScene("yard"));
@@ -84,21 +69,6 @@ protected:
         eye->AddComponent<engine::Camera>()->fieldOfView = 45.0f;
     }
 
-    void Shoot(const std::string& name) {
-        engine::window::WindowOptions options;
-        options.fixedDt = kStep;
-        options.audio = false;
-        options.window.width = kWidth;
-        options.window.height = kHeight;
-        options.screenshotPath = (out_ / (name + ".png")).string();
-        engine::window::WindowApp app(runtime.runtime(), options);
-        std::string error;
-        ASSERT_TRUE(app.Open(error)) << error;
-        auto status = engine::window::WindowApp::Status::Running;
-        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i) status = app.Frame(kStep);
-        EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
-    }
-
     static float Forward(const game::CarControl& car) {
         return Vector3::Dot(car.GetComponent<engine::Rigidbody>()->velocity(), car.transform()->forward());
     }
@@ -116,10 +86,6 @@ protected:
             runtime.Step();
         }
     }
-
-    static inline std::unique_ptr<engine_test::VirtualDisplay> display_;
-    static inline std::string displayError_;
-    std::filesystem::path out_;
 };
 
 TEST_F(KitDamageScreenshotTest, ADentedTruckWithSkidMarks) {
