@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/support/RealtimeFactor.h"
 #include "content/FrontEndB.h"
 #include "content/frontb/FrontBLevels.h"
 #include "content/frontb/FrontBPaths.h"
@@ -42,29 +41,21 @@ void BM_FrontBLevelRun(benchmark::State& state) {
     runtime.AddSetup([] { content::RegisterFrontEndB(); });
     runtime.dt = kFrameDt;
     const content::frontb::BLevel& level = content::frontb::Levels()[kBenchLevel];
-    double simulated = 0.0;
-    double wall = 0.0;
+    bench::RealtimeFactor timer;
     for (auto _ : state) {
         state.PauseTiming();
         StartLevel(runtime, kBenchLevel);
         game_test::KitCarDriver driver(game_test::FrontBRoute(level), game_test::FrontBDriverSettings(),
                                        game_test::FrontBStops(level));
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        int frames = 0;
-        while (!HUDController::_instanceHUD->isShowCrash && frames++ < kMaxFrames) {
-            driver.Step();
-            runtime.Step();
-        }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += frames * kFrameDt;
+        const auto ended = [] { return HUDController::_instanceHUD->isShowCrash; };
+        timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
         state.PauseTiming();
         driver.Release();
         engine::Time::SetTimeScale(1.0f);
         state.ResumeTiming();
     }
-    state.counters["realtime_factor"] = simulated / wall;
-    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    timer.Report(state);
 }
 BENCHMARK(BM_FrontBLevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 

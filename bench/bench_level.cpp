@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/RealtimeFactor.h"
 #include "content/FrontEndA.h"
 #include "content/levels/LevelTable.h"
 #include "content/tracks/TrackScenes.h"
@@ -42,28 +43,20 @@ void BM_LevelRun(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     runtime.dt = kFrameDt;
-    double simulated = 0.0;
-    double wall = 0.0;
+    bench::RealtimeFactor timer;
     for (auto _ : state) {
         state.PauseTiming();
         LoadTrack(runtime, kBenchLevel);
         game_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        int frames = 0;
-        while (GameHandler::gameState != GameHandler::GameState::GAME_OVER && frames++ < kMaxFrames) {
-            driver.Step();
-            runtime.Step();
-        }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        simulated += frames * kFrameDt;
+        const auto ended = [] { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; };
+        timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
         state.PauseTiming();
         driver.Release();
         engine::Time::SetTimeScale(1.0f);
         state.ResumeTiming();
     }
-    state.counters["realtime_factor"] = simulated / wall;
-    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    timer.Report(state);
 }
 BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
