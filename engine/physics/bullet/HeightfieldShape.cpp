@@ -1,7 +1,11 @@
 #include "engine/physics/bullet/HeightfieldShape.h"
 
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace engine::detail {
 namespace {
@@ -12,6 +16,35 @@ constexpr float kCoverCells = 1.0f;
 constexpr float kRounding = 1e-3f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+bool Positive(const btVector3& v) {
+    return v.x() > 0.0f && v.y() > 0.0f && v.z() > 0.0f && Finite(v);
+}
+
+// The narrow phase of a convex shape against the field: its callback drops every triangle outside its box first.
+const btConvexTriangleCallback* NarrowPhase(const btTriangleCallback* callback) {
+    return typeid(*callback) == typeid(btConvexTriangleCallback)
+               ? static_cast<const btConvexTriangleCallback*>(callback)
+               : nullptr;
+}
+
+// The first of the cells [0, count) whose far edge reaches `min`, from a guess near it; edges rise with the index.
+template <class Edge>
+int FirstReaching(const Edge& edge, int guess, int count, float min) {
+    int i = guess;
+    while (i > 0 && !(edge(i) < min)) --i;
+    while (i < count && edge(i + 1) < min) ++i;
+    return i;
+}
+
+// One past the last of the cells [0, count) whose near edge is not beyond `max`.
+template <class Edge>
+int EndNotBeyond(const Edge& edge, int guess, int count, float max) {
+    int i = guess;
+    while (i > 0 && edge(i - 1) > max) --i;
+    while (i < count && !(edge(i) > max)) ++i;
+    return i;
+}
 
 std::size_t Slot(int row, int column, int perRow) {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(perRow) + static_cast<std::size_t>(column);
@@ -35,10 +68,27 @@ private:
     int x0_, x1_, z0_, z1_;
 };
 
+// Passes on only the triangles that meet a box.
+class BoxFilter : public btTriangleCallback {
+public:
+    BoxFilter(btTriangleCallback& next, const btVector3& min, const btVector3& max)
+        : next_(next), min_(min), max_(max) {}
+
+    void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+        if (TestTriangleAgainstAabb2(triangle, min_, max_)) next_.processTriangle(triangle, partId, triangleIndex);
+    }
+
+private:
+    btTriangleCallback& next_;
+    const btVector3& min_;
+    const btVector3& max_;
+};
+
 }  // namespace
 
 HeightfieldShape::HeightfieldShape(int resolution, const float* heights)
     : btHeightfieldTerrainShape(resolution, resolution, heights, 0.0f, 1.0f, 1, false),
+      heights_(heights),
       cells_(std::max(resolution - 1, 0)),
       blocks_((cells_ + kEdgeBlock - 1) / kEdgeBlock) {
     spans_.resize(Slot(cells_, 0, cells_));
@@ -91,7 +141,86 @@ void HeightfieldShape::processAllTriangles(btTriangleCallback* callback, const b
         WalkBlock(callback, block);
         return;
     }
+    if (const btConvexTriangleCallback* narrow = NarrowPhase(callback);
+        narrow && narrow->getAabbMin() == aabbMin && narrow->getAabbMax() == aabbMax) {
+        ProcessTrianglesInBox(callback, aabbMin, aabbMax);
+        return;
+    }
     if (MayTouch(aabbMin, aabbMax)) btHeightfieldTerrainShape::processAllTriangles(callback, aabbMin, aabbMax);
+}
+
+void HeightfieldShape::ProcessTrianglesInBox(btTriangleCallback* callback, const btVector3& aabbMin,
+                                             const btVector3& aabbMax) const {
+    if (const std::optional<Cells> cells = TouchingCells(aabbMin, aabbMax)) {
+        WalkTouching(*callback, *cells, aabbMin, aabbMax);
+        return;
+    }
+    BoxFilter filter(*callback, aabbMin, aabbMax);
+    btHeightfieldTerrainShape::processAllTriangles(&filter, aabbMin, aabbMax);
+}
+
+float HeightfieldShape::VertexX(int x) const {
+    return ((-m_width / btScalar(2.0)) + static_cast<btScalar>(x)) * m_localScaling.x();
+}
+
+float HeightfieldShape::VertexY(float height) const { return (height - m_localOrigin.y()) * m_localScaling.y(); }
+
+float HeightfieldShape::VertexZ(int z) const {
+    return ((-m_length / btScalar(2.0)) + static_cast<btScalar>(z)) * m_localScaling.z();
+}
+
+std::optional<HeightfieldShape::Cells> HeightfieldShape::TouchingCells(const btVector3& aabbMin,
+                                                                       const btVector3& aabbMax) const {
+    // Bullet's walk covers a cell more than the box on each side, so every cell the box reaches is in it.
+    if (cells_ < 1 || m_upAxis != 1 || m_flipQuadEdges || m_useDiamondSubdivision || m_useZigzagSubdivision ||
+        m_flipTriangleWinding || !Finite(aabbMin) || !Finite(aabbMax) || !Positive(m_localScaling))
+        return std::nullopt;
+    const float half = static_cast<float>(cells_) * 0.5f;
+    const float last = static_cast<float>(cells_);
+    const auto guess = [&](float v, float s) {
+        return static_cast<int>(std::clamp(std::floor(v / s + half), 0.0f, last));
+    };
+    const auto x = [this](int i) { return VertexX(i); };
+    const auto z = [this](int i) { return VertexZ(i); };
+    const float sx = m_localScaling.x(), sz = m_localScaling.z();
+    return Cells{FirstReaching(x, guess(aabbMin.x(), sx), cells_, aabbMin.x()),
+                 EndNotBeyond(x, guess(aabbMax.x(), sx), cells_, aabbMax.x()),
+                 FirstReaching(z, guess(aabbMin.z(), sz), cells_, aabbMin.z()),
+                 EndNotBeyond(z, guess(aabbMax.z(), sz), cells_, aabbMax.z())};
+}
+
+// Bullet's order and vertices: cell by cell, row by row; in a cell the triangle (x, z) (x, z+1) (x+1, z), then
+// (x+1, z) (x, z+1) (x+1, z+1). A cell's triangles span it whole in x and z, so only their heights are tested.
+void HeightfieldShape::WalkTouching(btTriangleCallback& callback, const Cells& cells, const btVector3& aabbMin,
+                                    const btVector3& aabbMax) const {
+    const int perRow = cells_ + 1;
+    const auto outside = [&](float a, float b, float c) {
+        return btMin(btMin(a, b), c) > aabbMax.y() || btMax(btMax(a, b), c) < aabbMin.y();
+    };
+    btVector3 t[3];
+    for (int j = cells.z0; j < cells.z1; ++j) {
+        const float z0 = VertexZ(j), z1 = VertexZ(j + 1);
+        for (int x = cells.x0; x < cells.x1; ++x) {
+            const Span& span = spans_[Slot(j, x, cells_)];
+            if (VertexY(span.low) > aabbMax.y() || VertexY(span.high) < aabbMin.y()) continue;
+            const float* row = heights_ + Slot(j, x, perRow);
+            const float y00 = VertexY(row[0]), y10 = VertexY(row[1]);
+            const float y01 = VertexY(row[perRow]), y11 = VertexY(row[perRow + 1]);
+            const float x0 = VertexX(x), x1 = VertexX(x + 1);
+            if (!outside(y00, y01, y10)) {
+                t[0].setValue(x0, y00, z0);
+                t[1].setValue(x0, y01, z1);
+                t[2].setValue(x1, y10, z0);
+                callback.processTriangle(t, 2 * x, j);
+            }
+            if (!outside(y10, y01, y11)) {
+                t[0].setValue(x1, y10, z0);
+                t[1].setValue(x0, y01, z1);
+                t[2].setValue(x1, y11, z1);
+                callback.processTriangle(t, 2 * x + 1, j);
+            }
+        }
+    }
 }
 
 void HeightfieldShape::WalkBlock(btTriangleCallback* callback, const Cells& block) const {

@@ -11,6 +11,8 @@ namespace engine::detail {
 // simulation as it was:
 // - it first looks whether any cell under a box reaches the box's height range, so a body riding above the
 //   ground costs no walk over the triangles around it;
+// - for the narrow phase of a convex shape it hands out only the triangles that the narrow phase's own box test
+//   keeps, in the same order and bit for bit the same, without making the rest;
 // - its internal-edge table, which takes far longer to build whole than the rest of a track, is filled a block
 //   of cells at a time when a contact first touches the block. An entry is the one a whole build would make.
 class HeightfieldShape : public btHeightfieldTerrainShape {
@@ -26,6 +28,8 @@ public:
 
     // False only when no triangle of the cells Bullet walks for the box overlaps the box's height range.
     bool MayTouch(const btVector3& aabbMin, const btVector3& aabbMax) const;
+    // Bullet's walk less every triangle outside the box: the triangles the narrow phase of a convex shape keeps.
+    void ProcessTrianglesInBox(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const;
     // Makes sure the edge table holds the entry of the triangle Bullet names by that part and index.
     void PrepareEdges(int partId, int triangleIndex) const;
 
@@ -39,7 +43,16 @@ private:
     };
 
     void WalkBlock(btTriangleCallback* callback, const Cells& block) const;
+    // The cells whose triangles can meet the box in x and z; empty when the walk must be left to Bullet.
+    std::optional<Cells> TouchingCells(const btVector3& aabbMin, const btVector3& aabbMax) const;
+    void WalkTouching(btTriangleCallback& callback, const Cells& cells, const btVector3& aabbMin,
+                      const btVector3& aabbMax) const;
+    // A grid vertex as Bullet's getVertex makes it.
+    float VertexX(int x) const;
+    float VertexY(float height) const;
+    float VertexZ(int z) const;
 
+    const float* heights_;
     int cells_;
     std::vector<Span> spans_;  // each cell's lowest and highest sample, row by row
     int blocks_;               // blocks a side

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -109,6 +111,55 @@ TEST_F(HeightfieldShapeTest, SeesTheSpanOfEveryCellItMightWalk) {
                         ASSERT_TRUE(Walk(plain, min, max).empty()) << x << " " << y << " " << z;
                     }
                 }
+}
+
+std::vector<Triangle> InBox(const std::vector<Triangle>& walked, const btVector3& min, const btVector3& max) {
+    std::vector<Triangle> kept;
+    for (const Triangle& t : walked) {
+        const btVector3 corners[3] = {t.a, t.b, t.c};
+        if (TestTriangleAgainstAabb2(corners, min, max)) kept.push_back(t);
+    }
+    return kept;
+}
+
+TEST_F(HeightfieldShapeTest, HandsTheNarrowPhaseExactlyTheTrianglesOfBulletsWalkThatMeetItsBox) {
+    // Boxes of several sizes over the whole field and beside it, a quarter cell apart, so their sides fall on
+    // cell edges and grid lines too.
+    constexpr float kQuarterCell = 0.625f;
+    const btVector3 sizes[] = {{0.3f, 0.2f, 0.4f}, {2.5f, 1.5f, 5.0f}, {4.1f, 13.0f, 1.7f}};
+    int kept = 0;
+    for (const btVector3& size : sizes)
+        for (float y = -7.0f; y <= 6.5f; y += 1.5f)
+            for (float x = -23.75f; x <= 22.5f; x += kQuarterCell)
+                for (float z = -23.75f; z <= 22.5f; z += 3 * kQuarterCell) {
+                    const btVector3 min(x, y, z), max = min + size;
+                    Collect collect;
+                    fast.ProcessTrianglesInBox(&collect, min, max);
+                    const std::vector<Triangle> expected = InBox(Walk(plain, min, max), min, max);
+                    ASSERT_TRUE(collect.found == expected) << x << " " << y << " " << z;
+                    kept += static_cast<int>(expected.size());
+                }
+    EXPECT_GT(kept, 0);
+    // Boxes whose top or bottom is exactly a triangle's lowest or highest corner: that triangle still meets them.
+    for (const Triangle& t : Walk(plain, {-30, -10, -30}, {30, 10, 30})) {
+        const btVector3 centre = (t.a + t.b + t.c) / 3.0f;
+        const float low = std::min({t.a.y(), t.b.y(), t.c.y()}), high = std::max({t.a.y(), t.b.y(), t.c.y()});
+        const btVector3 boxes[][2] = {{{centre.x() - 1, low - 2, centre.z() - 1}, {centre.x() + 1, low, centre.z() + 1}},
+                                      {{centre.x() - 1, high, centre.z() - 1}, {centre.x() + 1, high + 2, centre.z() + 1}}};
+        for (const auto& [min, max] : boxes) {
+            Collect collect;
+            fast.ProcessTrianglesInBox(&collect, min, max);
+            const std::vector<Triangle> expected = InBox(Walk(plain, min, max), min, max);
+            ASSERT_FALSE(expected.empty());
+            ASSERT_TRUE(collect.found == expected) << centre.x() << " " << centre.z();
+        }
+    }
+    // A box it cannot place goes through Bullet's walk, still only with the triangles in it.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const btVector3 wide(-30, -10, -30), odd(nan, 10, 30);
+    Collect collect;
+    fast.ProcessTrianglesInBox(&collect, wide, odd);
+    EXPECT_TRUE(collect.found == InBox(Walk(plain, wide, odd), wide, odd));
 }
 
 // Bit for bit, as the simulation depends on it.
