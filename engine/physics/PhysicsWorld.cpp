@@ -97,6 +97,7 @@ struct PhysicsWorld::Impl {
     void ResolveAttachments();
     void Attach(ColliderProxy& c, BodyProxy* body);
     void CheckCollider(ColliderProxy& c);
+    void ColliderMoved(ColliderProxy& c, const Transform& t, std::uint64_t stamp);
     void RebuildBody(BodyProxy& b);
     void MoveCenterOfMass(BodyProxy& b, const Vector3& from);
     btVector3 LocalInertia(const BodyProxy& b) const;
@@ -162,6 +163,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(*this, collider);
+    proxy->wheel = collider.isWheel();
     proxy->slot = impl_->colliders.size();
     impl_->colliders.push_back(proxy.get());
     collider.proxy_ = std::move(proxy);
@@ -236,7 +238,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& c, BodyProxy* body) {
         std::erase(old->solids, &c);
         std::erase(old->triggers, &c);
         std::erase(old->attached, &c);
-        if (c.owner->isWheel()) std::erase(old->wheels, static_cast<WheelCollider*>(c.owner));
+        if (c.wheel) std::erase(old->wheels, static_cast<WheelCollider*>(c.owner));
         old->needsRebuild = true;
     }
     c.body = body;
@@ -257,14 +259,19 @@ void PhysicsWorld::Impl::ResolveAttachments() {
     attachmentsDirty = false;
 }
 
+// Called for every collider on every step: only a collider whose source or pose changed costs more than that.
 void PhysicsWorld::Impl::CheckCollider(ColliderProxy& c) {
     if (c.owner->sourceVersion() != c.version) {
         c.needsRebuild = true;
         if (c.body) c.body->needsRebuild = true;
+        structureDirty = true;
     }
     const Transform& t = *c.owner->transform();
     const std::uint64_t stamp = t.changeStamp();
-    if (stamp == c.stamp) return;
+    if (stamp != c.stamp) ColliderMoved(c, t, stamp);
+}
+
+void PhysicsWorld::Impl::ColliderMoved(ColliderProxy& c, const Transform& t, std::uint64_t stamp) {
     c.stamp = stamp;
     Rigidbody* rigidbody = c.owner->attachedRigidbody();
     if ((rigidbody ? rigidbody->proxy_.get() : nullptr) != c.body) {
@@ -274,29 +281,34 @@ void PhysicsWorld::Impl::CheckCollider(ColliderProxy& c) {
     if (!(t.lossyScale() == c.scale)) {
         c.needsRebuild = true;
         if (c.body) c.body->needsRebuild = true;
+        structureDirty = true;
         return;
     }
     if (c.body) {
-        if (!c.owner->isWheel() && !SamePose(RelativePose(*c.body->owner->transform(), t), c.localToBody))
+        if (!c.wheel && !SamePose(RelativePose(*c.body->owner->transform(), t), c.localToBody)) {
             c.body->needsRebuild = true;
+            structureDirty = true;
+        }
         return;
     }
     PlaceStandalone(c);
 }
 
+// Every change that asks for a rebuild marks the structure dirty, so a step without one skips the rebuild passes.
 void PhysicsWorld::Impl::Sync() {
     if (layersDirty) Readd();
     if (attachmentsDirty) ResolveAttachments();
     for (ColliderProxy* c : colliders) {
         CheckCollider(*c);
-        if (!c->body && c->owner->isWheel())
+        if (!c->body && c->wheel)
             static_cast<WheelCollider*>(c->owner)->WarnOnce(WheelCollider::kNoBody,
                                                             "it needs a rigid body on its object or a parent");
     }
+    if (!structureDirty) return;
     for (BodyProxy* b : bodies)
         if (b->needsRebuild) RebuildBody(*b);
     for (ColliderProxy* c : colliders)
-        if (c->needsRebuild && !c->body && !c->owner->isWheel()) RebuildStandalone(*c);
+        if (c->needsRebuild && !c->body && !c->wheel) RebuildStandalone(*c);
     structureDirty = false;
 }
 
@@ -343,7 +355,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     std::sort(b.attached.begin(), b.attached.end(),
               [](const ColliderProxy* x, const ColliderProxy* y) { return x->slot < y->slot; });
     for (ColliderProxy* c : b.attached) {
-        if (c->owner->isWheel()) b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
+        if (c->wheel) b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
         else if (c->owner->isTrigger()) b.triggers.push_back(c);
         else b.solids.push_back(c);
     }

@@ -39,6 +39,7 @@ struct ColliderProxy {
     std::uint64_t version = 0;
     Vector3 scale = Vector3::one;
     bool needsRebuild = true;
+    bool wheel = false;  // a wheel collider: a query, never a Bullet object
     std::size_t slot = 0;
 };
 
