@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/BoxTerrainAlgorithm.h"
 #include "engine/physics/bullet/DynamicsWorld.h"
 #include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ProxyLookup.h"
@@ -38,7 +39,7 @@ const PhysicMaterial& MaterialOf(const btCollisionObjectWrapper* wrap, int partI
 
 // A terrain fills its edge table where contacts reach it.
 void PrepareEdges(const btCollisionObjectWrapper* wrap, int partId, int index) {
-    if (const auto* field = dynamic_cast<const HeightfieldShape*>(wrap->getCollisionObject()->getCollisionShape()))
+    if (const auto* field = HeightfieldShape::Of(wrap->getCollisionObject()->getCollisionShape()))
         field->PrepareEdges(partId, index);
 }
 
@@ -72,7 +73,7 @@ bool HasContacts(btCollisionAlgorithm* algorithm) {
 
 // True when `field`'s object cannot find a triangle near the other's box: its narrow phase would add nothing.
 bool ClearOf(const btCollisionObject* field, const btBroadphaseProxy* other) {
-    const auto* shape = dynamic_cast<const HeightfieldShape*>(field->getCollisionShape());
+    const auto* shape = HeightfieldShape::Of(field->getCollisionShape());
     if (!shape) return false;
     btVector3 min, max;
     btTransformAabb(other->m_aabbMin, other->m_aabbMax, shape->getMargin() + kTerrainQueryPad,
@@ -125,6 +126,7 @@ BulletWorld::BulletWorld()
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gContactAddedCallback = &ContactAdded;
     dispatcher_->setNearCallback(&NearCallback);
+    BoxTerrainAlgorithm::Register(*dispatcher_);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
+
+#include "engine/physics/bullet/BoxTerrainAlgorithm.h"
 
 namespace engine::detail {
 namespace {
@@ -143,16 +144,24 @@ void HeightfieldShape::processAllTriangles(btTriangleCallback* callback, const b
     }
     if (const btConvexTriangleCallback* narrow = NarrowPhase(callback);
         narrow && narrow->getAabbMin() == aabbMin && narrow->getAabbMax() == aabbMax) {
-        ProcessTrianglesInBox(callback, aabbMin, aabbMax);
+        if (!boxContact_) {
+            ProcessTrianglesInBox(callback, aabbMin, aabbMax);
+            return;
+        }
+        // The early test's threshold: the manifold's breaking distance and the narrow phase's reach.
+        const BoxBesideTriangles box(*boxContact_->box, *boxContact_->boxPose, *boxContact_->terrainPose,
+                                     boxContact_->closestPointDistance +
+                                         narrow->m_manifoldPtr->getContactBreakingThreshold());
+        ProcessTrianglesInBox(callback, aabbMin, aabbMax, &box);
         return;
     }
     if (MayTouch(aabbMin, aabbMax)) btHeightfieldTerrainShape::processAllTriangles(callback, aabbMin, aabbMax);
 }
 
 void HeightfieldShape::ProcessTrianglesInBox(btTriangleCallback* callback, const btVector3& aabbMin,
-                                             const btVector3& aabbMax) const {
+                                             const btVector3& aabbMax, const BoxBesideTriangles* box) const {
     if (const std::optional<Cells> cells = TouchingCells(aabbMin, aabbMax)) {
-        WalkTouching(*callback, *cells, aabbMin, aabbMax);
+        WalkTouching(*callback, *cells, aabbMin, aabbMax, box);
         return;
     }
     BoxFilter filter(*callback, aabbMin, aabbMax);
@@ -192,12 +201,15 @@ std::optional<HeightfieldShape::Cells> HeightfieldShape::TouchingCells(const btV
 // Bullet's order and vertices: cell by cell, row by row; in a cell the triangle (x, z) (x, z+1) (x+1, z), then
 // (x+1, z) (x, z+1) (x+1, z+1). A cell's triangles span it whole in x and z, so only their heights are tested.
 void HeightfieldShape::WalkTouching(btTriangleCallback& callback, const Cells& cells, const btVector3& aabbMin,
-                                    const btVector3& aabbMax) const {
+                                    const btVector3& aabbMax, const BoxBesideTriangles* box) const {
     const int perRow = cells_ + 1;
+    btVector3 t[3];
     const auto outside = [&](float a, float b, float c) {
         return btMin(btMin(a, b), c) > aabbMax.y() || btMax(btMax(a, b), c) < aabbMin.y();
     };
-    btVector3 t[3];
+    const auto pass = [&](int part, int row) {
+        if (!box || !box->Separated(t)) callback.processTriangle(t, part, row);
+    };
     for (int j = cells.z0; j < cells.z1; ++j) {
         const float z0 = VertexZ(j), z1 = VertexZ(j + 1);
         for (int x = cells.x0; x < cells.x1; ++x) {
@@ -211,13 +223,13 @@ void HeightfieldShape::WalkTouching(btTriangleCallback& callback, const Cells& c
                 t[0].setValue(x0, y00, z0);
                 t[1].setValue(x0, y01, z1);
                 t[2].setValue(x1, y10, z0);
-                callback.processTriangle(t, 2 * x, j);
+                pass(2 * x, j);
             }
             if (!outside(y10, y01, y11)) {
                 t[0].setValue(x1, y10, z0);
                 t[1].setValue(x0, y01, z1);
                 t[2].setValue(x1, y11, z1);
-                callback.processTriangle(t, 2 * x + 1, j);
+                pass(2 * x + 1, j);
             }
         }
     }

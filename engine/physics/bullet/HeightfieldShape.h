@@ -1,8 +1,10 @@
 #pragma once
 // Only for the physics module's sources and tests.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace engine::detail {
@@ -12,24 +14,46 @@ namespace engine::detail {
 // - it first looks whether any cell under a box reaches the box's height range, so a body riding above the
 //   ground costs no walk over the triangles around it;
 // - for the narrow phase of a convex shape it hands out only the triangles that the narrow phase's own box test
-//   keeps, in the same order and bit for bit the same, without making the rest;
+//   keeps, in the same order and bit for bit the same, without making the rest; for a box, it also leaves out
+//   the triangles the narrow phase's next test is sure to drop (see BoxBesideTriangles);
 // - its internal-edge table, which takes far longer to build whole than the rest of a track, is filled a block
 //   of cells at a time when a contact first touches the block. An entry is the one a whole build would make.
-class HeightfieldShape : public btHeightfieldTerrainShape {
+class BoxBesideTriangles;
+
+class HeightfieldShape final : public btHeightfieldTerrainShape {
 public:
+    // A box whose narrow phase against the shape is running.
+    struct BoxContact {
+        const btBoxShape* box;
+        const btTransform* boxPose;
+        const btTransform* terrainPose;
+        float closestPointDistance;  // the narrow phase's reach beyond touching
+    };
+
     // Cells a side of the blocks the edge table is filled by.
     static constexpr int kEdgeBlock = 8;
 
     // `heights` (resolution² samples, row by row) must outlive the shape.
     HeightfieldShape(int resolution, const float* heights);
 
+    // The shape as one of these, or null; cheaper than a dynamic_cast on every pair and contact.
+    static const HeightfieldShape* Of(const btCollisionShape* shape) {
+        return shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE && typeid(*shape) == typeid(HeightfieldShape)
+                   ? static_cast<const HeightfieldShape*>(shape)
+                   : nullptr;
+    }
+
     void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
                              const btVector3& aabbMax) const override;
 
     // False only when no triangle of the cells Bullet walks for the box overlaps the box's height range.
     bool MayTouch(const btVector3& aabbMin, const btVector3& aabbMax) const;
-    // Bullet's walk less every triangle outside the box: the triangles the narrow phase of a convex shape keeps.
-    void ProcessTrianglesInBox(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax) const;
+    // Bullet's walk less every triangle outside the box, and less those beside `box` when one is given: the
+    // triangles the narrow phase of a convex shape keeps.
+    void ProcessTrianglesInBox(btTriangleCallback* callback, const btVector3& aabbMin, const btVector3& aabbMax,
+                               const BoxBesideTriangles* box = nullptr) const;
+    // Set by the box's narrow phase while it runs; null otherwise.
+    void SetBoxContact(const BoxContact* contact) const { boxContact_ = contact; }
     // Makes sure the edge table holds the entry of the triangle Bullet names by that part and index.
     void PrepareEdges(int partId, int triangleIndex) const;
 
@@ -46,7 +70,7 @@ private:
     // The cells whose triangles can meet the box in x and z; empty when the walk must be left to Bullet.
     std::optional<Cells> TouchingCells(const btVector3& aabbMin, const btVector3& aabbMax) const;
     void WalkTouching(btTriangleCallback& callback, const Cells& cells, const btVector3& aabbMin,
-                      const btVector3& aabbMax) const;
+                      const btVector3& aabbMax, const BoxBesideTriangles* box) const;
     // A grid vertex as Bullet's getVertex makes it.
     float VertexX(int x) const;
     float VertexY(float height) const;
@@ -60,6 +84,7 @@ private:
     mutable btTriangleInfoMap edges_;
     mutable std::vector<bool> blockBuilt_;
     mutable std::optional<Cells> pendingBlock_;  // the block the running edge build walks
+    mutable const BoxContact* boxContact_ = nullptr;
 };
 
 }  // namespace engine::detail
