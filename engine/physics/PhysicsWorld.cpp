@@ -96,7 +96,7 @@ struct PhysicsWorld::Impl {
     void Sync();
     void ResolveAttachments();
     void Attach(ColliderProxy& c, BodyProxy* body);
-    void CheckCollider(ColliderProxy& c);
+    void SourceChanged(ColliderProxy& c);
     void ColliderMoved(ColliderProxy& c, const Transform& t, std::uint64_t stamp);
     void RebuildBody(BodyProxy& b);
     void MoveCenterOfMass(BodyProxy& b, const Vector3& from);
@@ -259,16 +259,10 @@ void PhysicsWorld::Impl::ResolveAttachments() {
     attachmentsDirty = false;
 }
 
-// Called for every collider on every step: only a collider whose source or pose changed costs more than that.
-void PhysicsWorld::Impl::CheckCollider(ColliderProxy& c) {
-    if (c.owner->sourceVersion() != c.version) {
-        c.needsRebuild = true;
-        if (c.body) c.body->needsRebuild = true;
-        structureDirty = true;
-    }
-    const Transform& t = *c.owner->transform();
-    const std::uint64_t stamp = t.changeStamp();
-    if (stamp != c.stamp) ColliderMoved(c, t, stamp);
+void PhysicsWorld::Impl::SourceChanged(ColliderProxy& c) {
+    c.needsRebuild = true;
+    if (c.body) c.body->needsRebuild = true;
+    structureDirty = true;
 }
 
 void PhysicsWorld::Impl::ColliderMoved(ColliderProxy& c, const Transform& t, std::uint64_t stamp) {
@@ -298,8 +292,11 @@ void PhysicsWorld::Impl::ColliderMoved(ColliderProxy& c, const Transform& t, std
 void PhysicsWorld::Impl::Sync() {
     if (layersDirty) Readd();
     if (attachmentsDirty) ResolveAttachments();
+    // Every collider on every step: only one whose source or pose changed costs more than two comparisons.
     for (ColliderProxy* c : colliders) {
-        CheckCollider(*c);
+        if (c->owner->sourceVersion() != c->version) SourceChanged(*c);
+        const Transform& t = *c->owner->transform();
+        if (const std::uint64_t stamp = t.changeStamp(); stamp != c->stamp) ColliderMoved(*c, t, stamp);
         if (!c->body && c->wheel)
             static_cast<WheelCollider*>(c->owner)->WarnOnce(WheelCollider::kNoBody,
                                                             "it needs a rigid body on its object or a parent");
