@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookOrder.h"
@@ -114,6 +115,7 @@ struct PhysicsWorld::Impl {
     void WriteBack();
     void RefreshStamps(BodyProxy& b);
     btTransform BodyFrame(const BodyProxy& b) const;
+    const btTransform& FrameInverse(BodyProxy& b) const;
     RaycastHit MakeHit(const detail::RayContact& contact, float length) const;
 };
 
@@ -336,6 +338,17 @@ btTransform PhysicsWorld::Impl::BodyFrame(const BodyProxy& b) const {
     return btTransform(btQuaternion::getIdentity(), detail::ToBt(b.owner->centerOfMass_));
 }
 
+// Made again only when the centre of mass changes, bit for bit, so the poses come out exactly as before.
+const btTransform& PhysicsWorld::Impl::FrameInverse(BodyProxy& b) const {
+    const Vector3& center = b.owner->centerOfMass_;
+    if (!b.frameInverseKnown || std::memcmp(&center, &b.frameCenter, sizeof center) != 0) {
+        b.frameInverse = BodyFrame(b).inverse();
+        b.frameCenter = center;
+        b.frameInverseKnown = true;
+    }
+    return b.frameInverse;
+}
+
 void PhysicsWorld::Impl::RemoveFromWorld(BodyProxy& b) {
     if (!b.inWorld) return;
     world().removeRigidBody(b.body.get());
@@ -515,7 +528,7 @@ void PhysicsWorld::Impl::PlaceStandalone(ColliderProxy& c) {
     if (!c.object) return;
     btTransform pose;
     if (c.body && c.body->body)
-        pose = c.body->body->getWorldTransform() * BodyFrame(*c.body).inverse() * c.localToBody;
+        pose = c.body->body->getWorldTransform() * FrameInverse(*c.body) * c.localToBody;
     else
         pose = PoseOf(*c.owner->transform());
     c.object->setWorldTransform(pose * c.shape->offset);
@@ -592,7 +605,7 @@ void PhysicsWorld::Impl::WriteBack() {
         const btVector3 angular = body.getAngularVelocity();
         const float limit = owner.maxAngularVelocity_;
         if (angular.length2() > limit * limit) body.setAngularVelocity(angular * (limit / angular.length()));
-        const btTransform pose = body.getWorldTransform() * BodyFrame(*b).inverse();
+        const btTransform pose = body.getWorldTransform() * FrameInverse(*b);
         t.SetPositionAndRotation(detail::FromBt(pose.getOrigin()), detail::FromBt(pose.getRotation()));
         RefreshStamps(*b);
     }

@@ -38,6 +38,10 @@ struct BodyProxy {
     bool needsRebuild = true;
     Vector3 velocityBeforeStep = Vector3::zero;
     std::size_t slot = 0;
+    // The inverse of the body's frame about its centre of mass, and the centre it was made for.
+    btTransform frameInverse = btTransform::getIdentity();
+    Vector3 frameCenter = Vector3::zero;
+    bool frameInverseKnown = false;
 };
 
 }  // namespace engine::detail
