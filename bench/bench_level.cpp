@@ -18,7 +18,8 @@
 
 // A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
 // track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter
-// "realtime_factor" is simulated game time over wall time. The track's first frame (the terrain collider with
+// "realtime_factor" is simulated game time over wall time, "frame_us" the mean wall time of a frame; run on the
+// first level (track 1) and on the last. The track's first frame (the terrain collider with
 // its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
 
 namespace {
@@ -30,6 +31,7 @@ constexpr float kFrameDt = 0.02f;
 constexpr int kMaxFrames = 20000;
 // The last level: the longest route on the hilliest track.
 constexpr int kBenchLevel = content::kLevelCount - 1;
+constexpr int kFirstLevel = 0;
 
 void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     Globals::Reset();
@@ -40,14 +42,15 @@ void LoadTrack(engine_test::TestRuntime& runtime, int index) {
 }
 
 void BM_LevelRun(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     engine_test::TestRuntime runtime;
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     runtime.dt = kFrameDt;
     bench::RealtimeFactor timer;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadTrack(runtime, kBenchLevel);
-        game_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
+        LoadTrack(runtime, level);
+        game_test::TruckDriver driver(content::Levels()[level].Waypoints());
         state.ResumeTiming();
         const auto ended = [] { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; };
         timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
@@ -58,7 +61,7 @@ void BM_LevelRun(benchmark::State& state) {
     }
     timer.Report(state);
 }
-BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelRun)->Arg(kBenchLevel)->Arg(kFirstLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LevelLoad(benchmark::State& state) {
     engine_test::TestRuntime runtime;
