@@ -41,6 +41,8 @@ const Color kBlue{0, 0, 1, 1};
 const Color kMagenta{1, 0, 1, 1};
 const Color kWhite{1, 1, 1, 1};
 constexpr float kGraphAlpha = 0.5f;
+// The text's size: its seventeen lines fit the panel's label.
+constexpr int kTextSize = 12;
 constexpr float kForceLineScale = 1.0f / 10000.0f;
 constexpr float kComHalfLength = 0.05f;
 constexpr int kStabPixelsWd = 96, kStabPixelsHt = 64, kSpringPixelsWd = 32, kBarPixels = 16;
@@ -58,6 +60,7 @@ CarTelemetry::~CarTelemetry() = default;
 
 void CarTelemetry::InitC() {
     m_Style = engine::GuiStyle();
+    m_Style.fontSize = kTextSize;
     SizeX = 160;
     SizeY = 64;
     SavedForwardCurve = SavedSidewaysCurve = CarFrictionCurve{};
