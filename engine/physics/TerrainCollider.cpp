@@ -45,7 +45,7 @@ std::unique_ptr<detail::ShapeHolder> TerrainCollider::BuildShape(const Vector3& 
     holder->terrain = SamplesOf(data_, scaling);
     // Heights stay 0..1 and the scaling stretches them, so the re-centred middle is always half the height.
     const detail::TerrainSamples& samples = *holder->terrain;
-    auto field = std::make_unique<detail::HeightfieldShape>(resolution, samples.heights.data());
+    auto field = std::make_unique<detail::HeightfieldShape>(resolution, samples.heights.data(), samples.edges);
     field->setLocalScaling(scaling);
     holder->offset.setOrigin(detail::ToBt(size * 0.5f));
     holder->shape = std::move(field);

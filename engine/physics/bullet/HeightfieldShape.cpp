@@ -87,11 +87,12 @@ private:
 
 }  // namespace
 
-HeightfieldShape::HeightfieldShape(int resolution, const float* heights)
+HeightfieldShape::HeightfieldShape(int resolution, const float* heights, std::shared_ptr<TerrainEdges> edges)
     : btHeightfieldTerrainShape(resolution, resolution, heights, 0.0f, 1.0f, 1, false),
       heights_(heights),
       cells_(std::max(resolution - 1, 0)),
-      blocks_((cells_ + kEdgeBlock - 1) / kEdgeBlock) {
+      blocks_((cells_ + kEdgeBlock - 1) / kEdgeBlock),
+      edges_(edges ? std::move(edges) : std::make_shared<TerrainEdges>()) {
     spans_.resize(Slot(cells_, 0, cells_));
     for (int j = 0; j < cells_; ++j)
         for (int x = 0; x < cells_; ++x) {
@@ -100,8 +101,11 @@ HeightfieldShape::HeightfieldShape(int resolution, const float* heights)
             spans_[Slot(j, x, cells_)] = {std::min({row[0], row[1], next[0], next[1]}),
                                           std::max({row[0], row[1], next[0], next[1]})};
         }
-    blockBuilt_.assign(Slot(blocks_, 0, blocks_), false);
-    setTriangleInfoMap(&edges_);
+    if (edges_->built.size() != Slot(blocks_, 0, blocks_)) {
+        edges_->table.clear();
+        edges_->built.assign(Slot(blocks_, 0, blocks_), false);
+    }
+    setTriangleInfoMap(&edges_->table);
 }
 
 bool HeightfieldShape::MayTouch(const btVector3& aabbMin, const btVector3& aabbMax) const {
@@ -250,15 +254,15 @@ void HeightfieldShape::PrepareEdges(int partId, int triangleIndex) const {
     if (partId < 0 || triangleIndex < 0 || column >= cells_ || triangleIndex >= cells_) return;
     const int bx = column / kEdgeBlock, bz = triangleIndex / kEdgeBlock;
     const std::size_t slot = Slot(bz, bx, blocks_);
-    if (blockBuilt_[slot]) return;
-    blockBuilt_[slot] = true;
+    if (edges_->built[slot]) return;
+    edges_->built[slot] = true;
     pendingBlock_ = Cells{bx * kEdgeBlock, std::min((bx + 1) * kEdgeBlock, cells_), bz * kEdgeBlock,
                           std::min((bz + 1) * kEdgeBlock, cells_)};
     // Bullet's build adds to the table it is given; the shape is not changed in any other way.
     auto& self = const_cast<HeightfieldShape&>(*this);
     self.setTriangleInfoMap(nullptr);
-    btGenerateInternalEdgeInfo(&self, &edges_);
-    self.setTriangleInfoMap(&edges_);
+    btGenerateInternalEdgeInfo(&self, &edges_->table);
+    self.setTriangleInfoMap(&edges_->table);
     pendingBlock_.reset();
 }
 

@@ -3,9 +3,12 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <vector>
+
+#include "engine/physics/bullet/TerrainSamples.h"
 
 namespace engine::detail {
 
@@ -33,8 +36,9 @@ public:
     // Cells a side of the blocks the edge table is filled by.
     static constexpr int kEdgeBlock = 8;
 
-    // `heights` (resolution² samples, row by row) must outlive the shape.
-    HeightfieldShape(int resolution, const float* heights);
+    // `heights` (resolution² samples, row by row) must outlive the shape. Shapes of the same samples and scaling
+    // may share `edges`; without, the shape has a table of its own.
+    HeightfieldShape(int resolution, const float* heights, std::shared_ptr<TerrainEdges> edges = nullptr);
 
     // The shape as one of these, or null; cheaper than a dynamic_cast on every pair and contact.
     static const HeightfieldShape* Of(const btCollisionShape* shape) {
@@ -80,9 +84,8 @@ private:
     int cells_;
     std::vector<Span> spans_;  // each cell's lowest and highest sample, row by row
     int blocks_;               // blocks a side
-    // Filled lazily from a const shape, as the contacts of one world's step reach it.
-    mutable btTriangleInfoMap edges_;
-    mutable std::vector<bool> blockBuilt_;
+    // Filled lazily from a const shape, as the contacts of the steps reach it.
+    std::shared_ptr<TerrainEdges> edges_;
     mutable std::optional<Cells> pendingBlock_;  // the block the running edge build walks
     mutable const BoxContact* boxContact_ = nullptr;
 };

@@ -278,5 +278,26 @@ TEST_F(HeightfieldShapeTest, ABodyMovesOverTheLazyTableExactlyAsOverAWholeOne) {
     EXPECT_FALSE(SlidingBox(bare).Run() == expected);
 }
 
+TEST_F(HeightfieldShapeTest, ShapesOfTheSameSamplesShareOneEdgeTable) {
+    btTriangleInfoMap whole;
+    btGenerateInternalEdgeInfo(&plain, &whole);
+    plain.setTriangleInfoMap(&whole);
+    const std::vector<btVector3> expected = SlidingBox(plain).Run();
+
+    auto edges = std::make_shared<engine::detail::TerrainEdges>();
+    HeightfieldShape first(kResolution, heights.data(), edges);
+    first.setLocalScaling(kScaling);
+    EXPECT_TRUE(SlidingBox(first).Run() == expected);
+    const int filled = edges->table.size();
+    EXPECT_GT(filled, 0);
+
+    // A later shape, as after the track is loaded again, starts from the blocks already filled.
+    HeightfieldShape again(kResolution, heights.data(), edges);
+    again.setLocalScaling(kScaling);
+    EXPECT_EQ(again.getTriangleInfoMap()->size(), filled);
+    EXPECT_TRUE(SlidingBox(again).Run() == expected);
+    EXPECT_EQ(edges->table.size(), filled) << "the same blocks, already there";
+}
+
 }  // namespace
 }  // namespace engine_test
