@@ -1,7 +1,9 @@
 #include "engine/physics/WheelFrictionCurve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -95,6 +97,27 @@ float WheelFrictionCurve::Peak(float fixedDeltaTime, Axis axis) const {
         }
     }
     return best;
+}
+
+namespace {
+// Compared bit for bit, so a cached value stands only for the very inputs it was found from.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
+    return SameBits(a.extremumSlip, b.extremumSlip) && SameBits(a.extremumValue, b.extremumValue) &&
+           SameBits(a.asymptoteSlip, b.asymptoteSlip) && SameBits(a.asymptoteValue, b.asymptoteValue) &&
+           SameBits(a.stiffness, b.stiffness);
+}
+}  // namespace
+
+float WheelFrictionPeak::Of(const WheelFrictionCurve& curve, float fixedDeltaTime, WheelFrictionCurve::Axis axis) {
+    if (known_ && axis == axis_ && SameBits(fixedDeltaTime, fixedDeltaTime_) && SameBits(curve, curve_)) return peak_;
+    curve_ = curve;
+    fixedDeltaTime_ = fixedDeltaTime;
+    axis_ = axis;
+    peak_ = curve.Peak(fixedDeltaTime, axis);
+    known_ = true;
+    return peak_;
 }
 
 bool WheelFrictionCurve::IsFinite() const {

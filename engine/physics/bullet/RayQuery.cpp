@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -126,9 +127,9 @@ void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const bt
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             const btCollisionShape* shape = object->getCollisionShape();
-            const auto* field = shape && shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE
-                                    ? dynamic_cast<const HeightfieldShape*>(shape)
-                                    : nullptr;
+            // Exactly the engine's terrain shape; anything else takes Bullet's own path.
+            const auto* field =
+                shape && typeid(*shape) == typeid(HeightfieldShape) ? static_cast<const HeightfieldShape*>(shape) : nullptr;
             objects.push_back({object, field});
             return true;
         }

@@ -70,6 +70,8 @@ struct Contact {
     btRigidBody* ground = nullptr;
     WheelFrictionCurve forwardCurve;
     WheelFrictionCurve sideCurve;
+    WheelFrictionPeak* forwardPeak = nullptr;  // the wheel's, kept between steps
+    WheelFrictionPeak* sidePeak = nullptr;
     // Largest tyre impulses of this step, from the curves at the starting slips.
     float forwardLimit = 0.0f, sideLimit = 0.0f;
     float forwardDen = 0.0f, sideDen = 0.0f;
@@ -124,10 +126,11 @@ void InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float d
     const float speed = std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed);
     const float hold = std::clamp((kReleaseSpeed - speed) / (kReleaseSpeed - kHoldSpeed), 0.0f, 1.0f);
     const float loadImpulse = c.load / kLoadUnit * dt;
-    const float forwardHeight = std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
-                                         hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f);
+    const float forwardHeight =
+        std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
+                 hold > 0.0f ? hold * c.forwardPeak->Of(c.forwardCurve, dt, Axis::Forward) : 0.0f);
     const float sideHeight = std::max(c.sideCurve.Evaluate(c.sideSlip, dt, Axis::Sideways),
-                                      hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f);
+                                      hold > 0.0f ? hold * c.sidePeak->Of(c.sideCurve, dt, Axis::Sideways) : 0.0f);
     c.forwardLimit = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse * forwardHeight;
     c.sideLimit = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse * sideHeight;
 
@@ -218,6 +221,8 @@ bool WheelAccess::Aim(WheelCollider& w, btRigidBody& body, detail::BulletWorld& 
     if (!(c.scale > 0.0f) || !Finite(origin) || !Finite(c.up)) return false;
     c.travel = w.suspensionDistance * c.scale;
     c.wheel = &w;
+    c.forwardPeak = &w.forwardPeak_;
+    c.sidePeak = &w.sidewaysPeak_;
     c.radius = w.radius * c.scale;
     c.inertia = w.mass;
     c.omega = w.angularVelocity_ + in.motor * dt / w.mass;
