@@ -128,9 +128,9 @@ void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const bt
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             const btCollisionShape* shape = object->getCollisionShape();
             // Exactly the engine's terrain shape; anything else takes Bullet's own path.
-            const auto* field =
-                shape && typeid(*shape) == typeid(HeightfieldShape) ? static_cast<const HeightfieldShape*>(shape) : nullptr;
-            objects.push_back({object, field});
+            const bool field = shape && shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
+                               typeid(*shape) == typeid(HeightfieldShape);
+            objects.push_back({object, field ? static_cast<const HeightfieldShape*>(shape) : nullptr});
             return true;
         }
         std::vector<Nearby>& objects;

@@ -253,21 +253,26 @@ void WheelAccess::Land(Contact& c, btRigidBody& body, const NearbyObjects& nearb
     }
     Suspend(w.suspensionSpring, body, up, c.travel, extension, dt, c);
 
-    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(c.steer, t->up()) * t->forward());
+    // Turning by no angle leaves the forward as it is, to the bit (its parts are never -0), so most wheels skip it.
+    const Vector3 ahead = t->forward();
+    const btVector3 heading =
+        detail::ToBt(c.steer == 0.0f ? ahead : Quaternion::AngleAxis(c.steer, detail::FromBt(up)) * ahead);
     const btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
     c.grounded = forward.length2() > kTiny;
     c.forward = c.grounded ? forward.normalized() : heading;
     c.side = hit.normal.cross(c.forward);
 
     w.grounded_ = true;
-    w.hit_ = WheelHit{detail::FromBt(hit.point),
-                      detail::FromBt(hit.normal),
-                      detail::FromBt(c.forward),
-                      detail::FromBt(c.side),
-                      c.load,
-                      0.0f,
-                      0.0f,
-                      hit.collider->owner};
+    WheelHit& h = w.hit_;
+    h.point = detail::FromBt(hit.point);
+    h.normal = detail::FromBt(hit.normal);
+    h.forwardDir = detail::FromBt(c.forward);
+    h.sidewaysDir = detail::FromBt(c.side);
+    h.force = c.load;
+    h.forwardSlip = 0.0f;
+    h.sidewaysSlip = 0.0f;
+    // Mostly the ground of the step before: its handle is kept rather than made again.
+    if (h.collider.get() != hit.collider->owner) h.collider = hit.collider->owner;
 }
 
 bool WheelAccess::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {
