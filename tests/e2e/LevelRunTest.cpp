@@ -204,6 +204,28 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     EXPECT_EQ(Globals::levelStars[1], -1);
 }
 
+// A player who finishes and restarts drives the same road again: the second run's truck starts, drives and
+// finishes as the first one did.
+TEST_F(LevelRunTest, ARestartedLevelDrivesLikeTheFirstRun) {
+    constexpr float kRunLimit = 200.0f;
+    BootToMenu();
+    PlayFromMenu(kLevel);
+    std::vector<float> finishTimes;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
+        TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+        Drive(driver, kRunLimit);
+        ASSERT_TRUE(Over());
+        EXPECT_GT(Handler()->fuelLeft, 0) << "the run ended with an empty tank";
+        finishTimes.push_back(Handler()->guiTime);
+        runtime.StepSeconds(1.0f);
+        ASSERT_TRUE(engine_test::ClickPath("Canvas/FinishMenu/Box/RestartButton", kFixedStep));
+        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 200));
+    }
+    EXPECT_FLOAT_EQ(finishTimes[1], finishTimes[0]);
+}
+
 struct LeaveCase {
     const char* button;
     const char* sceneToLoad;
