@@ -11,6 +11,7 @@
 
 #include "engine/physics/bullet/HeightfieldShape.h"
 #include "tests/engine/physics/HillySamples.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -66,6 +67,7 @@ struct Placement {
     const char* name;
     btTransform transform;
 };
+using engine_test::PrintTo;
 
 // The shape placed as a terrain collider places it (centred, so the field starts at the object's corner), and
 // turned and lifted, against Bullet's own ray test of the same object.
