@@ -32,12 +32,15 @@ struct Segment {
         const float t2 = t * t, t3 = t2 * t;
         return (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * t0y + (3 * t2 - 2 * t3) * y1;
     }
-    // X rises with t for every curve these tangents allow, so bisection finds the parameter of a slip.
+    // X rises with t for every curve these tangents allow, so bisection finds the parameter of a slip. A step
+    // that moves neither end would do so again each time after: the ends are as close as floats get.
     float ParameterAt(float slip) const {
         float lo = 0.0f, hi = 1.0f;
         for (int i = 0; i < kSolveIterations; ++i) {
             const float mid = 0.5f * (lo + hi);
-            (X(mid) < slip ? lo : hi) = mid;
+            float& end = X(mid) < slip ? lo : hi;
+            if (end == mid) break;
+            end = mid;
         }
         return 0.5f * (lo + hi);
     }
