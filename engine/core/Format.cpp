@@ -18,8 +18,6 @@ constexpr int kDoubleDigits = 15;
 constexpr int kExactFloatDigits = 120;
 constexpr int kExactDoubleDigits = 770;
 constexpr int kDefaultFixedDecimals = 2;
-// "E+" and up to four digits: the room a general form's exponent takes.
-constexpr size_t kExponentTextSize = 6;
 constexpr long kMaxWidth = 1'000'000;
 constexpr long kMaxIndex = 1'000'000;
 constexpr int kMaxSections = 3;
@@ -120,26 +118,30 @@ Decimal FromReal(double value, bool single, int significant) {
     return d;
 }
 
+// Appends `count` zeros; most runs of zeros are empty.
+void AppendZeros(std::string& out, long count) {
+    if (count > 0) out.append(static_cast<size_t>(count), '0');
+}
+
 // The digits before the point, zeros filling up to it; nothing when the value is below one.
 void AppendIntegerPart(std::string& out, const Decimal& d) {
     if (d.scale <= 0) return;
-    const size_t whole = static_cast<size_t>(d.scale);
-    const size_t present = std::min(whole, d.digits.size());
-    out.append(d.digits, 0, present);
-    out.append(whole - present, '0');
+    const long whole = d.scale;
+    const long present = std::min(whole, static_cast<long>(d.digits.size()));
+    out.append(d.digits, 0, static_cast<size_t>(present));
+    AppendZeros(out, whole - present);
 }
 
 // The first `count` digits after the point: zeros before the first digit, the digits, zeros after the last.
 void AppendFractionPart(std::string& out, const Decimal& d, int count) {
     if (count <= 0) return;
     const long end = static_cast<long>(d.scale) + count;
-    const long size = static_cast<long>(d.digits.size());
     const long leading = std::min<long>(count, std::max(-d.scale, 0));
     const long from = std::max(d.scale, 0);
-    const long to = std::min(end, size);
-    out.append(static_cast<size_t>(leading), '0');
-    if (to > from) out.append(d.digits, static_cast<size_t>(from), static_cast<size_t>(to - from));
-    out.append(static_cast<size_t>(count - leading - std::max(to - from, 0L)), '0');
+    const long digits = std::max(std::min(end, static_cast<long>(d.digits.size())) - from, 0L);
+    AppendZeros(out, leading);
+    if (digits > 0) out.append(d.digits, static_cast<size_t>(from), static_cast<size_t>(digits));
+    AppendZeros(out, count - leading - digits);
 }
 
 std::string IntegerPart(const Decimal& d) {
@@ -196,8 +198,6 @@ std::string GeneralForm(const Decimal& d, int precision, const Culture& culture)
     if (d.IsZero()) return "0";
     const int exponent = d.scale - 1;
     std::string text;
-    text.reserve(culture.negativeSign.size() + culture.decimalSeparator.size() + d.digits.size() +
-                 static_cast<size_t>(std::abs(d.scale)) + kExponentTextSize);
     if (d.negative) text += culture.negativeSign;
     if (exponent > -5 && exponent < precision) {
         if (d.scale <= 0) text.push_back('0');

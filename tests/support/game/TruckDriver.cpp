@@ -1,6 +1,7 @@
 #include "tests/support/game/TruckDriver.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -94,9 +95,22 @@ void TruckDriver::AdvanceWaypoints(const Vector3& position) {
 
 float TruckDriver::HeadingErrorTo(const Vector3& point) const {
     const engine::Transform& t = *vehicle_->transform();
+    const std::uint64_t stamp = t.changeStamp();
+    const bool known = heading_.vehicle.get() == vehicle_.get() && heading_.stamp == stamp &&
+                       std::memcmp(&heading_.point, &point, sizeof point) == 0;
+    if (known) return heading_.error;
     const Vector3 forward = Flat(t.forward());
     const Vector3 toPoint = Flat(point - t.position());
-    return Vector3::SignedAngle(forward, toPoint, Vector3::up);
+    if (heading_.vehicle.get() != vehicle_.get()) heading_.vehicle = vehicle_;
+    heading_.stamp = stamp;
+    heading_.point = point;
+    heading_.error = Vector3::SignedAngle(forward, toPoint, Vector3::up);
+    return heading_.error;
+}
+
+engine::Rigidbody* TruckDriver::Body() {
+    if (!body_ || body_->gameObject() != vehicle_.get()) body_ = vehicle_->GetComponent<engine::Rigidbody>();
+    return body_.get();
 }
 
 float TruckDriver::WantedSpeed(const Vector3& position) const {
@@ -115,7 +129,7 @@ float TruckDriver::WantedSpeed(const Vector3& position) const {
 
 TruckDriver::Command TruckDriver::Decide(float dt) {
     const engine::Transform& t = *vehicle_->transform();
-    const Vector3 velocity = vehicle_->GetComponent<engine::Rigidbody>()->velocity();
+    const Vector3 velocity = Body()->velocity();
     const float forwardSpeed = Vector3::Dot(velocity, t.forward());
     const float error = HeadingErrorTo(waypoints_[next_]);
 
