@@ -12,13 +12,17 @@
 #include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
+#include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/TestRuntime.h"
 #include "tests/support/game/LevelChoice.h"
 #include "tests/support/game/TruckDriver.h"
 
 // A whole level of front-end A run headless: the truck driven along its route by the test driver, on the
-// track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The counter
-// "realtime_factor" is simulated game time over wall time. The track's first frame (the terrain collider with
+// track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The platform is the
+// app's from the start (it reports Android, so the track is driven with its on-screen buttons); made later, on
+// first use, it would turn the next runs' controls from keyboard to buttons. The counter
+// "realtime_factor" is simulated game time over wall time, "frame_us" the mean wall time of a frame; run on the
+// first level (track 1) and on the last. The track's first frame (the terrain collider with
 // its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
 
 namespace {
@@ -30,6 +34,7 @@ constexpr float kFrameDt = 0.02f;
 constexpr int kMaxFrames = 20000;
 // The last level: the longest route on the hilliest track.
 constexpr int kBenchLevel = content::kLevelCount - 1;
+constexpr int kFirstLevel = 0;
 
 void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     Globals::Reset();
@@ -39,15 +44,23 @@ void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     runtime.Step();
 }
 
+game_test::TruckDriver::Settings OnScreenButtons() {
+    game_test::TruckDriver::Settings settings;
+    settings.controls = game_test::TruckDriver::Controls::Buttons;
+    return settings;
+}
+
 void BM_LevelRun(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     engine_test::TestRuntime runtime;
+    engine_test::PlatformStandIns::Install(runtime);
     runtime.AddSetup([] { content::RegisterFrontEndA(); });
     runtime.dt = kFrameDt;
     bench::RealtimeFactor timer;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadTrack(runtime, kBenchLevel);
-        game_test::TruckDriver driver(content::Levels()[kBenchLevel].Waypoints());
+        LoadTrack(runtime, level);
+        game_test::TruckDriver driver(content::Levels()[level].Waypoints(), OnScreenButtons());
         state.ResumeTiming();
         const auto ended = [] { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; };
         timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
@@ -58,7 +71,9 @@ void BM_LevelRun(benchmark::State& state) {
     }
     timer.Report(state);
 }
-BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Ten runs each, so that one run slowed by the machine moves the figure little.
+constexpr int kLevelRuns = 10;
+BENCHMARK(BM_LevelRun)->Arg(kBenchLevel)->Arg(kFirstLevel)->Unit(benchmark::kMillisecond)->Iterations(kLevelRuns);
 
 void BM_LevelLoad(benchmark::State& state) {
     engine_test::TestRuntime runtime;

@@ -122,7 +122,10 @@ struct Layout {
 std::shared_ptr<engine::Mesh> BodyMesh(const KitTruckTuning& s, const Layout& l) {
     MeshAssembly body(kBodySlots);
     const float inner = l.width - 0.1f;
-    body.AddBox(kTrim, {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width * 0.6f, kFrameHeight, l.length()});
+    // The frame rail stops under the deck plate and short of its ends: faces they shared would flicker.
+    const float railHeight = kFrameHeight - kPanel;
+    body.AddBox(kTrim, {0, l.frameBottom + railHeight * 0.5f, 0},
+                {l.width * 0.6f, railHeight, l.length() - 2.0f * kPanel});
     AddPanelBox(body, kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.width, kPanel, l.length()});
     AddPanelBox(body, kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f}, {inner, kHoodHeight, kHoodLength});
     const float cabMid = (l.cabFront + l.cabBack) * 0.5f;

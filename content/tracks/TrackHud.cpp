@@ -5,17 +5,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventTrigger.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyHold.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -30,6 +34,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::KeyCode;
 using engine::Vector2;
 using widgets::kBottomLeft;
 using widgets::kBottomRight;
@@ -68,11 +73,13 @@ engine::Button* MakeButton(GameObject& parent, const std::string& name, const st
                                 style::kHudButtonSize);
 }
 
-// A driving button: held down it drives, let go it stops.
+// A driving button: held down it drives, let go it stops. Its keys hold it too, so the keyboard drives
+// with the same controls as a finger.
 void HoldButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
                 const Color& color, game::InputSystem& input, const std::function<void(game::InputSystem&)>& onDown,
-                const std::function<void(game::InputSystem&)>& onUp) {
+                const std::function<void(game::InputSystem&)>& onUp, std::vector<engine::KeyCode> keys) {
     GameObject* object = widgets::Rect(parent, name, place);
+    object->AddComponent<engine::KeyHold>()->keys = std::move(keys);
     AddImage(*object, color, widgets::ScaledShape(engine::SpriteShape::Ellipse), true);
     auto* trigger = object->AddComponent<engine::EventTrigger>();
     game::InputSystem* target = &input;
@@ -159,16 +166,20 @@ void BuildControls(GameObject& hud) {
     const Vector2 steerSize{140.0f, 140.0f};
     HoldButton(
         *controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
-        [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); });
+        [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); },
+        {KeyCode::LeftArrow, KeyCode::A});
     HoldButton(
         *controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
-        [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); });
+        [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); },
+        {KeyCode::RightArrow, KeyCode::D});
     HoldButton(
         *controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, style::kHudBrake, *input,
-        [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); });
+        [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); },
+        {KeyCode::DownArrow, KeyCode::S});
     HoldButton(
         *controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, style::kHudGas, *input,
-        [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); });
+        [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); },
+        {KeyCode::UpArrow, KeyCode::W});
 }
 
 void BuildHud(GameObject& canvas, game::GameHandler& handler) {

@@ -8,8 +8,12 @@
 #include "content/menu/MenuScene.h"
 #include "engine/core/Format.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/menus/SceneNames.h"
 #include "game/persistence/SaveManager.h"
+#include "game/vehicle/truck/OffroadCarController.h"
 #include "tests/e2e/LevelRunFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
@@ -202,6 +206,49 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     EXPECT_FLOAT_EQ(Globals::levelBestTimes[0], 9999.0f);
     EXPECT_EQ(Globals::levelStars[0], 0);
     EXPECT_EQ(Globals::levelStars[1], -1);
+}
+
+// A player who finishes and restarts drives the same road again: the second run's truck starts, drives and
+// finishes as the first one did.
+TEST_F(LevelRunTest, ARestartedLevelDrivesLikeTheFirstRun) {
+    constexpr float kRunLimit = 200.0f;
+    BootToMenu();
+    PlayFromMenu(kLevel);
+    std::vector<float> finishTimes;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
+        TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+        Drive(driver, kRunLimit);
+        ASSERT_TRUE(Over());
+        EXPECT_GT(Handler()->fuelLeft, 0) << "the run ended with an empty tank";
+        finishTimes.push_back(Handler()->guiTime);
+        runtime.StepSeconds(1.0f);
+        ASSERT_TRUE(engine_test::ClickPath("Canvas/FinishMenu/Box/RestartButton", kFixedStep));
+        ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 200));
+    }
+    EXPECT_FLOAT_EQ(finishTimes[1], finishTimes[0]);
+}
+
+// The app presents Android, so a track's controls are its on-screen buttons; the arrow keys hold them.
+TEST_F(LevelRunTest, TheArrowKeysDriveThroughTheOnScreenButtons) {
+    BootToMenu();
+    PlayFromMenu(kLevel);
+    ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
+    const engine::Transform& truck = *engine::GameObject::FindObjectOfType<game::OffroadCarController>()->transform();
+    const auto forwardSpeed = [&truck] {
+        return engine::Vector3::Dot(truck.gameObject()->GetComponent<engine::Rigidbody>()->velocity(), truck.forward());
+    };
+    const engine::Vector3 start = truck.position();
+    runtime.Press(engine::KeyCode::UpArrow);
+    runtime.StepSeconds(3.0f);
+    runtime.Release(engine::KeyCode::UpArrow);
+    EXPECT_GT((truck.position() - start).magnitude(), 5.0f);
+    EXPECT_GT(forwardSpeed(), 2.0f);
+    runtime.Press(engine::KeyCode::DownArrow);
+    runtime.StepSeconds(3.0f);
+    EXPECT_LT(forwardSpeed(), 0.0f) << "the brake pedal slows the truck, then reverses it";
+    runtime.Release(engine::KeyCode::DownArrow);
 }
 
 struct LeaveCase {

@@ -170,8 +170,6 @@ void CarVisuals::DoWheelVisuals(CarWheel* W, engine::Transform* G, engine::Trans
     if (!W) return;
     engine::WheelCollider* C = W->getWheelCollider();
     if (!C) return;
-    const float scaleY = WheelScale(*W);
-    const float r = C->radius;
     engine::WheelHit hit;
     if (disableWheelVisuals || !C->GetGroundHit(hit)) {
         D.angularVelocity = C->rpm() * 6.0f * Mathf::PI / 180.0f;
@@ -180,65 +178,83 @@ void CarVisuals::DoWheelVisuals(CarWheel* W, engine::Transform* G, engine::Trans
         D.skidValue = 0.0f;
         D.lastSkidmark = -1;
     } else {
-        D.suspensionStress = hit.force - D.lastSuspensionForce;
-        D.lastSuspensionForce = hit.force;
-        const engine::Collider* other = hit.collider.get();
-        const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
-        D.wheelVelocity = PointVelocity(body_.get(), hit.point) - PointVelocity(otherBody, hit.point);
-        const Vector3 lv = P ? P->InverseTransformDirection(D.wheelVelocity) : D.wheelVelocity;
-        D.groundSpeed = {lv.x, 0.0f, lv.z};
-
-        const float peak = W->getForwardPeakSlip(), max = W->getForwardMaxSlip();
-        const float m = W->motorInput, t = Mathf::Abs(m) - W->brakeInput;
-        float v = D.groundSpeed.z;
-        if (t < 0.0f) {
-            v = Mathf::InverseLerp(max, peak, -t) * D.groundSpeed.z;
-        } else if (t - peak > 0.0f) {
-            v = (t - peak) + Mathf::Abs(D.groundSpeed.z);
-            if (m < 0.0f) v = -v;
-        }
-        if (m_Car->serviceMode) v = C->rpm() * r * scaleY * Mathf::PI / 30.0f;
-        const float rolling = r * scaleY;
-        D.angularVelocity = rolling != 0.0f ? v / rolling : 0.0f;
-
-        if (D.lastSkidmark != -1 && D.skidmarkTime < engine::Time::fixedDeltaTime()) {
-            D.skidmarkTime += engine::Time::deltaTime();
-        } else {
-            const bool hard = IsHardSurface(other, otherBody), ground = IsStaticSurface(other, otherBody);
-            const float dt = D.skidmarkTime != 0.0f ? D.skidmarkTime : engine::Time::deltaTime();
-            D.skidmarkTime = 0.0f;
-            const float forwardRatio = Mathf::Abs(W->getForwardSlipRatio());
-            const float fs = Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange,
-                                                forwardRatio);
-            const float ss = Mathf::InverseLerp(sidewaysSkidmarksBegin, sidewaysSkidmarksBegin + sidewaysSkidmarksRange,
-                                                Mathf::Abs(W->getSidewaysSlipRatio()));
-            D.skidValue = Mathf::Max(fs, ss);
-            const float q = Mathf::Min(forwardSkidmarksBegin, kForwardSkidCap);
-            if (t < 0.0f && forwardRatio >= q) {
-                D.skidValue = Mathf::Max(
-                    Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange,
-                                       Mathf::Abs(q + D.groundSpeed.z)),
-                    ss);
-            }
-            if (hard) {
-                const float spring = C->suspensionSpring.spring;
-                const float f = spring > 0.0f ? Mathf::Clamp01(hit.force / spring) : 0.0f;
-                float i = f * D.skidValue;
-                D.skidValue = i;
-                if (alwaysDrawSkidmarks && D.groundSpeed.magnitude() > kMovingGround) i = f;
-                if (i > 0.0f && ground && m_skidmarks) {
-                    const Vector3 at = hit.point + D.wheelVelocity * dt + transform()->right() * D.skidmarkOffset;
-                    D.lastSkidmark = m_skidmarks->AddSkidMark(at, hit.normal, i, skidmarksWidth, D.lastSkidmark);
-                } else {
-                    D.lastSkidmark = -1;
-                }
-            } else {
-                D.skidValue = -Mathf::Max(Mathf::Abs(D.angularVelocity) * r * scaleY, D.groundSpeed.magnitude());
-                D.lastSkidmark = -1;
-            }
-        }
+        DoGroundedWheel(*W, *C, hit, P, D);
     }
     if (G) G->Rotate(Vector3{D.angularVelocity * kRadToDeg * engine::Time::deltaTime(), 0.0f, 0.0f});
+}
+
+void CarVisuals::DoGroundedWheel(CarWheel& W, const engine::WheelCollider& C, const engine::WheelHit& hit,
+                                 engine::Transform* P, WheelVisualData& D) {
+    D.suspensionStress = hit.force - D.lastSuspensionForce;
+    D.lastSuspensionForce = hit.force;
+    const engine::Collider* other = hit.collider.get();
+    const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
+    D.wheelVelocity = PointVelocity(body_.get(), hit.point) - PointVelocity(otherBody, hit.point);
+    const Vector3 lv = P ? P->InverseTransformDirection(D.wheelVelocity) : D.wheelVelocity;
+    D.groundSpeed = {lv.x, 0.0f, lv.z};
+    D.angularVelocity = GroundedSpin(W, C, D);
+    // Skid marks are laid once a physics step at most, however often the wheel is drawn.
+    if (D.lastSkidmark != -1 && D.skidmarkTime < engine::Time::fixedDeltaTime()) {
+        D.skidmarkTime += engine::Time::deltaTime();
+        return;
+    }
+    DoSkid(W, C, hit, D);
+}
+
+// The drawn spin: the ground speed, sped up by wheelspin past the tyre's peak or slowed by braking into a lock.
+float CarVisuals::GroundedSpin(CarWheel& W, const engine::WheelCollider& C, const WheelVisualData& D) const {
+    const float scaleY = WheelScale(W);
+    const float rolling = C.radius * scaleY;
+    const float peak = W.getForwardPeakSlip(), max = W.getForwardMaxSlip();
+    const float m = W.motorInput, t = Mathf::Abs(m) - W.brakeInput;
+    float v = D.groundSpeed.z;
+    if (t < 0.0f) {
+        v = Mathf::InverseLerp(max, peak, -t) * D.groundSpeed.z;
+    } else if (t - peak > 0.0f) {
+        v = (t - peak) + Mathf::Abs(D.groundSpeed.z);
+        if (m < 0.0f) v = -v;
+    }
+    if (m_Car->serviceMode) v = C.rpm() * C.radius * scaleY * Mathf::PI / 30.0f;
+    return rolling != 0.0f ? v / rolling : 0.0f;
+}
+
+float CarVisuals::SkidAmount(CarWheel& W, const WheelVisualData& D) const {
+    const float forwardRatio = Mathf::Abs(W.getForwardSlipRatio());
+    const float fs =
+        Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange, forwardRatio);
+    const float ss = Mathf::InverseLerp(sidewaysSkidmarksBegin, sidewaysSkidmarksBegin + sidewaysSkidmarksRange,
+                                        Mathf::Abs(W.getSidewaysSlipRatio()));
+    const float q = Mathf::Min(forwardSkidmarksBegin, kForwardSkidCap);
+    const bool braking = Mathf::Abs(W.motorInput) - W.brakeInput < 0.0f;
+    if (!braking || forwardRatio < q) return Mathf::Max(fs, ss);
+    return Mathf::Max(Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange,
+                                         Mathf::Abs(q + D.groundSpeed.z)),
+                      ss);
+}
+
+void CarVisuals::DoSkid(CarWheel& W, const engine::WheelCollider& C, const engine::WheelHit& hit,
+                        WheelVisualData& D) {
+    const engine::Collider* other = hit.collider.get();
+    const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
+    const float dt = D.skidmarkTime != 0.0f ? D.skidmarkTime : engine::Time::deltaTime();
+    D.skidmarkTime = 0.0f;
+    D.skidValue = SkidAmount(W, D);
+    if (!IsHardSurface(other, otherBody)) {
+        D.skidValue = -Mathf::Max(Mathf::Abs(D.angularVelocity) * C.radius * WheelScale(W), D.groundSpeed.magnitude());
+        D.lastSkidmark = -1;
+        return;
+    }
+    const float spring = C.suspensionSpring.spring;
+    const float f = spring > 0.0f ? Mathf::Clamp01(hit.force / spring) : 0.0f;
+    float i = f * D.skidValue;
+    D.skidValue = i;
+    if (alwaysDrawSkidmarks && D.groundSpeed.magnitude() > kMovingGround) i = f;
+    if (i > 0.0f && IsStaticSurface(other, otherBody) && m_skidmarks) {
+        const Vector3 at = hit.point + D.wheelVelocity * dt + transform()->right() * D.skidmarkOffset;
+        D.lastSkidmark = m_skidmarks->AddSkidMark(at, hit.normal, i, skidmarksWidth, D.lastSkidmark);
+    } else {
+        D.lastSkidmark = -1;
+    }
 }
 
 void CarVisuals::DoWheelPosition(CarWheel* W, engine::Transform* T, float a, WheelVisualData& D) {

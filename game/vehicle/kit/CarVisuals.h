@@ -11,6 +11,8 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Transform;
+class WheelCollider;
+struct WheelHit;
 struct Collision;
 }  // namespace engine
 
@@ -118,6 +120,12 @@ protected:
     void Update() override;
 
 private:
+    void DoGroundedWheel(CarWheel& wheel, const engine::WheelCollider& collider, const engine::WheelHit& hit,
+                         engine::Transform* pivot, WheelVisualData& data);
+    float GroundedSpin(CarWheel& wheel, const engine::WheelCollider& collider, const WheelVisualData& data) const;
+    float SkidAmount(CarWheel& wheel, const WheelVisualData& data) const;
+    void DoSkid(CarWheel& wheel, const engine::WheelCollider& collider, const engine::WheelHit& hit,
+                WheelVisualData& data);
     void MeasureOffset(engine::Transform* pivot, CarWheel* wheel, WheelVisualData& data);
     void CrashObjectRule(const engine::Collision& collision);
     void SetIgnoredLayer(int layer);

@@ -8,6 +8,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(AnimationTest, APlayedClipWritesItsCurvesInGameTime) {
     EXPECT_NEAR(x(), 30.0f, 1e-3f);
     engine::Time::SetTimeScale(1.0f);
 }
+
+using engine_test::PrintTo;
 
 struct WrapCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -168,6 +169,8 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButEnablesAndStartsOnlyWhenEnabled)
     runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"r:OnDisable", "r:OnEnable"}));
 }
+
+using engine_test::PrintTo;
 
 struct DestroyInAwakeCase {
     const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -78,6 +80,8 @@ struct DelayCase {
     float aliveAt;  // seconds of real time at which it must still exist
     float goneAt;
 };
+
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.delay << " s at time scale " << c.timeScale; }
 
 class DelayedDestroyTest : public ObjectTest, public ::testing::WithParamInterface<DelayCase> {};
 

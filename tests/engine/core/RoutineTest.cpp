@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -173,6 +174,8 @@ TEST_F(RoutineTest, AwaitedRoutinesRunNestedAndTheParentGoesOnWhenTheyEnd) {
     runtime.Step();
     EXPECT_EQ(log.Take(), (Calls{"run:child-end", "run:parent-end"}));
 }
+
+using engine_test::PrintTo;
 
 struct StopCase {
     const char* name;

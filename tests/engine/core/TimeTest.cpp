@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -32,6 +33,8 @@ protected:
     }
     StepCounter* counter = nullptr;
 };
+
+using engine_test::PrintTo;
 
 struct ClockCase {
     const char* name;

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/core/CoreFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -103,6 +104,8 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryAncestorChange) {
     ExpectNear(c->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {13, 0, 0});
     ExpectNear(c->worldToLocalMatrix().MultiplyPoint3x4({13, 0, 0}), {0, 0, 0});
 }
+
+using engine_test::PrintTo;
 
 struct ReparentCase {
     const char* name;

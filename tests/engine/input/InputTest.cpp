@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "tests/support/engine/CaseName.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
@@ -17,6 +18,8 @@ protected:
         runtime.LoadScene("s");
     }
 };
+
+using engine_test::PrintTo;
 
 struct AxisCase {
     const char* name;

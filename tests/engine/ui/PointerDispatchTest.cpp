@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/PointerProbe.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -79,6 +80,8 @@ TEST_F(PointerDispatchTest, CanvasesStackBySortingOrderThenCreation) {
     EXPECT_EQ(lowClicks, 1);
     EXPECT_EQ(highClicks, 1);
 }
+
+using engine_test::PrintTo;
 
 struct BlockerCase {
     const char* name;

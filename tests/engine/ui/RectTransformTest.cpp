@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "tests/engine/ui/UiFixture.h"
 
@@ -27,6 +28,8 @@ struct ScreenCase {
     int height;
     float scale;  // log-average of the width and height ratios to 1280 x 720
 };
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
 class RectMathTest : public UiFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

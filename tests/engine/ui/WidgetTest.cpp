@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/engine/CaseName.h"
 
 namespace engine_test {
 namespace {
@@ -194,6 +195,8 @@ TEST_F(WidgetTest, AGroupKeepsOneToggleOn) {
     EXPECT_THAT(changes, ElementsAre("b:off"));
     EXPECT_FALSE(group->AnyTogglesOn());
 }
+
+using engine_test::PrintTo;
 
 struct SliderCase {
     const char* name;

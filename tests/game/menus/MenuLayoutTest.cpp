@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,6 +37,8 @@ constexpr std::array<const char*, 11> kStateNames = {
     "MainMenu",       "Garage",      "GarageWithALockedTruck", "LevelSelection",       "Settings",       "QuitQuestion",
     "NotEnoughCoins", "VideoReward", "BuyTrackQuestion",       "PopUpWithEveryButton", "QuitGameDialog",
 };
+
+void PrintTo(MenuState state, std::ostream* out) { *out << kStateNames[static_cast<std::size_t>(state)]; }
 constexpr std::array<MenuState, 11> kStates = {
     MenuState::MainMenu,
     MenuState::Garage,

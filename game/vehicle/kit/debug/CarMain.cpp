@@ -80,6 +80,8 @@ int ShiftWhenReleased(int gear, const Pedals& p, const Motion& m, float g) {
     return gear;
 }
 
+bool Down(KeyCode key) { return Input::GetKeyDown(key); }
+
 }  // namespace
 
 bool CarMain::SendInput(CarControl& Car, bool reverseRequiresStop, bool brakeRelease) {
@@ -233,43 +235,57 @@ void CarMain::ToggleQuality() {
 
 void CarMain::HandleKeys() {
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    const auto down = [](KeyCode key) { return Input::GetKeyDown(key); };
-    if (down(KeyCode::Escape)) engine::Application::Quit();
-    if (down(KeyCode::T)) engine::Time::SetTimeScale(engine::Time::timeScale() < 1.0f ? 1.0f : slowTime);
-    if (down(KeyCode::E) && Payload) Payload->AddForce(Vector3::up * kEjectSpeed, engine::ForceMode::VelocityChange);
-    if (down(KeyCode::R) && !shift) engine::SceneManager::LoadScene(0);
-    if (down(KeyCode::PageUp)) SwitchCar(-1);
-    if (down(KeyCode::PageDown)) SwitchCar(1);
-    if (m_Car) {
-        if (down(KeyCode::Return)) Unflip();
-        if (down(KeyCode::R) && shift) {
-            if (auto* damage = m_Car->GetComponent<CarDamage>()) damage->DoBounce();
-        }
+    HandleSceneKeys(shift);
+    HandleCarKeys(shift);
+    HandleAidKeys();
+    HandleViewKeys(shift);
+}
+
+void CarMain::HandleSceneKeys(bool shift) {
+    if (Down(KeyCode::Escape)) engine::Application::Quit();
+    if (Down(KeyCode::T)) engine::Time::SetTimeScale(engine::Time::timeScale() < 1.0f ? 1.0f : slowTime);
+    if (Down(KeyCode::E) && Payload) Payload->AddForce(Vector3::up * kEjectSpeed, engine::ForceMode::VelocityChange);
+    if (Down(KeyCode::R) && !shift) engine::SceneManager::LoadScene(0);
+    if (Down(KeyCode::PageUp)) SwitchCar(-1);
+    if (Down(KeyCode::PageDown)) SwitchCar(1);
+    if (Down(KeyCode::H) || Down(KeyCode::Escape)) showHelp = !showHelp;
+    if (Down(KeyCode::F12)) ToggleQuality();
+}
+
+void CarMain::HandleCarKeys(bool shift) {
+    if (!m_Car) return;
+    if (Down(KeyCode::Return)) Unflip();
+    if (Down(KeyCode::R) && shift) {
+        if (auto* damage = m_Car->GetComponent<CarDamage>()) damage->DoBounce();
     }
-    if (CarSettings* s = m_CarSettings.get()) {
-        if (down(KeyCode::Alpha1)) s->abs = !s->abs;
-        if (down(KeyCode::Alpha2)) s->tc = !s->tc;
-        if (down(KeyCode::Alpha3)) s->esp = !s->esp;
-        if (down(KeyCode::Alpha4)) s->tractionAxle += 1;
-        if (down(KeyCode::Alpha5)) s->stabilizerMode += 1;
-        if (down(KeyCode::I)) s->externalInput = !s->externalInput;
-    }
+}
+
+void CarMain::HandleAidKeys() {
+    CarSettings* s = m_CarSettings.get();
+    if (!s) return;
+    if (Down(KeyCode::Alpha1)) s->abs = !s->abs;
+    if (Down(KeyCode::Alpha2)) s->tc = !s->tc;
+    if (Down(KeyCode::Alpha3)) s->esp = !s->esp;
+    if (Down(KeyCode::Alpha4)) s->tractionAxle += 1;
+    if (Down(KeyCode::Alpha5)) s->stabilizerMode += 1;
+    if (Down(KeyCode::I)) s->externalInput = !s->externalInput;
+}
+
+void CarMain::HandleViewKeys(bool shift) {
     if (CameraControl* rig = MainCamera.get()) {
-        if (down(KeyCode::C)) rig->Next();
+        if (Down(KeyCode::C)) rig->Next();
         for (int i = 0; i < CameraControl::kModeCount; ++i)
-            if (down(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i))) rig->SwitchTo(i);
-        if (down(KeyCode::M)) rig->ToggleMap();
-        if (down(KeyCode::N)) rig->showMirrors = !rig->showMirrors;
+            if (Down(static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i))) rig->SwitchTo(i);
+        if (Down(KeyCode::M)) rig->ToggleMap();
+        if (Down(KeyCode::N)) rig->showMirrors = !rig->showMirrors;
     }
-    if (down(KeyCode::V) && m_CarCameras) m_CarCameras->Next();
-    if (down(KeyCode::B) && m_CarTelemetry) {
+    if (Down(KeyCode::V) && m_CarCameras) m_CarCameras->Next();
+    if (Down(KeyCode::B) && m_CarTelemetry) {
         if (shift)
             m_CarTelemetry->Curves = !m_CarTelemetry->Curves;
         else
             m_CarTelemetry->Enabled = !m_CarTelemetry->Enabled;
     }
-    if (down(KeyCode::H) || down(KeyCode::Escape)) showHelp = !showHelp;
-    if (down(KeyCode::F12)) ToggleQuality();
 }
 
 int CarMain::Gear() const {

@@ -77,6 +77,10 @@ protected:
 
 private:
     void HandleKeys();
+    void HandleSceneKeys(bool shift);
+    void HandleCarKeys(bool shift);
+    void HandleAidKeys();
+    void HandleViewKeys(bool shift);
     void Unflip();
     void ToggleQuality();
     void DrawPanel();

@@ -41,6 +41,8 @@ const Color kBlue{0, 0, 1, 1};
 const Color kMagenta{1, 0, 1, 1};
 const Color kWhite{1, 1, 1, 1};
 constexpr float kGraphAlpha = 0.5f;
+// The text's size: its seventeen lines fit the panel's label.
+constexpr int kTextSize = 12;
 constexpr float kForceLineScale = 1.0f / 10000.0f;
 constexpr float kComHalfLength = 0.05f;
 constexpr int kStabPixelsWd = 96, kStabPixelsHt = 64, kSpringPixelsWd = 32, kBarPixels = 16;
@@ -58,6 +60,7 @@ CarTelemetry::~CarTelemetry() = default;
 
 void CarTelemetry::InitC() {
     m_Style = engine::GuiStyle();
+    m_Style.fontSize = kTextSize;
     SizeX = 160;
     SizeY = 64;
     SavedForwardCurve = SavedSidewaysCurve = CarFrictionCurve{};
@@ -191,7 +194,12 @@ std::string CarTelemetry::DoWheelTelemetry(CarWheel& wheel, float extension) {
 void CarTelemetry::DoTelemetry() {
     m_sDescription.clear();
     if (!Enabled || !Target) return;
-    CarControl& car = *Target;
+    DescribeWheels(*Target);
+    DescribeMotion(*Target);
+    DescribeControls(*Target);
+}
+
+void CarTelemetry::DescribeWheels(const CarControl& car) {
     const CarAntiRollBar* front = car.AntiRollFront.get();
     const CarAntiRollBar* rear = car.AntiRollRear.get();
     const float ratioF = front ? front->getAntiRollRatio() : 0.0f, ratioR = rear ? rear->getAntiRollRatio() : 0.0f;
@@ -212,7 +220,9 @@ void CarTelemetry::DoTelemetry() {
         Format::Compose("Grip F:{0,4:0.00} R:{1,4:0.00} Stab F:{2,5:0.000} R:{3,5:0.000} Steer L:{4,5:0.0} "
                         "R:{5,5:0.0}\n",
                         gripF, gripR, ratioF, ratioR, car.m_steerL, car.m_steerR);
+}
 
+void CarTelemetry::DescribeMotion(const CarControl& car) {
     const engine::Rigidbody* body = car.GetComponent<engine::Rigidbody>();
     const Vector3 v = body ? body->velocity() : Vector3::zero;
     const Vector3 w = body ? body->angularVelocity() : Vector3::zero;
@@ -230,7 +240,9 @@ void CarTelemetry::DoTelemetry() {
                                       m_MaxAngularVelocity.x, m_MaxAngularVelocity.y, m_MaxAngularVelocity.z);
     m_LastSpeedMS = fwd;
     m_LastSpeedLatMS = lat;
+}
 
+void CarTelemetry::DescribeControls(const CarControl& car) {
     m_sDescription += Format::Compose(
         "\nGear: {0} Accel:{1,5:0.00} Brake:{2,5:0.00} Handbrake:{3,5:0.00} Steer:{4,5:0.00}\nMotorMax:{5,4:0.0} "
         "BrakeMax:{6,4:0.0}\n",

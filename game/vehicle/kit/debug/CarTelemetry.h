@@ -70,6 +70,9 @@ protected:
     void OnGUI() override;
 
 private:
+    void DescribeWheels(const CarControl& car);
+    void DescribeMotion(const CarControl& car);
+    void DescribeControls(const CarControl& car);
     static void PrepareGraph(GUICanvas& graph, float stepX, float stepY);
     float ForwardScale() const;
     void DrawCurvesView();

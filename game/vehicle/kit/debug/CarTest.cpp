@@ -44,6 +44,9 @@ constexpr std::size_t kMaxSamples = 1000;
 constexpr std::size_t kRecord = 3;
 constexpr float kMs100Kmh = 27.777779f, kMs60Mph = 26.821636f;
 constexpr float kMotorStep = 0.1f;
+// The readout's panel, just below the telemetry panel (8, 8, 440, 231) on the same left edge, so both can show.
+constexpr float kPanelX = 8.0f, kPanelY = 243.0f, kPanelWidth = 325.0f, kPanelHeight = 125.0f;
+constexpr float kReadoutInset = 8.0f, kReadoutTop = 28.0f, kReadoutWidth = 340.0f, kReadoutHeight = 200.0f;
 const Color kDarkGreen{0, 0.2f, 0, 1};
 const Color kMidGreen{0, 0.5f, 0, 1};
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
@@ -258,8 +261,10 @@ void CarTest::HandleKeys() {
 }
 
 void CarTest::OnGUI() {
-    engine::Gui::Box(engine::Rect(8, 230, 325, 125), "Speed - Acceleration");
-    engine::Gui::Label(engine::Rect(16, 258, 340, 200), m_sDescription, Style);
+    engine::Gui::Box(engine::Rect(kPanelX, kPanelY, kPanelWidth, kPanelHeight), "Speed - Acceleration");
+    engine::Gui::Label(
+        engine::Rect(kPanelX + kReadoutInset, kPanelY + kReadoutTop, kReadoutWidth, kReadoutHeight), m_sDescription,
+        Style);
     if (m_bShowGraph && m_Graph) m_Graph->GUIDraw(450, 8);
 }
 

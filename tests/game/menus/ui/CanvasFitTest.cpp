@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -19,6 +21,8 @@ struct Fit {
     float canvasWidth;
     float canvasHeight;
 };
+
+void PrintTo(const Fit& fit, std::ostream* out) { *out << fit.width << "x" << fit.height; }
 
 class CanvasFitTest : public engine_test::HeadlessFixture, public ::testing::WithParamInterface<Fit> {
 protected:

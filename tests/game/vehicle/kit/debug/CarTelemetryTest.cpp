@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,6 +88,23 @@ TEST_F(CarTelemetryTest, OffItComputesAndDrawsNothingWhateverTheCurvesFlag) {
     EXPECT_TRUE(overlay.m_sDescription.empty());
     EXPECT_FALSE(engine::Gui::FindRecord("Telemetry (B to hide)"));
     EXPECT_FALSE(DrawnAt(TexturesDrawn(), 460, 4));
+}
+
+// Both panels show at once in the demo: the telemetry's text stays inside its panel (a line is as tall as
+// the font is large) and the harness's readout panel starts below it.
+TEST_F(CarTelemetryTest, ItsPanelAndItsTextLeaveTheHarnessReadoutClear) {
+    LoadDemo();
+    runtime.Tap(KeyCode::B);
+    runtime.Step();
+    const engine::GuiRecord* telemetry = engine::Gui::FindRecord("Telemetry (B to hide)");
+    const engine::GuiRecord* harness = engine::Gui::FindRecord("Speed - Acceleration");
+    ASSERT_TRUE(telemetry && harness);
+    EXPECT_FALSE(telemetry->rect.Overlaps(harness->rect));
+    const engine::GuiRecord* text = engine::Gui::FindRecord(Telemetry()->m_sDescription);
+    ASSERT_TRUE(text);
+    ASSERT_GT(text->style.fontSize, 0) << "the window's default size would decide whether it fits";
+    const auto lines = static_cast<float>(std::count(text->text.begin(), text->text.end(), '\n'));
+    EXPECT_LE(text->rect.y + lines * static_cast<float>(text->style.fontSize), telemetry->rect.yMax());
 }
 
 TEST_F(CarTelemetryTest, TheCurvesViewDrawsEveryGraphWhereItBelongs) {
