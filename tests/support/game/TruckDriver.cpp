@@ -48,11 +48,17 @@ TruckDriver::~TruckDriver() {
 }
 
 bool TruckDriver::FindTruck() {
-    if (!controller_) controller_ = engine::GameObject::FindObjectOfType<game::OffroadCarController>();
-    vehicle_ = controller_ ? controller_->gameObject() : nullptr;
-    if (settings_.controls == Controls::Buttons && !input_)
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    const std::uint64_t stamp = runtime ? runtime->hierarchyStamp() : 0;
+    const bool search = stamp == 0 || stamp != failedSearch_;
+    if (!controller_ && search) controller_ = engine::GameObject::FindObjectOfType<game::OffroadCarController>();
+    engine::GameObject* vehicle = controller_ ? controller_->gameObject() : nullptr;
+    if (vehicle_.get() != vehicle) vehicle_ = vehicle;
+    if (settings_.controls == Controls::Buttons && !input_ && search)
         input_ = engine::GameObject::FindObjectOfType<game::InputSystem>();
-    return controller_ && (settings_.controls == Controls::Axes || input_);
+    const bool found = controller_ && (settings_.controls == Controls::Axes || input_);
+    failedSearch_ = found ? 0 : stamp;
+    return found;
 }
 
 void TruckDriver::Step() {

@@ -103,6 +103,9 @@ private:
     engine::Ref<game::OffroadCarController> controller_;
     engine::Ref<game::InputSystem> input_;
     engine::Ref<engine::Rigidbody> body_;
+    // The hierarchy as a search found the truck or its controls missing (0: none failed): until the hierarchy
+    // changes the search would fail again, and before the truck spawns it walks the whole scene.
+    std::uint64_t failedSearch_ = 0;
     // HeadingErrorTo's last answer, kept while the vehicle's pose and the point stay: Decide and WantedSpeed
     // both ask it for the next waypoint.
     struct HeadingAnswer {
