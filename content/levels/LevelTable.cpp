@@ -1,5 +1,6 @@
 #include "content/levels/LevelTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,19 @@ LevelDefinition Level(int trackNo, int point, engine::Vector2 start, float headi
 engine::Vector3 Direction(float heading) {
     const float radians = heading * engine::Mathf::Deg2Rad;
     return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+// The route's corners from the start through `legs` legs, each leg turned and added in order.
+template <class Visit>
+void WalkCorners(const LevelDefinition& level, std::size_t legs, Visit visit) {
+    engine::Vector3 corner{level.start.x, 0.0f, level.start.y};
+    visit(corner);
+    float direction = level.heading;
+    for (std::size_t i = 0; i < legs; ++i) {
+        direction += level.turns[i];
+        corner = corner + Direction(direction) * level.legLength;
+        visit(corner);
+    }
 }
 
 }  // namespace
@@ -75,12 +89,9 @@ const std::vector<LevelDefinition>& Levels() {
 }
 
 std::vector<engine::Vector3> LevelDefinition::Waypoints() const {
-    std::vector<engine::Vector3> points{{start.x, 0.0f, start.y}};
-    float direction = heading;
-    for (float turn : turns) {
-        direction += turn;
-        points.push_back(points.back() + Direction(direction) * legLength);
-    }
+    std::vector<engine::Vector3> points;
+    points.reserve(turns.size() + 1);
+    WalkCorners(*this, turns.size(), [&](const engine::Vector3& corner) { points.push_back(corner); });
     return points;
 }
 
@@ -93,12 +104,15 @@ float LevelDefinition::HeadingAt(float distance) const {
 }
 
 engine::Vector3 LevelDefinition::PointAt(float distance) const {
-    const std::vector<engine::Vector3> points = Waypoints();
     const int legs = static_cast<int>(turns.size());
     const float clamped = engine::Mathf::Clamp(distance, 0.0f, routeLength());
     const int leg = engine::Mathf::Clamp(static_cast<int>(clamped / legLength), 0, legs - 1);
     const float along = clamped - legLength * static_cast<float>(leg);
-    return points[static_cast<std::size_t>(leg)] + Direction(HeadingAt(clamped)) * along;
+    // Only the corners up to this leg's start: shaping a track asks for thousands of points.
+    engine::Vector3 legStart;
+    WalkCorners(*this, static_cast<std::size_t>(std::max(leg, 0)),
+                [&](const engine::Vector3& corner) { legStart = corner; });
+    return legStart + Direction(HeadingAt(clamped)) * along;
 }
 
 std::vector<game::LevelRecord> LevelRecords() {

@@ -83,21 +83,19 @@ Decimal FromInteger(const Format::Arg::Integer& value) {
 // Digits beyond the first dropped one that a short printing carries, to tell whether its rounding reached them.
 constexpr int kGuardDigits = 4;
 
-// Reads to_chars' scientific text ("d.ddde+xx") with `precision` digits after the point.
+// Reads to_chars' scientific text ("d.ddde+xx", `precision` > 0 digits after the point, so the 'e' stands at a
+// known place).
 Decimal ScientificDigits(double magnitude, int precision) {
-    Decimal d;
     char buffer[kExactDoubleDigits + 16];
     const auto printed =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
-    const std::string_view text(buffer, static_cast<size_t>(printed.ptr - buffer));
-    const size_t e = text.find('e');
-    d.digits.reserve(e);
-    d.digits.push_back(text[0]);
-    d.digits.append(text.substr(2, e - 2));
+    char* e = buffer + 2 + precision;
     int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    d.scale = exponent + 1;
-    return d;
+    for (const char* c = e + 2; c < printed.ptr; ++c) exponent = exponent * 10 + (*c - '0');
+    if (e[1] == '-') exponent = -exponent;
+    // The first digit moves onto the point, so that the digits are one run.
+    buffer[1] = buffer[0];
+    return Decimal{false, std::string(buffer + 1, e), exponent + 1};
 }
 
 // The exact decimal expansion, rounded half away from zero to `significant` digits. That rounding reads only the
@@ -120,20 +118,41 @@ Decimal FromReal(double value, bool single, int significant) {
     return d;
 }
 
+// Appends `count` zeros; most runs of zeros are empty.
+void AppendZeros(std::string& out, long count) {
+    if (count > 0) out.append(static_cast<size_t>(count), '0');
+}
+
+// The digits before the point, zeros filling up to it; nothing when the value is below one.
+void AppendIntegerPart(std::string& out, const Decimal& d) {
+    if (d.scale <= 0) return;
+    const long whole = d.scale;
+    const long present = std::min(whole, static_cast<long>(d.digits.size()));
+    out.append(d.digits, 0, static_cast<size_t>(present));
+    AppendZeros(out, whole - present);
+}
+
+// The first `count` digits after the point: zeros before the first digit, the digits, zeros after the last.
+void AppendFractionPart(std::string& out, const Decimal& d, int count) {
+    if (count <= 0) return;
+    const long end = static_cast<long>(d.scale) + count;
+    const long leading = std::min<long>(count, std::max(-d.scale, 0));
+    const long from = std::max(d.scale, 0);
+    const long digits = std::max(std::min(end, static_cast<long>(d.digits.size())) - from, 0L);
+    AppendZeros(out, leading);
+    if (digits > 0) out.append(d.digits, static_cast<size_t>(from), static_cast<size_t>(digits));
+    AppendZeros(out, count - leading - digits);
+}
+
 std::string IntegerPart(const Decimal& d) {
-    if (d.scale <= 0) return {};
-    std::string part = d.digits.substr(0, static_cast<size_t>(d.scale));
-    part.resize(static_cast<size_t>(d.scale), '0');
+    std::string part;
+    AppendIntegerPart(part, d);
     return part;
 }
 
 std::string FractionPart(const Decimal& d, int count) {
     std::string part;
-    for (int i = 0; i < count; ++i) {
-        const int index = d.scale + i;
-        const bool inside = index >= 0 && index < static_cast<int>(d.digits.size());
-        part.push_back(inside ? d.digits[static_cast<size_t>(index)] : '0');
-    }
+    AppendFractionPart(part, d, count);
     return part;
 }
 
@@ -174,22 +193,29 @@ std::string ExponentText(int exponent, const Culture& culture) {
     return "E" + (exponent < 0 ? culture.negativeSign : std::string("+")) + digits;
 }
 
-// `d` already holds at most `precision` digits.
+// `d` already holds at most `precision` digits. Written into one string: it is the text of every logged number.
 std::string GeneralForm(const Decimal& d, int precision, const Culture& culture) {
     if (d.IsZero()) return "0";
     const int exponent = d.scale - 1;
     std::string text;
+    if (d.negative) text += culture.negativeSign;
     if (exponent > -5 && exponent < precision) {
-        text = IntegerPart(d);
-        if (text.empty()) text = "0";
+        if (d.scale <= 0) text.push_back('0');
+        AppendIntegerPart(text, d);
         const int fractionDigits = static_cast<int>(d.digits.size()) - d.scale;
-        if (fractionDigits > 0) text += culture.decimalSeparator + FractionPart(d, fractionDigits);
+        if (fractionDigits > 0) {
+            text += culture.decimalSeparator;
+            AppendFractionPart(text, d, fractionDigits);
+        }
     } else {
-        text = d.digits.substr(0, 1);
-        if (d.digits.size() > 1) text += culture.decimalSeparator + d.digits.substr(1);
+        text.push_back(d.digits[0]);
+        if (d.digits.size() > 1) {
+            text += culture.decimalSeparator;
+            text.append(d.digits, 1);
+        }
         text += ExponentText(exponent, culture);
     }
-    return WithSign(d, std::move(text), culture);
+    return text;
 }
 
 struct Standard {

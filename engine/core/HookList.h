@@ -26,7 +26,10 @@ public:
     void Remove(int id) {
         for (auto* list : {&entries_, &pending_})
             for (auto& e : *list)
-                if (e->id == id) e->id = 0;
+                if (e->id == id) {
+                    e->id = 0;
+                    removed_ = true;
+                }
         if (running_ == 0) Compact();
     }
     void Run(Args... args) {
@@ -51,8 +54,11 @@ private:
         while (at != entries_.end() && (*at)->order <= entry->order) ++at;
         entries_.insert(at, std::move(entry));
     }
+    // Runs after every pass; most passes changed nothing.
     void Compact() {
+        if (!removed_ && pending_.empty()) return;
         std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
+        removed_ = false;
         for (auto& e : pending_)
             if (e->id != 0) Insert(std::move(e));
         pending_.clear();
@@ -62,6 +68,7 @@ private:
     std::vector<std::unique_ptr<Entry>> pending_;
     int lastId_ = 0;
     int running_ = 0;
+    bool removed_ = false;  // an entry was cleared since the last compaction
 };
 
 }  // namespace engine

@@ -32,14 +32,23 @@ void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message);
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogEntry entry{level, std::string(message)};
+    // One copy of the text, in the first capture; the other captures and the echo read that copy, since the
+    // message may view a captured entry that a capture's growth would move.
+    const LogEntry* stored = nullptr;
     bool echo = Captures().empty();
     for (LogCapture* capture : Captures()) {
-        capture->entries_.push_back(entry);
+        if (stored) {
+            capture->entries_.push_back(*stored);
+        } else {
+            capture->entries_.push_back({level, std::string(message)});
+            stored = &capture->entries_.back();
+        }
         echo = echo || capture->echo;
     }
-    if (echo) std::fprintf(stderr, "[%s] %s\n", Prefix(level), entry.message.c_str());
-    if (Sink()) Sink()(entry);
+    const std::string_view text = stored ? std::string_view(stored->message) : message;
+    if (echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    // The sink may log in turn: it gets its own entry.
+    if (Sink()) Sink()(LogEntry{level, std::string(text)});
 }
 
 void Log::SetSink(std::function<void(const LogEntry&)> sink) { Sink() = std::move(sink); }

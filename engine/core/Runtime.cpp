@@ -59,6 +59,11 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
+std::uint64_t Runtime::NextHierarchyStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 std::size_t Runtime::NextServiceId() {
     static std::size_t next = 0;
     return next++;

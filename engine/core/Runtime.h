@@ -63,7 +63,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
     // Grows whenever objects or components come or go, or change activation, enabled state, parent or sibling
-    // order: what a cache of the hierarchy (a pointer's hit, a list of widgets) needs to hear about.
+    // order: what a cache of the hierarchy (a pointer's hit, a list of widgets) needs to hear about. A value is
+    // never seen twice in a process, not even in another Runtime.
     std::uint64_t hierarchyStamp() const { return hierarchyStamp_; }
 
     // Loads at once when called outside a frame (start-up, tests); inside a frame it waits for the frame's end.
@@ -118,7 +119,8 @@ private:
     void AddService(std::size_t id, std::unique_ptr<ServiceBase> service);
 
     // Objects and components.
-    void HierarchyChanged() { ++hierarchyStamp_; }
+    void HierarchyChanged() { hierarchyStamp_ = NextHierarchyStamp(); }
+    static std::uint64_t NextHierarchyStamp();
     // The object's component list changed, or one of its components started to leave it.
     void ComponentsChanged(GameObject& object);
     GameObject* CreateObject(std::string name);
@@ -175,7 +177,7 @@ private:
 
     Scheduler scheduler_{clock_};
     DestroyQueue destroys_;
-    std::uint64_t hierarchyStamp_ = 0;
+    std::uint64_t hierarchyStamp_ = NextHierarchyStamp();
     int wakeHeld_ = 0;
     std::vector<Ref<GameObject>> heldObjects_;
 

@@ -87,14 +87,22 @@ void InputState::DefineAxis(InputAxis axis) {
 
 void InputState::SetKey(KeyCode code, bool pressed) {
     if (code == KeyCode::None || code == KeyCode::Count) return;
-    Key& k = key(code);
-    if (pressed && !k.held) k.pendingDown = true;
-    if (!pressed && k.held) k.pendingUp = true;
+    const auto index = static_cast<std::size_t>(code);
+    Key& k = keys_[index];
+    if (pressed == k.held) return;
+    if (pressed)
+        k.pendingDown = true;
+    else
+        k.pendingUp = true;
     k.held = pressed;
+    if (std::find(changedKeys_.begin(), changedKeys_.end(), index) == changedKeys_.end())
+        changedKeys_.push_back(index);
 }
 
 void InputState::Reset() {
     for (Key& k : keys_) k = Key{};
+    changedKeys_.clear();
+    edgeKeys_.clear();
     for (AxisState& state : axes_) {
         state.value = state.raw = 0.0f;
         state.overridden = false;
@@ -104,12 +112,17 @@ void InputState::Reset() {
 }
 
 void InputState::Sample(float dt) {
-    for (Key& k : keys_) {
+    for (const std::size_t index : edgeKeys_) keys_[index].down = keys_[index].up = false;
+    edgeKeys_.clear();
+    for (const std::size_t index : changedKeys_) {
+        Key& k = keys_[index];
         k.down = k.pendingDown;
         k.up = k.pendingUp;
         k.pressed = k.held;
         k.pendingDown = k.pendingUp = false;
+        if (k.down || k.up) edgeKeys_.push_back(index);
     }
+    changedKeys_.clear();
     scroll = pendingScroll;
     mouseDelta = pendingMouseDelta;
     pendingScroll = pendingMouseDelta = Vector2();

@@ -37,7 +37,7 @@ public:
         float overrideValue = 0.0f;
     };
 
-    Key& key(KeyCode code) { return keys_[static_cast<std::size_t>(code)]; }
+    // Read-only: SetKey keeps the list of keys the next sample must look at.
     const Key& key(KeyCode code) const { return keys_[static_cast<std::size_t>(code)]; }
     // Null (and a warning once per name) for an unknown axis.
     AxisState* FindAxis(std::string_view name);
@@ -56,6 +56,10 @@ private:
     Runtime& runtime_;
     int hookId_;
     std::array<Key, static_cast<std::size_t>(KeyCode::Count)> keys_{};
+    // A sample touches only the keys set since the last one and those that went down or up in it; every
+    // other key already reads as its held state with no edges.
+    std::vector<std::size_t> changedKeys_;
+    std::vector<std::size_t> edgeKeys_;
     std::vector<AxisState> axes_;
     std::vector<std::string> warned_;
 };

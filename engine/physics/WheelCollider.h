@@ -66,6 +66,7 @@ private:
     float extension_ = -1.0f;       // suspension travel from full compression, world units; < 0 before a step
     bool grounded_ = false;
     WheelHit hit_;
+    WheelFrictionPeak forwardPeak_, sidewaysPeak_;
     std::uint8_t warned_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/physics/WheelFrictionCurve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -30,12 +32,15 @@ struct Segment {
         const float t2 = t * t, t3 = t2 * t;
         return (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * t0y + (3 * t2 - 2 * t3) * y1;
     }
-    // X rises with t for every curve these tangents allow, so bisection finds the parameter of a slip.
+    // X rises with t for every curve these tangents allow, so bisection finds the parameter of a slip. A step
+    // that moves neither end would do so again each time after: the ends are as close as floats get.
     float ParameterAt(float slip) const {
         float lo = 0.0f, hi = 1.0f;
         for (int i = 0; i < kSolveIterations; ++i) {
             const float mid = 0.5f * (lo + hi);
-            (X(mid) < slip ? lo : hi) = mid;
+            float& end = X(mid) < slip ? lo : hi;
+            if (end == mid) break;
+            end = mid;
         }
         return 0.5f * (lo + hi);
     }
@@ -95,6 +100,27 @@ float WheelFrictionCurve::Peak(float fixedDeltaTime, Axis axis) const {
         }
     }
     return best;
+}
+
+namespace {
+// Compared bit for bit, so a cached value stands only for the very inputs it was found from.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+bool SameBits(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
+    return SameBits(a.extremumSlip, b.extremumSlip) && SameBits(a.extremumValue, b.extremumValue) &&
+           SameBits(a.asymptoteSlip, b.asymptoteSlip) && SameBits(a.asymptoteValue, b.asymptoteValue) &&
+           SameBits(a.stiffness, b.stiffness);
+}
+}  // namespace
+
+float WheelFrictionPeak::Of(const WheelFrictionCurve& curve, float fixedDeltaTime, WheelFrictionCurve::Axis axis) {
+    if (known_ && axis == axis_ && SameBits(fixedDeltaTime, fixedDeltaTime_) && SameBits(curve, curve_)) return peak_;
+    curve_ = curve;
+    fixedDeltaTime_ = fixedDeltaTime;
+    axis_ = axis;
+    peak_ = curve.Peak(fixedDeltaTime, axis);
+    known_ = true;
+    return peak_;
 }
 
 bool WheelFrictionCurve::IsFinite() const {

@@ -25,4 +25,18 @@ struct WheelFrictionCurve {
     bool IsFinite() const;
 };
 
+// A curve's Peak, kept and found again only when the curve, the step or the axis is not the last call's: a
+// wheel asks it every step with settings that seldom change.
+class WheelFrictionPeak {
+public:
+    float Of(const WheelFrictionCurve& curve, float fixedDeltaTime, WheelFrictionCurve::Axis axis);
+
+private:
+    WheelFrictionCurve curve_;
+    float fixedDeltaTime_ = 0.0f;
+    WheelFrictionCurve::Axis axis_ = WheelFrictionCurve::Axis::Forward;
+    float peak_ = 0.0f;
+    bool known_ = false;
+};
+
 }  // namespace engine

@@ -1,9 +1,20 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void CanvasGroup::OnAttach() {
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->Service<EventSystem>().RegisterCanvasGroup(this);
+}
+
+void CanvasGroup::OnDetach() {
+    if (Runtime* runtime = Runtime::TryCurrent())
+        if (EventSystem* events = runtime->FindService<EventSystem>()) events->UnregisterCanvasGroup(this);
+}
 
 CanvasGroup::Effect CanvasGroup::Inherited(const GameObject& object) {
     Effect effect;

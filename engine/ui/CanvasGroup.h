@@ -22,6 +22,10 @@ public:
     };
     // What the groups on the object and above it make of it.
     static Effect Inherited(const GameObject& object);
+
+protected:
+    void OnAttach() override;
+    void OnDetach() override;
 };
 
 }  // namespace engine

@@ -211,9 +211,37 @@ void EventSystem::Process() {
     UpdateTints();
 }
 
+void EventSystem::RegisterCanvasGroup(CanvasGroup* group) {
+    groups_.push_back({Ref<CanvasGroup>(group)});
+    groupsChanged_ = true;
+}
+
+void EventSystem::UnregisterCanvasGroup(CanvasGroup* group) {
+    std::erase_if(groups_, [group](const GroupState& g) { return !g.group || g.group == group; });
+    groupsChanged_ = true;
+}
+
+void EventSystem::CheckGroups() {
+    bool changed = groupsChanged_ || runtime_.hierarchyStamp() != groupsHierarchy_;
+    for (GroupState& state : groups_) {
+        const CanvasGroup* group = state.group.get();
+        if (!group) continue;  // a destroyed group changed the hierarchy as it left
+        const bool enabled = group->enabled();
+        changed = changed || enabled != state.enabled || group->interactable != state.interactable ||
+                  group->ignoreParentGroups != state.ignoreParentGroups;
+        state.enabled = enabled;
+        state.interactable = group->interactable;
+        state.ignoreParentGroups = group->ignoreParentGroups;
+    }
+    if (changed) ++groupsStamp_;
+    groupsChanged_ = false;
+    groupsHierarchy_ = runtime_.hierarchyStamp();
+}
+
 void EventSystem::UpdateTints() {
     std::erase_if(selectables_, [](const Ref<Selectable>& s) { return !s; });
-    for (const Ref<Selectable>& selectable : selectables_) selectable->UpdateTint();
+    CheckGroups();
+    for (const Ref<Selectable>& selectable : selectables_) selectable->UpdateTint(groupsStamp_);
 }
 
 bool EventSystem::MouseHitIsCurrent(const MouseHitKey& key) const {

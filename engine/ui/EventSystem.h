@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class Graphic;
 class Runtime;
@@ -58,6 +59,8 @@ public:
     void RefreshCanvases();
     void RegisterSelectable(Selectable* selectable);
     void UnregisterSelectable(Selectable* selectable);
+    void RegisterCanvasGroup(CanvasGroup* group);
+    void UnregisterCanvasGroup(CanvasGroup* group);
 
 private:
     struct CanvasEntry {
@@ -87,6 +90,8 @@ private:
     void ProcessDrag(PointerState& state);
     void ChangeHover(PointerState& state, GameObject* newEnter);
     void UpdateTints();
+    // Moves groupsStamp_ when a canvas group's say over interaction, or the hierarchy, changed since last time.
+    void CheckGroups();
 
     Runtime& runtime_;
     int hookId_ = 0;
@@ -95,6 +100,17 @@ private:
     MouseHitKey mouseHit_;
     std::uint64_t nextCanvasOrder_ = 0;
     std::vector<Ref<Selectable>> selectables_;
+    // What each canvas group said about interaction when last looked at.
+    struct GroupState {
+        Ref<CanvasGroup> group;
+        bool enabled = false;
+        bool interactable = false;
+        bool ignoreParentGroups = false;
+    };
+    std::vector<GroupState> groups_;
+    bool groupsChanged_ = true;
+    std::uint64_t groupsHierarchy_ = 0;
+    std::uint64_t groupsStamp_ = 0;
     std::map<int, PointerState> pointers_;
 };
 

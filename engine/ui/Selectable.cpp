@@ -44,25 +44,44 @@ bool Selectable::IsInteractable() const {
     return interactable_ && CanvasGroup::Inherited(*gameObject()).interactable;
 }
 
-Selectable::SelectionState Selectable::currentSelectionState() const {
-    if (!IsInteractable()) return SelectionState::Disabled;
+Selectable::SelectionState Selectable::StateFor(bool groupsInteractable) const {
+    if (!interactable_ || !groupsInteractable) return SelectionState::Disabled;
     if (pressed_) return SelectionState::Pressed;
     if (hovered_) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
-void Selectable::UpdateTint() {
+Selectable::SelectionState Selectable::currentSelectionState() const { return StateFor(IsInteractable()); }
+
+Graphic* Selectable::TintTarget() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // the graphic may have been added after us
     Graphic* graphic = targetGraphic.get();
-    if (!graphic || transition != Transition::ColorTint) return;
+    return graphic && transition == Transition::ColorTint ? graphic : nullptr;
+}
+
+void Selectable::ApplyTint(Graphic& graphic, SelectionState state) {
     Color tint = colors.normalColor;
-    switch (currentSelectionState()) {
+    switch (state) {
         case SelectionState::Normal: tint = colors.normalColor; break;
         case SelectionState::Highlighted: tint = colors.highlightedColor; break;
         case SelectionState::Pressed: tint = colors.pressedColor; break;
         case SelectionState::Disabled: tint = colors.disabledColor; break;
     }
-    graphic->CrossFadeColor(tint * colors.colorMultiplier);
+    graphic.CrossFadeColor(tint * colors.colorMultiplier);
+}
+
+void Selectable::UpdateTint() {
+    if (Graphic* graphic = TintTarget()) ApplyTint(*graphic, currentSelectionState());
+}
+
+void Selectable::UpdateTint(std::uint64_t groupsStamp) {
+    Graphic* graphic = TintTarget();
+    if (!graphic) return;
+    if (interactable_ && groupsStamp != groupsStamp_) {
+        groupsInteractable_ = CanvasGroup::Inherited(*gameObject()).interactable;
+        groupsStamp_ = groupsStamp;
+    }
+    ApplyTint(*graphic, StateFor(groupsInteractable_));
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Ref.h"
 #include "engine/events/IPointerDownHandler.h"
 #include "engine/events/IPointerEnterHandler.h"
@@ -32,6 +34,9 @@ public:
     SelectionState currentSelectionState() const;
     // Re-applies the tint for the current state (the event system does it every frame).
     void UpdateTint();
+    // The event system's frame pass: the canvas groups' verdict is taken again only when `groupsStamp` moved,
+    // which it does whenever a group or the hierarchy changed.
+    void UpdateTint(std::uint64_t groupsStamp);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
@@ -48,7 +53,13 @@ protected:
     bool IsActiveAndInteractable() const { return isActiveAndEnabled() && IsInteractable(); }
 
 private:
+    SelectionState StateFor(bool groupsInteractable) const;
+    void ApplyTint(Graphic& graphic, SelectionState state);
+    Graphic* TintTarget();
+
     bool interactable_ = true;
+    std::uint64_t groupsStamp_ = 0;
+    bool groupsInteractable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
 };

@@ -355,7 +355,8 @@ void GameHandler::TimerStep() {
         startTimeLineBits = startBits;
     }
     engine::Log::Info(startTimeLine);
-    engine::Log::Info("this.guiTime =====" + Format::ToString(guiTime));
+    guiTimeLine.assign("this.guiTime =====").append(Format::ToString(guiTime));
+    engine::Log::Info(guiTimeLine);
 }
 
 void GameHandler::LowFuelStep() {

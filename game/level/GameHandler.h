@@ -123,6 +123,8 @@ private:
     // The log line of the run's start, formatted again only when the start changes.
     std::string startTimeLine;
     std::uint32_t startTimeLineBits = 0;
+    // The per-frame time line, built in place so that its storage is kept from frame to frame.
+    std::string guiTimeLine;
 
     void FindSceneObjects();
     void PlaceLevel();

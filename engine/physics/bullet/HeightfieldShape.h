@@ -61,6 +61,11 @@ public:
     // Makes sure the edge table holds the entry of the triangle Bullet names by that part and index.
     void PrepareEdges(int partId, int triangleIndex) const;
 
+    // What a ray walk over the samples needs to place a vertex as Bullet's getVertex does.
+    const float* samples() const { return m_heightfieldDataFloat; }
+    int resolution() const { return m_heightStickWidth; }
+    const btVector3& localOrigin() const { return m_localOrigin; }
+
 private:
     struct Span {
         float low, high;

@@ -3,9 +3,12 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/bullet/HeightfieldRay.h"
+#include "engine/physics/bullet/HeightfieldShape.h"
 #include "engine/physics/bullet/ProxyLookup.h"
 
 namespace engine::detail {
@@ -55,12 +58,20 @@ public:
             hits.push_back(hit);
             return m_closestHitFraction;
         }
-        hits.assign(1, hit);
+        closest = hit;
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
     }
 
-    std::vector<RayContact> hits;
+    // The hit found when looking for the closest only.
+    bool Closest(RayContact& hit) const {
+        if (!hasHit()) return false;
+        hit = closest;
+        return true;
+    }
+
+    std::vector<RayContact> hits;  // every hit, when asked for all
+    RayContact closest;
 
 private:
     const RayQuery& query_;
@@ -99,9 +110,7 @@ private:
 bool CastRay(const btCollisionWorld& world, const RayQuery& query, RayContact& hit) {
     RayCollector collector(query, false);
     world.rayTest(query.from, query.to, collector);
-    if (collector.hits.empty()) return false;
-    hit = collector.hits.front();
-    return true;
+    return collector.Closest(hit);
 }
 
 std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery& query) {
@@ -114,12 +123,17 @@ std::vector<RayContact> CastRayAll(const btCollisionWorld& world, const RayQuery
 
 void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const btVector3& max) {
     struct Collect : btBroadphaseAabbCallback {
-        explicit Collect(std::vector<btCollisionObject*>& into) : objects(into) {}
+        explicit Collect(std::vector<Nearby>& into) : objects(into) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            const btCollisionShape* shape = object->getCollisionShape();
+            // Exactly the engine's terrain shape; anything else takes Bullet's own path.
+            const bool field = shape && shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
+                               typeid(*shape) == typeid(HeightfieldShape);
+            objects.push_back({object, field ? static_cast<const HeightfieldShape*>(shape) : nullptr});
             return true;
         }
-        std::vector<btCollisionObject*>& objects;
+        std::vector<Nearby>& objects;
     };
     objects_.clear();
     Collect collect(objects_);
@@ -128,21 +142,23 @@ void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const bt
 
 bool NearbyObjects::CastRay(const RayQuery& query, RayContact& hit) const {
     RayCollector collector(query, false);
-    const btTransform from(btQuaternion::getIdentity(), query.from);
-    const btTransform to(btQuaternion::getIdentity(), query.to);
     btVector3 rayMin = query.from, rayMax = query.from;
     query.Widen(rayMin, rayMax);
-    for (btCollisionObject* object : objects_) {
+    for (const Nearby& nearby : objects_) {
         if (collector.m_closestHitFraction == 0.0f) break;
+        btCollisionObject* object = nearby.object;
         const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
         if (!TestAabbAgainstAabb2(rayMin, rayMax, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
         if (!collector.needsCollision(object->getBroadphaseHandle())) continue;
-        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
-                                        collector);
+        if (nearby.field) {
+            RayTestHeightfield(query.from, query.to, *object, *nearby.field, collector);
+            continue;
+        }
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), query.from),
+                                        btTransform(btQuaternion::getIdentity(), query.to), object,
+                                        object->getCollisionShape(), object->getWorldTransform(), collector);
     }
-    if (collector.hits.empty()) return false;
-    hit = collector.hits.front();
-    return true;
+    return collector.Closest(hit);
 }
 
 bool CastSphere(const btCollisionWorld& world, float radius, const RayQuery& query, RayContact& hit) {

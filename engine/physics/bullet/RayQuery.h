@@ -8,6 +8,7 @@
 namespace engine::detail {
 
 struct ColliderProxy;
+class HeightfieldShape;
 
 // A segment from `from` to `to`; hits on colliders whose object's layer is outside the mask, on triggers, on
 // `ignore` and on back faces are skipped, and so are convex shapes that contain `from`.
@@ -49,7 +50,11 @@ public:
     bool CastRay(const RayQuery& query, RayContact& hit) const;
 
 private:
-    std::vector<btCollisionObject*> objects_;
+    struct Nearby {
+        btCollisionObject* object;
+        const HeightfieldShape* field;  // set for a terrain, whose rays take the direct walk over its samples
+    };
+    std::vector<Nearby> objects_;
 };
 
 }  // namespace engine::detail

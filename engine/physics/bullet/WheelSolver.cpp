@@ -70,6 +70,8 @@ struct Contact {
     btRigidBody* ground = nullptr;
     WheelFrictionCurve forwardCurve;
     WheelFrictionCurve sideCurve;
+    WheelFrictionPeak* forwardPeak = nullptr;  // the wheel's, kept between steps
+    WheelFrictionPeak* sidePeak = nullptr;
     // Largest tyre impulses of this step, from the curves at the starting slips.
     float forwardLimit = 0.0f, sideLimit = 0.0f;
     float forwardDen = 0.0f, sideDen = 0.0f;
@@ -124,10 +126,11 @@ void InitRows(Contact& c, const btRigidBody& body, const Motion& motion, float d
     const float speed = std::sqrt(forwardSpeed * forwardSpeed + sideSpeed * sideSpeed);
     const float hold = std::clamp((kReleaseSpeed - speed) / (kReleaseSpeed - kHoldSpeed), 0.0f, 1.0f);
     const float loadImpulse = c.load / kLoadUnit * dt;
-    const float forwardHeight = std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
-                                         hold > 0.0f ? hold * c.forwardCurve.Peak(dt, Axis::Forward) : 0.0f);
+    const float forwardHeight =
+        std::max(c.forwardCurve.Evaluate(c.forwardSlip, dt, Axis::Forward),
+                 hold > 0.0f ? hold * c.forwardPeak->Of(c.forwardCurve, dt, Axis::Forward) : 0.0f);
     const float sideHeight = std::max(c.sideCurve.Evaluate(c.sideSlip, dt, Axis::Sideways),
-                                      hold > 0.0f ? hold * c.sideCurve.Peak(dt, Axis::Sideways) : 0.0f);
+                                      hold > 0.0f ? hold * c.sidePeak->Of(c.sideCurve, dt, Axis::Sideways) : 0.0f);
     c.forwardLimit = std::max(c.forwardCurve.stiffness, 0.0f) * loadImpulse * forwardHeight;
     c.sideLimit = std::max(c.sideCurve.stiffness, 0.0f) * loadImpulse * sideHeight;
 
@@ -218,6 +221,8 @@ bool WheelAccess::Aim(WheelCollider& w, btRigidBody& body, detail::BulletWorld& 
     if (!(c.scale > 0.0f) || !Finite(origin) || !Finite(c.up)) return false;
     c.travel = w.suspensionDistance * c.scale;
     c.wheel = &w;
+    c.forwardPeak = &w.forwardPeak_;
+    c.sidePeak = &w.sidewaysPeak_;
     c.radius = w.radius * c.scale;
     c.inertia = w.mass;
     c.omega = w.angularVelocity_ + in.motor * dt / w.mass;
@@ -248,21 +253,26 @@ void WheelAccess::Land(Contact& c, btRigidBody& body, const NearbyObjects& nearb
     }
     Suspend(w.suspensionSpring, body, up, c.travel, extension, dt, c);
 
-    const btVector3 heading = detail::ToBt(Quaternion::AngleAxis(c.steer, t->up()) * t->forward());
+    // Turning by no angle leaves the forward as it is, to the bit (its parts are never -0), so most wheels skip it.
+    const Vector3 ahead = t->forward();
+    const btVector3 heading =
+        detail::ToBt(c.steer == 0.0f ? ahead : Quaternion::AngleAxis(c.steer, detail::FromBt(up)) * ahead);
     const btVector3 forward = heading - hit.normal * hit.normal.dot(heading);
     c.grounded = forward.length2() > kTiny;
     c.forward = c.grounded ? forward.normalized() : heading;
     c.side = hit.normal.cross(c.forward);
 
     w.grounded_ = true;
-    w.hit_ = WheelHit{detail::FromBt(hit.point),
-                      detail::FromBt(hit.normal),
-                      detail::FromBt(c.forward),
-                      detail::FromBt(c.side),
-                      c.load,
-                      0.0f,
-                      0.0f,
-                      hit.collider->owner};
+    WheelHit& h = w.hit_;
+    h.point = detail::FromBt(hit.point);
+    h.normal = detail::FromBt(hit.normal);
+    h.forwardDir = detail::FromBt(c.forward);
+    h.sidewaysDir = detail::FromBt(c.side);
+    h.force = c.load;
+    h.forwardSlip = 0.0f;
+    h.sidewaysSlip = 0.0f;
+    // Mostly the ground of the step before: its handle is kept rather than made again.
+    if (h.collider.get() != hit.collider->owner) h.collider = hit.collider->owner;
 }
 
 bool WheelAccess::ReadSettings(WheelCollider& w, Contact& c, Inputs& in) {

@@ -1,5 +1,6 @@
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,17 @@ void SpinAboutX(const engine::Ref<engine::GameObject>& joint, float degrees) {
     if (joint) joint->transform()->Rotate(engine::Vector3::right, degrees, engine::Space::Self);
 }
 
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A knuckle already turned to the angle is left alone: on a straight the steer angle holds for many steps.
+void TurnKnuckle(const engine::Ref<engine::GameObject>& knuckle, const engine::Quaternion& turn) {
+    if (!knuckle) return;
+    engine::Transform* t = knuckle->transform();
+    if (!SameBits(t->localRotation(), turn)) t->SetLocalRotation(turn);
+}
+
 }  // namespace
 
 void SuspensionOffroadCar::FixedUpdate() {
@@ -27,17 +39,18 @@ void SuspensionOffroadCar::FixedUpdate() {
     if (const engine::WheelCollider* first = Wheels.front().wheelCollider.get())
         SmoothedSteeringAngle =
             engine::Mathf::MoveTowards(SmoothedSteeringAngle, first->steerAngle, SteeringSpeed * stepTime);
-    for (OffroadWheel& wheel : Wheels) AnimateWheel(wheel, stepTime);
+    const engine::Quaternion knuckleTurn = engine::Quaternion::Euler(0.0f, SmoothedSteeringAngle, 0.0f);
+    for (OffroadWheel& wheel : Wheels) AnimateWheel(wheel, stepTime, knuckleTurn);
 }
 
-void SuspensionOffroadCar::AnimateWheel(OffroadWheel& wheel, float stepTime) {
+void SuspensionOffroadCar::AnimateWheel(OffroadWheel& wheel, float stepTime, const engine::Quaternion& knuckleTurn) {
     const engine::WheelCollider* collider = wheel.wheelCollider.get();
     if (!collider) return;
     collider->GetWorldPose(wheel.WCPosition, wheel.WCRotation);
     if (!QuillConnected) wheel.AngularVelocity = collider->rpm() / (kReferenceStep / stepTime) / kRpmPerDegreeStep;
     SpinAboutX(wheel.SteeringJoint2, wheel.AngularVelocity);
     SpinAboutX(wheel.SteeringJoint1, wheel.AngularVelocity);
-    if (wheel.Knuckle) wheel.Knuckle->transform()->SetLocalEulerAngles({0.0f, SmoothedSteeringAngle, 0.0f});
+    TurnKnuckle(wheel.Knuckle, knuckleTurn);
 }
 
 void SuspensionOffroadCar::OnValidate() {

@@ -48,7 +48,7 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void AnimateWheel(OffroadWheel& wheel, float stepTime);
+    void AnimateWheel(OffroadWheel& wheel, float stepTime, const engine::Quaternion& knuckleTurn);
     static void ResizeWheels(std::vector<OffroadWheel>& wheels, float radius, float width, bool logEach);
 
     float _suspensionWidth = 0;

@@ -80,6 +80,34 @@ TEST_F(InputTest, KeyEdgesLastOneFrameAndATapBetweenFramesShowsBoth) {
     EXPECT_TRUE(Input::GetButtonUp("Cancel"));
 }
 
+// A frame's sample looks only at the keys set since the last one and at the last frame's edges.
+TEST_F(InputTest, EdgesOfSeveralKeysChangedBetweenFramesShowOnceAndThenClear) {
+    runtime.Press(KeyCode::A);
+    runtime.Press(KeyCode::B);
+    runtime.Release(KeyCode::B);
+    runtime.Press(KeyCode::B);
+    runtime.Step();
+    for (KeyCode key : {KeyCode::A, KeyCode::B}) {
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        EXPECT_TRUE(Input::GetKey(key));
+    }
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::B));
+
+    runtime.Release(KeyCode::A);
+    runtime.Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::B));
+    EXPECT_TRUE(Input::GetKey(KeyCode::B));
+
+    runtime.Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::B));
+    EXPECT_FALSE(Input::anyKeyDown());
+}
+
 TEST_F(InputTest, InjectedAxesHoldUntilCleared) {
     runtime.HoldAxis("Vertical", 0.25f);
     runtime.Step();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "MathExpect.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -196,6 +199,22 @@ TEST(Quaternion, InterpolationAndAngles) {
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity, quarter, 30), Quaternion::Euler(0, 30, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity, quarter, 200), quarter));
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(quarter, quarter, 5), quarter));
+}
+
+// The wheel solver skips the turn of an unsteered wheel's heading, which holds only while it changes no bit.
+TEST(Quaternion, TurningAnObjectsForwardByNoAngleChangesNoBit) {
+    const Vector3 eulers[] = {
+        {0, 0, 0}, {0, 90, 0}, {12.5f, -37.0f, 3.25f}, {-89.0f, 179.0f, -45.0f}, {5e-4f, 1e-3f, -2e-4f}};
+    for (const Vector3& euler : eulers)
+        for (float none : {0.0f, -0.0f}) {
+            SCOPED_TRACE(testing::Message() << euler << " by " << none);
+            const Quaternion rotation = Quaternion::Euler(euler);
+            const Vector3 forward = rotation * Vector3::forward;
+            const Vector3 turned = Quaternion::AngleAxis(none, rotation * Vector3::up) * forward;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(turned.x), std::bit_cast<std::uint32_t>(forward.x));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(turned.y), std::bit_cast<std::uint32_t>(forward.y));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(turned.z), std::bit_cast<std::uint32_t>(forward.z));
+        }
 }
 
 }  // namespace

@@ -91,6 +91,39 @@ TEST_F(CurveEvaluation, MatchesTheKitsSplineMaximum) {
     EXPECT_NEAR(curve.Peak(kStep, Axis::Sideways), best, 1e-3f * best);
 }
 
+TEST_F(CurveEvaluation, AKeptPeakIsFoundAgainWhenTheCurveTheStepOrTheAxisChanges) {
+    // One keeper asked in turn, as a wheel asks its own each step while the game may change its settings.
+    WheelFrictionCurve grippier = curve;
+    grippier.extremumValue = 1200.0f;
+    WheelFrictionCurve laterDrift = curve;
+    laterDrift.extremumSlip = 2.0f;
+    struct Case {
+        const char* what;
+        WheelFrictionCurve curve;
+        float step;
+        Axis axis;
+        bool changes;  // the peak differs from the previous case's
+    };
+    const Case cases[] = {
+        {"the first call", curve, kStep, Axis::Sideways, true},
+        {"the same again", curve, kStep, Axis::Sideways, false},
+        {"a grippier extremum", grippier, kStep, Axis::Sideways, true},
+        {"back to the first curve", curve, kStep, Axis::Sideways, true},
+        {"a later extremum", laterDrift, kStep, Axis::Sideways, true},
+        {"another step", laterDrift, 0.01f, Axis::Sideways, true},
+        {"the other axis", laterDrift, 0.01f, Axis::Forward, true},
+    };
+    engine::WheelFrictionPeak kept;
+    float previous = -1.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float expected = c.curve.Peak(c.step, c.axis);
+        EXPECT_EQ(c.changes, expected != previous);
+        EXPECT_EQ(kept.Of(c.curve, c.step, c.axis), expected);
+        previous = expected;
+    }
+}
+
 TEST_F(CurveEvaluation, DegenerateCurvesStayFinite) {
     const WheelFrictionCurve cases[] = {
         {2.0f, 800.0f, 1.0f, 150.0f, 1.0f},  // asymptote before extremum

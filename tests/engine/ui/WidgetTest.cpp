@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -104,6 +106,50 @@ TEST_F(WidgetTest, TheTintFollowsTheButtonsState) {
     EXPECT_EQ(button->currentSelectionState(), State::Disabled);
     EXPECT_EQ(image->tintColor(), button->colors.disabledColor);
     EXPECT_EQ(image->color, engine::Color::white);  // the graphic's own colour is left alone
+}
+
+// The frame pass keeps each button's canvas-group verdict until a group or the hierarchy changes.
+TEST_F(WidgetTest, EveryChangeOfACanvasGroupsSayReachesTheTintOnTheNextFrame) {
+    engine::RectTransform* panel = MakeRect(canvas->transform(), "panel", {}, {300, 300});
+    engine::Button* button = MakeButton(panel, "button");
+    engine::Graphic* image = button->targetGraphic.get();
+    ASSERT_NE(image, nullptr);
+    engine::Input::SetMousePosition({5, 5});
+    const engine::Color normal = button->colors.normalColor;
+    const engine::Color disabled = button->colors.disabledColor;
+    ASSERT_NE(normal, disabled);
+    runtime.Step();
+    ASSERT_EQ(image->tintColor(), normal);
+
+    auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* own = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool greyed;
+        int frames = 1;  // a destroy takes effect at the end of its frame
+    };
+    const std::vector<Change> changes = {
+        {"a group above says no", [&] { group->interactable = false; }, true},
+        {"it says yes again", [&] { group->interactable = true; }, false},
+        {"it says no while disabled", [&] { group->interactable = false; group->SetEnabled(false); }, false},
+        {"it is enabled again", [&] { group->SetEnabled(true); }, true},
+        {"the button's own group ignores it",
+         [&] {
+             own = button->gameObject()->AddComponent<engine::CanvasGroup>();
+             own->ignoreParentGroups = true;
+         },
+         false},
+        {"the own group heeds it again", [&] { own->ignoreParentGroups = false; }, true},
+        {"the button leaves the panel", [&] { button->transform()->SetParent(canvas->transform()); }, false},
+        {"it comes back", [&] { button->transform()->SetParent(panel); }, true},
+        {"the group above is destroyed", [&] { engine::Object::Destroy(group); }, false, 2},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        runtime.Step(change.frames);
+        EXPECT_EQ(image->tintColor(), change.greyed ? disabled : normal) << change.what;
+    }
 }
 
 TEST_F(WidgetTest, ToggleReportsOnlyRealChanges) {

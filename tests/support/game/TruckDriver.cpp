@@ -1,6 +1,7 @@
 #include "tests/support/game/TruckDriver.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -47,11 +48,17 @@ TruckDriver::~TruckDriver() {
 }
 
 bool TruckDriver::FindTruck() {
-    if (!controller_) controller_ = engine::GameObject::FindObjectOfType<game::OffroadCarController>();
-    vehicle_ = controller_ ? controller_->gameObject() : nullptr;
-    if (settings_.controls == Controls::Buttons && !input_)
+    const engine::Runtime* runtime = engine::Runtime::TryCurrent();
+    const std::uint64_t stamp = runtime ? runtime->hierarchyStamp() : 0;
+    const bool search = stamp == 0 || stamp != failedSearch_;
+    if (!controller_ && search) controller_ = engine::GameObject::FindObjectOfType<game::OffroadCarController>();
+    engine::GameObject* vehicle = controller_ ? controller_->gameObject() : nullptr;
+    if (vehicle_.get() != vehicle) vehicle_ = vehicle;
+    if (settings_.controls == Controls::Buttons && !input_ && search)
         input_ = engine::GameObject::FindObjectOfType<game::InputSystem>();
-    return controller_ && (settings_.controls == Controls::Axes || input_);
+    const bool found = controller_ && (settings_.controls == Controls::Axes || input_);
+    failedSearch_ = found ? 0 : stamp;
+    return found;
 }
 
 void TruckDriver::Step() {
@@ -94,9 +101,22 @@ void TruckDriver::AdvanceWaypoints(const Vector3& position) {
 
 float TruckDriver::HeadingErrorTo(const Vector3& point) const {
     const engine::Transform& t = *vehicle_->transform();
+    const std::uint64_t stamp = t.changeStamp();
+    const bool known = heading_.vehicle.get() == vehicle_.get() && heading_.stamp == stamp &&
+                       std::memcmp(&heading_.point, &point, sizeof point) == 0;
+    if (known) return heading_.error;
     const Vector3 forward = Flat(t.forward());
     const Vector3 toPoint = Flat(point - t.position());
-    return Vector3::SignedAngle(forward, toPoint, Vector3::up);
+    if (heading_.vehicle.get() != vehicle_.get()) heading_.vehicle = vehicle_;
+    heading_.stamp = stamp;
+    heading_.point = point;
+    heading_.error = Vector3::SignedAngle(forward, toPoint, Vector3::up);
+    return heading_.error;
+}
+
+engine::Rigidbody* TruckDriver::Body() {
+    if (!body_ || body_->gameObject() != vehicle_.get()) body_ = vehicle_->GetComponent<engine::Rigidbody>();
+    return body_.get();
 }
 
 float TruckDriver::WantedSpeed(const Vector3& position) const {
@@ -115,7 +135,7 @@ float TruckDriver::WantedSpeed(const Vector3& position) const {
 
 TruckDriver::Command TruckDriver::Decide(float dt) {
     const engine::Transform& t = *vehicle_->transform();
-    const Vector3 velocity = vehicle_->GetComponent<engine::Rigidbody>()->velocity();
+    const Vector3 velocity = Body()->velocity();
     const float forwardSpeed = Vector3::Dot(velocity, t.forward());
     const float error = HeadingErrorTo(waypoints_[next_]);
 

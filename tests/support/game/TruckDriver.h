@@ -1,9 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 class InputSystem;
@@ -87,6 +92,8 @@ private:
     void AdvanceWaypoints(const engine::Vector3& position);
     Command Decide(float dt);
     float HeadingErrorTo(const engine::Vector3& point) const;
+    // The vehicle's body, looked up again only when the vehicle changes.
+    engine::Rigidbody* Body();
     void ApplyAxes(const Command& command);
     void ApplyButtons(const Command& command);
 
@@ -95,6 +102,19 @@ private:
     std::size_t next_ = 0;
     engine::Ref<game::OffroadCarController> controller_;
     engine::Ref<game::InputSystem> input_;
+    engine::Ref<engine::Rigidbody> body_;
+    // The hierarchy as a search found the truck or its controls missing (0: none failed): until the hierarchy
+    // changes the search would fail again, and before the truck spawns it walks the whole scene.
+    std::uint64_t failedSearch_ = 0;
+    // HeadingErrorTo's last answer, kept while the vehicle's pose and the point stay: Decide and WantedSpeed
+    // both ask it for the next waypoint.
+    struct HeadingAnswer {
+        engine::Ref<engine::GameObject> vehicle;
+        std::uint64_t stamp = 0;
+        engine::Vector3 point;
+        float error = 0.0f;
+    };
+    mutable HeadingAnswer heading_;
     float lastTime_ = -1.0f;
     float stuckFor_ = 0.0f;
     float reverseFor_ = 0.0f;
