@@ -3,7 +3,6 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -128,9 +127,7 @@ void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const bt
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             const btCollisionShape* shape = object->getCollisionShape();
             // Exactly the engine's terrain shape; anything else takes Bullet's own path.
-            const bool field = shape && shape->getShapeType() == TERRAIN_SHAPE_PROXYTYPE &&
-                               typeid(*shape) == typeid(HeightfieldShape);
-            objects.push_back({object, field ? static_cast<const HeightfieldShape*>(shape) : nullptr});
+            objects.push_back({object, shape ? HeightfieldShape::Of(shape) : nullptr});
             return true;
         }
         std::vector<Nearby>& objects;
