@@ -359,52 +359,66 @@ void Runtime::DestroyNow(Object* object) {
     Log::Warning("Destroy: assets stay with their registry");
 }
 
+// Phase by phase over all the objects, so no object's OnDestroy meets another that is further torn down.
 void Runtime::TearDownObjects(std::vector<GameObject*>& objects) {
     HierarchyChanged();
     for (GameObject* o : objects) o->destroying_ = true;
-    for (GameObject* o : objects)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            DeactivateComponent(c);
-            if (c.isBehaviour_) {
-                scheduler_.StopRoutines(static_cast<Behaviour&>(c));
-                scheduler_.CancelInvokes(static_cast<Behaviour&>(c), nullptr);
-            }
-        }
-    for (GameObject* o : objects)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.isBehaviour_ && c.awoken_) static_cast<Behaviour&>(c).OnDestroy();
-        }
-    for (GameObject* o : objects)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.destroying_ = true;
-            ComponentsChanged(*o);
-            c.OnDetach();
-        }
-    for (GameObject* o : objects) {
-        Transform* t = o->transform_;
-        if (t->parent_ && !t->parent_->gameObject()->destroying_) {
-            Transform* parent = t->parent_;
-            t->Detach();
-            parent->OnChildrenChanged();
+    for (GameObject* o : objects) StopComponents(*o);
+    for (GameObject* o : objects) DestroyComponents(*o);
+    for (GameObject* o : objects) DetachComponents(*o);
+    for (GameObject* o : objects) LeaveLiveParent(*o);
+    for (GameObject* o : objects) BuryObject(*o);
+}
+
+// Indexed loops: a callback may add components to the object.
+void Runtime::StopComponents(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        DeactivateComponent(c);
+        if (c.isBehaviour_) {
+            scheduler_.StopRoutines(static_cast<Behaviour&>(c));
+            scheduler_.CancelInvokes(static_cast<Behaviour&>(c), nullptr);
         }
     }
-    for (GameObject* o : objects) {
-        for (auto& c : o->components_) {
-            if (c->isBehaviour_) {
-                auto& b = static_cast<Behaviour&>(*c);
-                LeaveLists(b);
-                startList_.Remove(&b);
-                scheduler_.StopRoutines(b);
-                scheduler_.CancelInvokes(b, nullptr);
-            }
-            c->lifeline_->alive = false;
-        }
-        o->lifeline_->alive = false;
-        destroys_.Bury(o->scene_->Remove(o));
+}
+
+void Runtime::DestroyComponents(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        if (c.isBehaviour_ && c.awoken_) static_cast<Behaviour&>(c).OnDestroy();
     }
+}
+
+void Runtime::DetachComponents(GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        c.destroying_ = true;
+        ComponentsChanged(o);
+        c.OnDetach();
+    }
+}
+
+void Runtime::LeaveLiveParent(GameObject& o) {
+    Transform* t = o.transform_;
+    if (!t->parent_ || t->parent_->gameObject()->destroying_) return;
+    Transform* parent = t->parent_;
+    t->Detach();
+    parent->OnChildrenChanged();
+}
+
+void Runtime::BuryObject(GameObject& o) {
+    for (auto& c : o.components_) {
+        if (c->isBehaviour_) {
+            auto& b = static_cast<Behaviour&>(*c);
+            LeaveLists(b);
+            startList_.Remove(&b);
+            scheduler_.StopRoutines(b);
+            scheduler_.CancelInvokes(b, nullptr);
+        }
+        c->lifeline_->alive = false;
+    }
+    o.lifeline_->alive = false;
+    destroys_.Bury(o.scene_->Remove(&o));
 }
 
 void Runtime::TearDownComponent(Component& c) {

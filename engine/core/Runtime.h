@@ -139,6 +139,11 @@ private:
     void RequestDestroy(Object* object, float delay);
     void DestroyNow(Object* object);
     void TearDownObjects(std::vector<GameObject*>& objects);
+    void StopComponents(GameObject& object);
+    void DestroyComponents(GameObject& object);
+    void DetachComponents(GameObject& object);
+    void LeaveLiveParent(GameObject& object);
+    void BuryObject(GameObject& object);
     void TearDownComponent(Component& component);
     void Bury(std::unique_ptr<Object> object) { destroys_.Bury(std::move(object)); }
     void ReleaseGraveyard() { destroys_.Release(); }
