@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
@@ -341,7 +341,7 @@ btTransform PhysicsWorld::Impl::BodyFrame(const BodyProxy& b) const {
 // Made again only when the centre of mass changes, bit for bit, so the poses come out exactly as before.
 const btTransform& PhysicsWorld::Impl::FrameInverse(BodyProxy& b) const {
     const Vector3& center = b.owner->centerOfMass_;
-    if (!b.frameInverseKnown || std::memcmp(&center, &b.frameCenter, sizeof center) != 0) {
+    if (!b.frameInverseKnown || !SameBits(center, b.frameCenter)) {
         b.frameInverse = BodyFrame(b).inverse();
         b.frameCenter = center;
         b.frameInverseKnown = true;

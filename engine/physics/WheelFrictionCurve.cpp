@@ -1,9 +1,9 @@
 #include "engine/physics/WheelFrictionCurve.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
+
+#include "engine/math/SameBits.h"
 
 namespace engine {
 namespace {
@@ -103,9 +103,9 @@ float WheelFrictionCurve::Peak(float fixedDeltaTime, Axis axis) const {
 }
 
 namespace {
-// Compared bit for bit, so a cached value stands only for the very inputs it was found from.
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+using engine::SameBits;
 
+// Compared bit for bit, so a cached value stands only for the very inputs it was found from.
 bool SameBits(const WheelFrictionCurve& a, const WheelFrictionCurve& b) {
     return SameBits(a.extremumSlip, b.extremumSlip) && SameBits(a.extremumValue, b.extremumValue) &&
            SameBits(a.asymptoteSlip, b.asymptoteSlip) && SameBits(a.asymptoteValue, b.asymptoteValue) &&

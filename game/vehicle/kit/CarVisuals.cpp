@@ -1,14 +1,12 @@
 #include "game/vehicle/kit/CarVisuals.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -49,11 +47,6 @@ Vector3 PointVelocity(const engine::Rigidbody* body, const Vector3& point) {
 
 float WheelScale(CarWheel& wheel) { return wheel.transform()->lossyScale().y; }
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
-bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
 
 // The quaternion-to-angles conversion is the dearest step of placing a wheel, and the wheel's local
 // rotation rarely changes.

@@ -1,12 +1,12 @@
 #include "game/vehicle/truck/SuspensionOffroadCar.h"
 
-#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 
 namespace game {
 namespace {
@@ -17,10 +17,6 @@ constexpr float kRpmPerDegreeStep = 9.3f;
 
 void SpinAboutX(const engine::Ref<engine::GameObject>& joint, float degrees) {
     if (joint) joint->transform()->Rotate(engine::Vector3::right, degrees, engine::Space::Self);
-}
-
-bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // A knuckle already turned to the angle is left alone: on a straight the steer angle holds for many steps.
