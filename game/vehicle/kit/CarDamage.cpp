@@ -39,7 +39,6 @@ float AngleBetween(const Quaternion& a, const Quaternion& b) {
     return 2.0f * Mathf::Acos(Mathf::Min(Mathf::Abs(dot), 1.0f)) * Mathf::Rad2Deg;
 }
 
-
 }  // namespace
 
 void CarDamage::OnEnable() { m_CarVisuals = GetComponent<CarVisuals>(); }
@@ -105,6 +104,18 @@ engine::Rigidbody* CarDamage::Body() {
 }
 
 void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impact) {
+    ReplaceColliderMeshes([&](engine::Mesh& mesh, const engine::Mesh& current, const VertexData& data,
+                              const engine::MeshCollider& collider) {
+        mesh.SetVertices(current.vertices());
+        mesh.SetTriangles(current.triangles());
+        // Collision shapes take no normals.
+        Deform(mesh, data.permaVerts, *collider.transform(), contact, impact);
+    });
+}
+
+// Each deformable collider gets a new mesh made by `shape` from its current one; the collider holds the only
+// reference to the mesh it replaces, so that one is freed here. The body's centre of mass stays where it was.
+void CarDamage::ReplaceColliderMeshes(const ColliderReshape& shape) {
     if (DeformColliders.empty()) return;
     engine::Rigidbody* body = Body();
     const Vector3 centre = body ? body->centerOfMass() : Vector3::zero;
@@ -113,11 +124,7 @@ void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impa
         if (!collider || !collider->sharedMesh()) continue;
         const engine::Mesh& current = *collider->sharedMesh();
         auto mesh = std::make_shared<engine::Mesh>(current.name);
-        mesh->SetVertices(current.vertices());
-        mesh->SetTriangles(current.triangles());
-        // Collision shapes take no normals.
-        Deform(*mesh, m_colliderData[i].permaVerts, *collider->transform(), contact, impact);
-        // The collider holds the only reference to the mesh it replaces, so that one is freed here.
+        shape(*mesh, current, m_colliderData[i], *collider);
         collider->SetSharedMesh(std::move(mesh));
     }
     if (body) body->SetCenterOfMass(centre);
@@ -165,7 +172,8 @@ void CarDamage::DeformNode(engine::Transform& T, const Vector3& restPosition, co
         const Vector3 limit{maxNodeRotation, maxNodeRotation, maxNodeRotation};
         const Vector3 hi = e + limit, lo = e - limit;
         const Vector3 a = e + engine::Random::onUnitSphere() * (k2 * maxNodeRotationStep);
-        T.SetLocalEulerAngles({Mathf::Clamp(a.x, lo.x, hi.x), Mathf::Clamp(a.y, lo.y, hi.y), Mathf::Clamp(a.z, lo.z, hi.z)});
+        T.SetLocalEulerAngles(
+            {Mathf::Clamp(a.x, lo.x, hi.x), Mathf::Clamp(a.y, lo.y, hi.y), Mathf::Clamp(a.z, lo.z, hi.z)});
     }
 }
 
@@ -220,18 +228,11 @@ void CarDamage::RestoreNode(engine::Transform& T, const Vector3& restPosition, c
 }
 
 void CarDamage::RestoreColliders() {
-    if (DeformColliders.empty()) return;
-    engine::Rigidbody* body = Body();
-    const Vector3 centre = body ? body->centerOfMass() : Vector3::zero;
-    for (std::size_t i = 0; i < DeformColliders.size() && i < m_colliderData.size(); ++i) {
-        engine::MeshCollider* collider = DeformColliders[i].get();
-        if (!collider || !collider->sharedMesh()) continue;
-        auto mesh = std::make_shared<engine::Mesh>(collider->sharedMesh()->name);
-        mesh->SetVertices(m_colliderData[i].permaVerts);
-        mesh->SetTriangles(collider->sharedMesh()->triangles());
-        collider->SetSharedMesh(std::move(mesh));
-    }
-    if (body) body->SetCenterOfMass(centre);
+    ReplaceColliderMeshes(
+        [](engine::Mesh& mesh, const engine::Mesh& current, const VertexData& data, const engine::MeshCollider&) {
+            mesh.SetVertices(data.permaVerts);
+            mesh.SetTriangles(current.triangles());
+        });
 }
 
 void CarDamage::OnCollisionEnter(const engine::Collision&) {

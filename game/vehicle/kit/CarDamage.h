@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,7 @@ public:
                     const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
     void DeformNode(engine::Transform& T, const engine::Vector3& restPosition, const engine::Quaternion& restRotation,
                     const engine::Vector3& contactPoint, const engine::Vector3& contactVector);
-    bool BounceMesh(engine::Mesh& mesh, const std::vector<engine::Vector3>& rest, float maxSpeed,
-                    float sqrThreshold);
+    bool BounceMesh(engine::Mesh& mesh, const std::vector<engine::Vector3>& rest, float maxSpeed, float sqrThreshold);
     bool BounceNode(engine::Transform& T, const engine::Vector3& restPosition, const engine::Quaternion& restRotation,
                     float maxSpeed, float sqrThreshold);
     void RestoreNode(engine::Transform& T, const engine::Vector3& restPosition, const engine::Quaternion& restRotation);
@@ -82,6 +82,9 @@ private:
                 const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
     void ApplyImpact(const engine::Vector3& impact);
     void DeformColliderMeshes(const engine::Vector3& contact, const engine::Vector3& impact);
+    using ColliderReshape = std::function<void(engine::Mesh& mesh, const engine::Mesh& current, const VertexData& data,
+                                               const engine::MeshCollider& collider)>;
+    void ReplaceColliderMeshes(const ColliderReshape& shape);
     void StepRepair();
     engine::Rigidbody* Body();
 
