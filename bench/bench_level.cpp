@@ -44,12 +44,6 @@ void LoadTrack(engine_test::TestRuntime& runtime, int index) {
     runtime.Step();
 }
 
-game_test::TruckDriver::Settings OnScreenButtons() {
-    game_test::TruckDriver::Settings settings;
-    settings.controls = game_test::TruckDriver::Controls::Buttons;
-    return settings;
-}
-
 void BM_LevelRun(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     engine_test::TestRuntime runtime;
@@ -60,7 +54,8 @@ void BM_LevelRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         LoadTrack(runtime, level);
-        game_test::TruckDriver driver(content::Levels()[level].Waypoints(), OnScreenButtons());
+        game_test::TruckDriver driver(content::Levels()[level].Waypoints(),
+                                      game_test::TruckDriver::Settings::OnScreenButtons());
         state.ResumeTiming();
         const auto ended = [] { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; };
         timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);

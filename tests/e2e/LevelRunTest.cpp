@@ -49,11 +49,6 @@ protected:
         engine::SceneManager::LoadScene(game::scene_names::kLoader);
         ASSERT_TRUE(runtime.StepUntil([] { return ActiveScene() == Globals::sceneToLoad; }, 2000));
     }
-    static TruckDriver::Settings OnScreenButtons() {
-        TruckDriver::Settings settings;
-        settings.controls = TruckDriver::Controls::Buttons;
-        return settings;
-    }
     void FinishRunWithoutDriving() {
         ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
         Handler()->DoGameOverThings();
@@ -87,7 +82,7 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     const auto sinceStart = [&] { return static_cast<float>(engine::Time::time() - runStart); };
     std::vector<Change> countdown;
     std::vector<float> fuelTicks;
-    TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+    TruckDriver driver(Level(kLevel).Waypoints(), TruckDriver::Settings::OnScreenButtons());
     int coins = 0, fuel = 100;
     std::vector<int> coinGains;
     std::vector<int> fuelGains;
@@ -182,7 +177,7 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     GameHandler* handler = Handler();
     ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
     {
-        TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+        TruckDriver driver(Level(kLevel).Waypoints(), TruckDriver::Settings::OnScreenButtons());
         Drive(driver, 6.0f);
     }
     const int coins = handler->coinsCollected;
@@ -218,7 +213,7 @@ TEST_F(LevelRunTest, ARestartedLevelDrivesLikeTheFirstRun) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         ASSERT_TRUE(runtime.StepUntil(Playing, 2000));
-        TruckDriver driver(Level(kLevel).Waypoints(), OnScreenButtons());
+        TruckDriver driver(Level(kLevel).Waypoints(), TruckDriver::Settings::OnScreenButtons());
         Drive(driver, kRunLimit);
         ASSERT_TRUE(Over());
         EXPECT_GT(Handler()->fuelLeft, 0) << "the run ended with an empty tank";

@@ -45,6 +45,13 @@ public:
         float stuckSpeed = 0.6f;
         float stuckSeconds = 2.5f;
         float reverseSeconds = 1.5f;
+
+        // These settings driven with the on-screen buttons, as the app's tracks are.
+        static Settings OnScreenButtons() {
+            Settings settings;
+            settings.controls = Controls::Buttons;
+            return settings;
+        }
     };
 
     explicit TruckDriver(std::vector<engine::Vector3> waypoints);
