@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,7 +73,10 @@ constexpr int kTrackLevel = 0;
 constexpr float kSpacing = 70.0f;
 constexpr float kDropHeight = 1.0f;
 constexpr int kSettleFrames = 100;
-constexpr int kTimedFrames = 1000;
+// All rounds together stay inside the level's run: the idle level truck's tank runs dry in under a minute of
+// game time, and the run then all but stops time, so later frames would step nothing.
+constexpr int kTimedFrames = 200;
+constexpr int kTimedRounds = 5;
 
 // This thread's CPU time: on a busy machine it does not count the time the thread waited for a core.
 double ThreadCpuMicroseconds() {
@@ -91,6 +95,16 @@ double MeanFrameMicroseconds(engine_test::TestRuntime& runtime, const std::vecto
     return (ThreadCpuMicroseconds() - start) / frames;
 }
 
+// The quickest of several rounds: on a shared machine a neighbour's load only ever adds time, so the least is
+// the closest to the frame's own cost, and the empty scene and the loaded one are compared on equal terms.
+double LeastFrameMicroseconds(engine_test::TestRuntime& runtime,
+                              const std::vector<game::OffroadCarController*>& trucks) {
+    double least = MeanFrameMicroseconds(runtime, trucks, kTimedFrames);
+    for (int round = 1; round < kTimedRounds; ++round)
+        least = std::min(least, MeanFrameMicroseconds(runtime, trucks, kTimedFrames));
+    return least;
+}
+
 void BM_TrucksOnTrack(benchmark::State& state) {
     engine_test::TestRuntime runtime;
     runtime.dt = kFrameDt;
@@ -101,7 +115,7 @@ void BM_TrucksOnTrack(benchmark::State& state) {
     game::SaveManager::LoadLevelStars();
     runtime.LoadScene(game::scene_names::Track(game::Globals::selectedLevel));
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; });
-    const double emptyUs = MeanFrameMicroseconds(runtime, {}, kTimedFrames);
+    const double emptyUs = LeastFrameMicroseconds(runtime, {});
 
     const auto* terrain = engine::GameObject::FindObjectOfType<engine::Terrain>();
     const int count = static_cast<int>(state.range(0));
@@ -120,7 +134,7 @@ void BM_TrucksOnTrack(benchmark::State& state) {
     }
     MeanFrameMicroseconds(runtime, trucks, kSettleFrames);
     double timedUs = 0.0;
-    for (auto _ : state) timedUs = MeanFrameMicroseconds(runtime, trucks, kTimedFrames);
+    for (auto _ : state) timedUs = LeastFrameMicroseconds(runtime, trucks);
     state.counters["frame_ms"] = timedUs / 1000.0;
     state.counters["empty_scene_ms"] = emptyUs / 1000.0;
     state.counters["per_truck_us"] = (timedUs - emptyUs) / count;
