@@ -21,8 +21,8 @@
 // track's terrain with its pick-ups, HUD and run logic, from the countdown to the finish. The platform is the
 // app's from the start (it reports Android, so the track is driven with its on-screen buttons); made later, on
 // first use, it would turn the next runs' controls from keyboard to buttons. The counter
-// "realtime_factor" is simulated game time over wall time, "frame_us" the mean wall time of a frame; run on the
-// first level (track 1) and on the last. The track's first frame (the terrain collider with
+// "realtime_factor" is simulated game time over wall time, "best_realtime_factor" that of the quickest run,
+// "frame_us" the mean wall time of a frame; run on the first level (track 1) and on the last. The track's first frame (the terrain collider with
 // its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
 
 namespace {
