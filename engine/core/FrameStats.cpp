@@ -78,9 +78,10 @@ FrameStats::Summary FrameStats::Summarize() const {
 std::string FrameStats::Report() const {
     const Summary s = Summarize();
     char line[256];
+    // Microseconds show: a headless frame takes a few of them.
     std::snprintf(line, sizeof line,
-                  "Frame stats: %d frames, median %.2f ms, p95 %.2f ms, worst %.2f ms; a frame's game logic %.2f ms, "
-                  "physics %.2f ms, drawing %.2f ms",
+                  "Frame stats: %d frames, median %.3f ms, p95 %.3f ms, worst %.3f ms; a frame's game logic %.3f ms, "
+                  "physics %.3f ms, drawing %.3f ms",
                   s.frames, s.medianMs, s.p95Ms, s.worstMs, s.logicMs, s.physicsMs, s.drawingMs);
     return line;
 }

@@ -37,8 +37,8 @@ public:
     void AddDrawing(double seconds);
 
     Summary Summarize() const;
-    // One line: "Frame stats: 600 frames, median 4.21 ms, p95 5.02 ms, worst 9.87 ms; a frame's game logic
-    // 1.20 ms, physics 2.01 ms, drawing 1.00 ms".
+    // One line: "Frame stats: 600 frames, median 4.214 ms, p95 5.020 ms, worst 9.873 ms; a frame's game logic
+    // 1.204 ms, physics 2.010 ms, drawing 1.000 ms".
     std::string Report() const;
 
 private:

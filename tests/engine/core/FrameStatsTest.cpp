@@ -69,8 +69,9 @@ TEST_F(FrameStatsTest, SplitsTheHeadlessLoopsFramesIntoLogicPhysicsAndDrawing) {
 TEST_F(FrameStatsTest, CountsOnlyTimedFramesAndReportsInOneLine) {
     FrameStats& stats = Stats();
     EXPECT_EQ(stats.Summarize().frames, 0);
-    EXPECT_EQ(stats.Report(), "Frame stats: 0 frames, median 0.00 ms, p95 0.00 ms, worst 0.00 ms; a frame's game logic "
-                              "0.00 ms, physics 0.00 ms, drawing 0.00 ms");
+    EXPECT_EQ(stats.Report(),
+              "Frame stats: 0 frames, median 0.000 ms, p95 0.000 ms, worst 0.000 ms; a frame's game logic "
+              "0.000 ms, physics 0.000 ms, drawing 0.000 ms");
     // Frames run outside BeginFrame and EndFrame (a test's own stepping) are not the run's.
     runtime.Step(3);
     EXPECT_EQ(stats.Summarize().frames, 0);
@@ -88,6 +89,15 @@ TEST_F(FrameStatsTest, CountsOnlyTimedFramesAndReportsInOneLine) {
     EXPECT_NEAR(s.drawingMs, 5.0, 1e-6);
     EXPECT_NEAR(s.logicMs, 3.0, 1e-6);
     EXPECT_EQ(stats.Report().rfind("Frame stats: 1 frames, ", 0), 0u) << stats.Report();
+}
+
+// A headless frame costs microseconds; the report still tells them apart from nothing.
+TEST_F(FrameStatsTest, ReportsMicrosecondFramesAsMoreThanNothing) {
+    FrameStats& stats = Stats();
+    stats.BeginFrame();
+    now += 0.009 * kMs;
+    stats.EndFrame();
+    EXPECT_NE(stats.Report().find("median 0.009 ms"), std::string::npos) << stats.Report();
 }
 
 }  // namespace
