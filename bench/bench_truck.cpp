@@ -1,11 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <time.h>
 #include <vector>
 
+#include "bench/support/TimesReporter.h"
 #include "content/FrontEndA.h"
 #include "content/tracks/TrackGround.h"
 #include "content/tracks/TrackScenes.h"
@@ -142,6 +143,16 @@ void BM_TrucksOnTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_TrucksOnTrack)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// How flat the per-truck cost stays as trucks are added.
+void PrintScaling(const bench::TimesReporter& reporter) {
+    const std::string hundred = "BM_TrucksOnTrack/100/iterations:1";
+    for (const char* fewer : {"1", "10"}) {
+        const std::string what = std::string("per-truck cost, 100 trucks over ") + fewer;
+        reporter.PrintCounterRatio(what.c_str(), hundred, std::string("BM_TrucksOnTrack/") + fewer + "/iterations:1",
+                                   "per_truck_us");
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunAndPrint(argc, argv, PrintScaling); }
