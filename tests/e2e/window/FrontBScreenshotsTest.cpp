@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/backend/sdl_gl/WindowApp.h"
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/e2e/window/WindowShot.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
@@ -51,20 +51,9 @@ protected:
     }
 
     void Shoot(const std::string& name) {
-        engine::window::WindowOptions options;
-        options.fixedDt = kFixedStep;
-        options.audio = false;
-        options.window.width = GetParam().width;
-        options.window.height = GetParam().height;
-        options.screenshotPath = (out_ / ("b-" + name + GetParam().suffix + ".png")).string();
-        engine::window::WindowApp app(runtime.runtime(), options);
-        std::string error;
-        ASSERT_TRUE(app.Open(error)) << error;
-        // A frame to lay the canvas out at the window's size, then the picture.
-        auto status = engine::window::WindowApp::Status::Running;
-        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i)
-            status = app.Frame(kFixedStep);
-        EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
+        const ShotSize& size = GetParam();
+        ShootWindow(runtime.runtime(), size.width, size.height, kFixedStep,
+                    (out_ / ("b-" + name + size.suffix + ".png")).string());
     }
 
     void DriveFor(KitCarDriver& driver, float seconds) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/sdl_gl/WindowApp.h"
+#include "tests/e2e/window/WindowShot.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/VirtualDisplay.h"
 
@@ -34,18 +34,7 @@ protected:
 
     // Renders the scene as it stands into `name`.png in the folder.
     void Shoot(const std::string& name) {
-        engine::window::WindowOptions options;
-        options.fixedDt = kStep;
-        options.audio = false;
-        options.window.width = kWidth;
-        options.window.height = kHeight;
-        options.screenshotPath = (out_ / (name + ".png")).string();
-        engine::window::WindowApp app(runtime.runtime(), options);
-        std::string error;
-        ASSERT_TRUE(app.Open(error)) << error;
-        auto status = engine::window::WindowApp::Status::Running;
-        for (int i = 0; i < 3 && status == engine::window::WindowApp::Status::Running; ++i) status = app.Frame(kStep);
-        EXPECT_EQ(status, engine::window::WindowApp::Status::Finished) << app.failure();
+        ShootWindow(runtime.runtime(), kWidth, kHeight, kStep, (out_ / (name + ".png")).string());
     }
 
 private:
