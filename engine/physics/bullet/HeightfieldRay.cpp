@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/HeightfieldShape.h"
 
 namespace engine::detail {
@@ -167,8 +168,6 @@ void WalkCells(const btVector3& begin, const btVector3& end, const FieldCells& f
     }
 }
 
-bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
-
 }  // namespace
 
 void RayTestHeightfield(const btVector3& from, const btVector3& to, const btCollisionObject& object,
@@ -177,7 +176,7 @@ void RayTestHeightfield(const btVector3& from, const btVector3& to, const btColl
     const btVector3 localFrom = toShape * from;
     const btVector3 localTo = toShape * to;
     // Bullet's walk would never end on a ray that is not a number.
-    if (!Finite(localFrom) || !Finite(localTo)) return;
+    if (!IsFinite(localFrom) || !IsFinite(localTo)) return;
     TriangleRay ray(localFrom, localTo, object, callback);
     const FieldCells field(shape);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet/BoxTerrainAlgorithm.h"
+#include "engine/physics/bullet/BulletMath.h"
 
 namespace engine::detail {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 constexpr float kCoverCells = 1.0f;
 constexpr float kRounding = 1e-3f;
 
-bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
-
-bool Positive(const btVector3& v) {
-    return v.x() > 0.0f && v.y() > 0.0f && v.z() > 0.0f && Finite(v);
-}
+bool Positive(const btVector3& v) { return v.x() > 0.0f && v.y() > 0.0f && v.z() > 0.0f && IsFinite(v); }
 
 // The narrow phase of a convex shape against the field: its callback drops every triangle outside its box first.
 const btConvexTriangleCallback* NarrowPhase(const btTriangleCallback* callback) {
@@ -110,7 +107,7 @@ HeightfieldShape::HeightfieldShape(int resolution, const float* heights, std::sh
 
 bool HeightfieldShape::MayTouch(const btVector3& aabbMin, const btVector3& aabbMax) const {
     const btVector3& scale = getLocalScaling();
-    if (cells_ < 1 || !Finite(aabbMin) || !Finite(aabbMax) || !(scale.x() > 0.0f) || !(scale.y() > 0.0f) ||
+    if (cells_ < 1 || !IsFinite(aabbMin) || !IsFinite(aabbMax) || !(scale.x() > 0.0f) || !(scale.y() > 0.0f) ||
         !(scale.z() > 0.0f))
         return true;
     const float half = static_cast<float>(cells_) * 0.5f;
@@ -186,7 +183,7 @@ std::optional<HeightfieldShape::Cells> HeightfieldShape::TouchingCells(const btV
                                                                        const btVector3& aabbMax) const {
     // Bullet's walk covers a cell more than the box on each side, so every cell the box reaches is in it.
     if (cells_ < 1 || m_upAxis != 1 || m_flipQuadEdges || m_useDiamondSubdivision || m_useZigzagSubdivision ||
-        m_flipTriangleWinding || !Finite(aabbMin) || !Finite(aabbMax) || !Positive(m_localScaling))
+        m_flipTriangleWinding || !IsFinite(aabbMin) || !IsFinite(aabbMax) || !Positive(m_localScaling))
         return std::nullopt;
     const float half = static_cast<float>(cells_) * 0.5f;
     const float last = static_cast<float>(cells_);
