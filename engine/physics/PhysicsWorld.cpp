@@ -45,9 +45,9 @@ bool SamePose(const btTransform& a, const btTransform& b) {
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < kPoseEpsilon;
 }
 
-// Whether the object's box, widened as Bullet widens it, differs from the one its broadphase proxy holds: a
-// coin spinning on its sphere moves no box, and the broadphase is spared the update.
-// A trigger's box in the broadphase, moved only when it changed; the box is computed once for the test and the move.
+// A standalone object's box in the broadphase, widened as Bullet widens it and moved only when it changed: a coin
+// spinning on its sphere moves no box, and the broadphase is spared the update. The box is computed once for the
+// test and the move.
 void UpdateStandaloneAabb(btCollisionWorld& world, btCollisionObject& object) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (!proxy) return;
@@ -97,7 +97,7 @@ struct PhysicsWorld::Impl {
     void Sync();
     void ResolveAttachments();
     void Attach(ColliderProxy& c, BodyProxy* body);
-    void SourceChanged(ColliderProxy& c);
+    void MarkForRebuild(ColliderProxy& c);
     void ColliderMoved(ColliderProxy& c, const Transform& t, std::uint64_t stamp);
     void RebuildBody(BodyProxy& b);
     void MoveCenterOfMass(BodyProxy& b, const Vector3& from);
@@ -261,7 +261,7 @@ void PhysicsWorld::Impl::ResolveAttachments() {
     attachmentsDirty = false;
 }
 
-void PhysicsWorld::Impl::SourceChanged(ColliderProxy& c) {
+void PhysicsWorld::Impl::MarkForRebuild(ColliderProxy& c) {
     c.needsRebuild = true;
     if (c.body) c.body->needsRebuild = true;
     structureDirty = true;
@@ -275,9 +275,7 @@ void PhysicsWorld::Impl::ColliderMoved(ColliderProxy& c, const Transform& t, std
         return;
     }
     if (!(t.lossyScale() == c.scale)) {
-        c.needsRebuild = true;
-        if (c.body) c.body->needsRebuild = true;
-        structureDirty = true;
+        MarkForRebuild(c);
         return;
     }
     if (c.body) {
@@ -296,7 +294,7 @@ void PhysicsWorld::Impl::Sync() {
     if (attachmentsDirty) ResolveAttachments();
     // Every collider on every step: only one whose source or pose changed costs more than two comparisons.
     for (ColliderProxy* c : colliders) {
-        if (c->owner->sourceVersion() != c->version) SourceChanged(*c);
+        if (c->owner->sourceVersion() != c->version) MarkForRebuild(*c);
         const Transform& t = *c->owner->transform();
         if (const std::uint64_t stamp = t.changeStamp(); stamp != c->stamp) ColliderMoved(*c, t, stamp);
         if (!c->body && c->wheel)

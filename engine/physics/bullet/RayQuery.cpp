@@ -139,6 +139,8 @@ void NearbyObjects::Find(btCollisionWorld& world, const btVector3& min, const bt
 
 bool NearbyObjects::CastRay(const RayQuery& query, RayContact& hit) const {
     RayCollector collector(query, false);
+    const btTransform from(btQuaternion::getIdentity(), query.from);
+    const btTransform to(btQuaternion::getIdentity(), query.to);
     btVector3 rayMin = query.from, rayMax = query.from;
     query.Widen(rayMin, rayMax);
     for (const Nearby& nearby : objects_) {
@@ -151,9 +153,8 @@ bool NearbyObjects::CastRay(const RayQuery& query, RayContact& hit) const {
             RayTestHeightfield(query.from, query.to, *object, *nearby.field, collector);
             continue;
         }
-        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), query.from),
-                                        btTransform(btQuaternion::getIdentity(), query.to), object,
-                                        object->getCollisionShape(), object->getWorldTransform(), collector);
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        collector);
     }
     return collector.Closest(hit);
 }
