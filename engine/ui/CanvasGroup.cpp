@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 

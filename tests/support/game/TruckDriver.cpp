@@ -1,7 +1,6 @@
 #include "tests/support/game/TruckDriver.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/SameBits.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "game/vehicle/truck/OffroadCarController.h"
@@ -102,8 +102,8 @@ void TruckDriver::AdvanceWaypoints(const Vector3& position) {
 float TruckDriver::HeadingErrorTo(const Vector3& point) const {
     const engine::Transform& t = *vehicle_->transform();
     const std::uint64_t stamp = t.changeStamp();
-    const bool known = heading_.vehicle.get() == vehicle_.get() && heading_.stamp == stamp &&
-                       std::memcmp(&heading_.point, &point, sizeof point) == 0;
+    const bool known =
+        heading_.vehicle.get() == vehicle_.get() && heading_.stamp == stamp && engine::SameBits(heading_.point, point);
     if (known) return heading_.error;
     const Vector3 forward = Flat(t.forward());
     const Vector3 toPoint = Flat(point - t.position());
