@@ -47,7 +47,6 @@ Vector3 PointVelocity(const engine::Rigidbody* body, const Vector3& point) {
 
 float WheelScale(CarWheel& wheel) { return wheel.transform()->lossyScale().y; }
 
-
 // The quaternion-to-angles conversion is the dearest step of placing a wheel, and the wheel's local
 // rotation rarely changes.
 const Vector3& WheelAngles(const engine::Transform& wheel, WheelVisualData& D) {
@@ -212,17 +211,17 @@ float CarVisuals::GroundedSpin(CarWheel& W, const engine::WheelCollider& C, cons
 }
 
 float CarVisuals::SkidAmount(CarWheel& W, const WheelVisualData& D) const {
+    const auto forwardSkid = [this](float ratio) {
+        return Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange, ratio);
+    };
     const float forwardRatio = Mathf::Abs(W.getForwardSlipRatio());
-    const float fs =
-        Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange, forwardRatio);
+    const float fs = forwardSkid(forwardRatio);
     const float ss = Mathf::InverseLerp(sidewaysSkidmarksBegin, sidewaysSkidmarksBegin + sidewaysSkidmarksRange,
                                         Mathf::Abs(W.getSidewaysSlipRatio()));
     const float q = Mathf::Min(forwardSkidmarksBegin, kForwardSkidCap);
     const bool braking = Mathf::Abs(W.motorInput) - W.brakeInput < 0.0f;
     if (!braking || forwardRatio < q) return Mathf::Max(fs, ss);
-    return Mathf::Max(Mathf::InverseLerp(forwardSkidmarksBegin, forwardSkidmarksBegin + forwardSkidmarksRange,
-                                         Mathf::Abs(q + D.groundSpeed.z)),
-                      ss);
+    return Mathf::Max(forwardSkid(Mathf::Abs(q + D.groundSpeed.z)), ss);
 }
 
 void CarVisuals::DoSkid(CarWheel& W, const engine::WheelCollider& C, const engine::WheelHit& hit,
