@@ -30,8 +30,8 @@ bool ParseSeconds(const std::string& text, float& out) {
 }
 
 bool TakesValue(const std::string& arg) {
-    return arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" ||
-           arg == "--after" || arg == "--click" || arg == "--size" || arg == "--front-end";
+    return arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" || arg == "--after" ||
+           arg == "--click" || arg == "--size" || arg == "--front-end";
 }
 
 // Stores an option's value; the error when the value can't be used, else empty.
@@ -45,8 +45,7 @@ std::string ApplyValue(CommandLine& line, const std::string& arg, const std::str
     if (arg == "--size" && !ParseSize(value, line.width, line.height))
         return "--size needs WIDTHxHEIGHT, not '" + value + "'";
     if (arg == "--front-end") {
-        if (value != "a" && value != "b" && value != "kit")
-            return "--front-end needs a, b or kit, not '" + value + "'";
+        if (value != "a" && value != "b" && value != "kit") return "--front-end needs a, b or kit, not '" + value + "'";
         line.frontEnd = value;
     }
     if (arg == "--after" && !ParseSeconds(value, line.after))
@@ -80,7 +79,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 
 const char* CommandLine::Usage() {
     return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b|kit] [--scene NAME]\n"
-           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]... [--frame-stats]\n";
+           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]... "
+           "[--frame-stats]\n";
 }
 
 }  // namespace app

@@ -49,7 +49,12 @@ void BM_FrontBLevelRun(benchmark::State& state) {
                                        game_test::FrontBStops(level));
         state.ResumeTiming();
         const auto ended = [] { return HUDController::_instanceHUD->isShowCrash; };
-        timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
+        timer.Run(
+            [&] {
+                driver.Step();
+                runtime.Step();
+            },
+            ended, kMaxFrames, kFrameDt);
         state.PauseTiming();
         driver.Release();
         engine::Time::SetTimeScale(1.0f);

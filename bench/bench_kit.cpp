@@ -36,7 +36,8 @@ void Cruise(game::CarControl& car) {
     const auto* body = car.GetComponent<engine::Rigidbody>();
     const float speed = Vector3::Dot(body->velocity(), car.transform()->forward());
     car.gearInput = 1;
-    car.motorInput = engine::Mathf::Clamp((bench::kCruise + kCruiseGain * (bench::kCruise - speed)) / car.motorMax, 0.0f, 1.0f);
+    car.motorInput =
+        engine::Mathf::Clamp((bench::kCruise + kCruiseGain * (bench::kCruise - speed)) / car.motorMax, 0.0f, 1.0f);
     car.steerInput = bench::kSteer / car.steerMax;
 }
 

@@ -148,8 +148,8 @@ struct FullRing {
     void Add() {
         const int k = marks->numMarks;
         if (k % 64 == 0) last = -1;
-        last = marks->AddSkidMark({static_cast<float>(k / 64), 0, static_cast<float>(k % 64) * 0.3f}, Vector3::up,
-                                  0.8f, 0.3f, last);
+        last = marks->AddSkidMark({static_cast<float>(k / 64), 0, static_cast<float>(k % 64) * 0.3f}, Vector3::up, 0.8f,
+                                  0.3f, last);
     }
     engine_test::TestRuntime runtime;
     game::Skidmarks* marks;
@@ -188,7 +188,8 @@ void BM_KitTruckFrame(benchmark::State& state) {
     runtime.LoadScene("hills");
     Vector3 p = bench::Spot(0);
     p.y = bench::GroundAt(p) + 0.3f;
-    engine::GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(2)), p, {});
+    engine::GameObject* truck =
+        engine::Object::Instantiate(engine::Resources::Load(content::kit_paths::Truck(2)), p, {});
     if (!body) {
         truck->GetComponent<game::CarVisuals>()->SetEnabled(false);
         truck->GetComponent<game::CarSound>()->SetEnabled(false);
@@ -208,14 +209,16 @@ void BM_KitTruckFrame(benchmark::State& state) {
 BENCHMARK(BM_KitTruckFrame)->ArgNames({"body"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void PrintFigures(const bench::TimesReporter& r) {
-    r.PrintDifference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:0",
-                      "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("impact on 20,000 + 20,000 vertices, over a quiet frame (us)",
+                      "BM_DamageImpactFrame/boxCollider:0", "BM_DamageQuietFrame/boxCollider:0");
     r.PrintDifference("impact on 20,000 + box collider, over a quiet frame (us)", "BM_DamageImpactFrame/boxCollider:1",
                       "BM_DamageQuietFrame/boxCollider:1");
-    r.PrintDifference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame", "BM_DamageQuietFrame/boxCollider:0");
+    r.PrintDifference("repair frame, over a quiet frame (us)", "BM_DamageRepairFrame",
+                      "BM_DamageQuietFrame/boxCollider:0");
     r.PrintDifference("skid-mark ring rebuild, over a frame without (us)", "BM_SkidmarkFrame/rebuild:1",
                       "BM_SkidmarkFrame/rebuild:0");
-    r.PrintRatio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1", "BM_KitTruckFrame/body:0");
+    r.PrintRatio("kit truck frame, with / without visuals and sound", "BM_KitTruckFrame/body:1",
+                 "BM_KitTruckFrame/body:0");
     r.PrintRatio("kit truck frame, with / without visuals, sound and damage", "BM_KitTruckFrame/body:2",
                  "BM_KitTruckFrame/body:0");
 }

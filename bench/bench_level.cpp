@@ -22,8 +22,9 @@
 // app's from the start (it reports Android, so the track is driven with its on-screen buttons); made later, on
 // first use, it would turn the next runs' controls from keyboard to buttons. The counter
 // "realtime_factor" is simulated game time over wall time, "best_realtime_factor" that of the quickest run,
-// "frame_us" the mean wall time of a frame; run on the first level (track 1) and on the last. The track's first frame (the terrain collider with
-// its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh engine, BM_FirstTrackLoad.
+// "frame_us" the mean wall time of a frame; run on the first level (track 1) and on the last. The track's first frame
+// (the terrain collider with its edge data is built in it) is set-up, timed apart in BM_LevelLoad and, in a fresh
+// engine, BM_FirstTrackLoad.
 
 namespace {
 
@@ -58,7 +59,12 @@ void BM_LevelRun(benchmark::State& state) {
                                       game_test::TruckDriver::Settings::OnScreenButtons());
         state.ResumeTiming();
         const auto ended = [] { return GameHandler::gameState == GameHandler::GameState::GAME_OVER; };
-        timer.Run([&] { driver.Step(); runtime.Step(); }, ended, kMaxFrames, kFrameDt);
+        timer.Run(
+            [&] {
+                driver.Step();
+                runtime.Step();
+            },
+            ended, kMaxFrames, kFrameDt);
         state.PauseTiming();
         driver.Release();
         engine::Time::SetTimeScale(1.0f);
@@ -90,7 +96,8 @@ void BM_FirstTrackLoad(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         LoadTrack(*runtime, kBenchLevel);
-        if (first < 0.0) first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (first < 0.0)
+            first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         runtime.reset();
         state.ResumeTiming();

@@ -39,9 +39,9 @@ float Ground(float x, float z) {
 }
 
 void BuildScene() {
-    engine_test::PhysicsScene::Terrain({-kSide / 2, kBase, -kSide / 2}, {kSide, kHeight, kSide}, 513, [](float u, float v) {
-        return (Ground((u - 0.5f) * kSide, (v - 0.5f) * kSide) - kBase) / kHeight;
-    });
+    engine_test::PhysicsScene::Terrain(
+        {-kSide / 2, kBase, -kSide / 2}, {kSide, kHeight, kSide}, 513,
+        [](float u, float v) { return (Ground((u - 0.5f) * kSide, (v - 0.5f) * kSide) - kBase) / kHeight; });
     engine::GameObject::Create("Input")->AddComponent<game::InputSystem>();
 }
 

@@ -4,13 +4,13 @@
 // at a median under 16.7 ms, front-end B's level and the kit demo (overlay with curves, shadows on) at a median of
 // 16.7 ms and a p95 of 25 ms. Steady frames upload no mesh or texture ("uploads").
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "content/FrontEndA.h"
@@ -153,7 +153,7 @@ void BM_WindowTrackFrame(benchmark::State& state) {
             engine::LightShadows::None;
     game_test::TruckDriver driver(content::Levels()[kTrackLevel].Waypoints());
     runtime.StepUntil([] { return game::GameHandler::gameState == game::GameHandler::GameState::PLAYING; },
-                   kMaxLoadFrames);
+                      kMaxLoadFrames);
     WindowRun run;
     if (!run.Open(runtime, state)) return;
     MeasureFrames(state, *run.app, [&driver] { driver.Step(); });
@@ -197,7 +197,7 @@ void BM_WindowMenuFrame(benchmark::State& state) {
     game::Globals::Reset();
     runtime.LoadScene(game::scene_names::kStartup);
     if (!runtime.StepUntil([] { return engine::SceneManager::GetActiveScene().name() == game::scene_names::kMenu; },
-                        kMaxLoadFrames)) {
+                           kMaxLoadFrames)) {
         state.SkipWithError("the menu never came");
         return;
     }

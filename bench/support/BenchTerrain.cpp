@@ -31,7 +31,8 @@ float GroundAt(const Vector3& p) {
 }
 
 BulletVehicles::BulletVehicles(int count)
-    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+    : dispatcher_(&configuration_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
       raycaster_(&world_),
       wheelRadius_(PhysicsTestVehicle::Settings{}.wheelRadius) {
     world_.getDispatchInfo().m_deterministicOverlappingPairs = true;
@@ -39,8 +40,8 @@ BulletVehicles::BulletVehicles(int count)
     const float last = kResolution - 1;
     for (int z = 0; z < kResolution; ++z)
         for (int x = 0; x < kResolution; ++x) heights_[z * kResolution + x] = Hill(x / last, z / last);
-    terrain_ = std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights_.data(), 0.0f, 1.0f, 1,
-                                                           false);
+    terrain_ =
+        std::make_unique<btHeightfieldTerrainShape>(kResolution, kResolution, heights_.data(), 0.0f, 1.0f, 1, false);
     terrain_->setLocalScaling(btVector3(kTerrainSize.x / last, kTerrainSize.y, kTerrainSize.z / last));
     btTransform at(btQuaternion::getIdentity(), btVector3(0, kTerrainCorner.y + kTerrainSize.y * 0.5f, 0));
     ground_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, terrain_.get()));
@@ -59,7 +60,8 @@ BulletVehicles::BulletVehicles(int count)
     for (int i = 0; i < count; ++i) {
         Vector3 p = Spot(i);
         p.y = GroundAt(p) + PhysicsTestVehicle::RestHeight(s) + 0.3f;
-        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(s.mass, nullptr, &chassis_, inertia));
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(s.mass, nullptr, &chassis_, inertia));
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
         body->setActivationState(DISABLE_DEACTIVATION);
         world_.addRigidBody(body.get());
@@ -85,7 +87,6 @@ BulletVehicles::~BulletVehicles() {
     world_.removeRigidBody(ground_.get());
 }
 
-
 void BulletVehicles::Step() {
     for (auto& v : vehicles_) {
         const float force = CruiseTorque(v->getCurrentSpeedKmHour() / 3.6f) / wheelRadius_;
@@ -95,6 +96,5 @@ void BulletVehicles::Step() {
 }
 
 float BulletVehicles::speed() const { return vehicles_.front()->getCurrentSpeedKmHour() / 3.6f; }
-
 
 }  // namespace bench

@@ -1,7 +1,6 @@
 #pragma once
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
+#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
 

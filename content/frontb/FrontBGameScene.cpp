@@ -99,7 +99,8 @@ std::shared_ptr<engine::Mesh> GateMesh() {
     static const auto mesh = [] {
         MeshAssembly gate(1);
         const float half = kCheckpointGate.x * 0.5f;
-        for (float side : {-1.0f, 1.0f}) gate.AddBox(0, {side * half, kCheckpointGate.y * 0.5f, 0.0f}, {0.35f, kCheckpointGate.y, 0.35f});
+        for (float side : {-1.0f, 1.0f})
+            gate.AddBox(0, {side * half, kCheckpointGate.y * 0.5f, 0.0f}, {0.35f, kCheckpointGate.y, 0.35f});
         gate.AddBox(0, {0.0f, kCheckpointGate.y, 0.0f}, {kCheckpointGate.x + 0.35f, 0.5f, 0.35f});
         return gate.Build("Checkpoint gate");
     }();
@@ -128,15 +129,16 @@ void BuildGround(GameObject& holder, const LevelGround& ground, const BLevel& le
 }
 
 GameObject* BuildStart(GameObject& holder, const LevelGround& ground, const BLevel& level) {
-    GameObject* start = Place(&holder, game::GameSelectScene::kStartPointName, Beside(level, ground, 0.0f, 0.0f, kStartLift),
-                              HeadingAt(level, 0.0f));
+    GameObject* start = Place(&holder, game::GameSelectScene::kStartPointName,
+                              Beside(level, ground, 0.0f, 0.0f, kStartLift), HeadingAt(level, 0.0f));
     const Vector3 spawns[] = {{0, 0, 0}, {kFreeSpawnSpread, 0, 10}, {-kFreeSpawnSpread, 0, 20}, {0, 0, 30}};
     for (int i = 0; i < 4; ++i) {
         GameObject* point = GameObject::Create("SpawnPoint" + std::to_string(i + 1));
         point->transform()->SetParent(start->transform(), false);
         const Vector3 local = spawns[i];
         const Vector3 world = start->transform()->TransformPoint(local);
-        point->transform()->SetLocalPosition({local.x, ground.HeightAt(world.x, world.z) + kStartLift - start->transform()->position().y, local.z});
+        point->transform()->SetLocalPosition(
+            {local.x, ground.HeightAt(world.x, world.z) + kStartLift - start->transform()->position().y, local.z});
     }
     return start;
 }
@@ -146,13 +148,16 @@ void BuildCheckpoints(GameObject& holder, const LevelGround& ground, const BLeve
     auto* logic = row->AddComponent<game::CheckpointLogic>();
     int number = 0;
     for (float at : level.checkpoints) {
-        GameObject* gate = Place(row, "lightPoint" + std::to_string(++number), Beside(level, ground, at, 0.0f), HeadingAt(level, at));
+        GameObject* gate =
+            Place(row, "lightPoint" + std::to_string(++number), Beside(level, ground, at, 0.0f), HeadingAt(level, at));
         Trigger(*gate, kCheckpointGate, {0.0f, kCheckpointGate.y * 0.5f, 0.0f});
         gate->AddComponent<game::Checkpoint>();
-        AddMesh(*Place(gate, "Gate", gate->transform()->position(), gate->transform()->rotation()), GateMesh(), {Paint().gate});
+        AddMesh(*Place(gate, "Gate", gate->transform()->position(), gate->transform()->rotation()), GateMesh(),
+                {Paint().gate});
         logic->checkpointsSorted.emplace_back(gate->transform());
     }
-    for (int i = 0; i < start.transform()->childCount(); ++i) logic->points.emplace_back(start.transform()->GetChild(i)->gameObject());
+    for (int i = 0; i < start.transform()->childCount(); ++i)
+        logic->points.emplace_back(start.transform()->GetChild(i)->gameObject());
 }
 
 void BuildFinish(GameObject& holder, const LevelGround& ground, const BLevel& level) {
@@ -164,9 +169,11 @@ void BuildFinish(GameObject& holder, const LevelGround& ground, const BLevel& le
 }
 
 game::BusStop* BuildStop(GameObject& stops, const LevelGround& ground, const BLevel& level, float at, int number) {
-    GameObject* stop = Place(&stops, "BusStop" + std::to_string(number), Beside(level, ground, at, -kStopSide), HeadingAt(level, at));
+    GameObject* stop =
+        Place(&stops, "BusStop" + std::to_string(number), Beside(level, ground, at, -kStopSide), HeadingAt(level, at));
     AddMesh(*stop, engine::MeshBuilder::Box({3.0f, 0.2f, 5.0f}), {Paint().stop});
-    GameObject* shelter = Place(stop, "Shelter", stop->transform()->TransformPoint({-1.4f, 1.3f, 0.0f}), stop->transform()->rotation());
+    GameObject* shelter =
+        Place(stop, "Shelter", stop->transform()->TransformPoint({-1.4f, 1.3f, 0.0f}), stop->transform()->rotation());
     AddMesh(*shelter, engine::MeshBuilder::Box({0.2f, 2.6f, 5.0f}), {Paint().stop});
     GameObject* zone = Place(stop, "Zone", Beside(level, ground, at, 0.0f), stop->transform()->rotation());
     zone->tag = "busStop";
@@ -211,27 +218,32 @@ void BuildRocks(GameObject& holder, const LevelGround& ground, const BLevel& lev
 void BuildProps(GameObject& holder, const LevelGround& ground, const BLevel& level) {
     static const auto slab = engine::MeshBuilder::Box({6.0f, 0.6f, 6.0f});
     if (level.lift > 0.0f) {
-        GameObject* lift = Place(&holder, "Lift", Beside(level, ground, level.lift, kPropSide, 0.3f), HeadingAt(level, level.lift));
+        GameObject* lift =
+            Place(&holder, "Lift", Beside(level, ground, level.lift, kPropSide, 0.3f), HeadingAt(level, level.lift));
         AddMesh(*lift, slab, {Paint().platform});
         lift->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 0.6f, 6.0f});
         auto* mover = lift->AddComponent<game::Lift>();
         mover->LiftHeight = 6.0f;
-        GameObject* lever = Place(&holder, "LiftSwitch", Beside(level, ground, level.lift - 0.05f, 0.0f), HeadingAt(level, level.lift));
+        GameObject* lever =
+            Place(&holder, "LiftSwitch", Beside(level, ground, level.lift - 0.05f, 0.0f), HeadingAt(level, level.lift));
         Trigger(*lever, {12.0f, 4.0f, 2.0f}, {0.0f, 2.0f, 0.0f});
         lever->AddComponent<game::PropSwitch>()->onPlayerEnter = [lift = engine::Ref<game::Lift>(mover)] {
             if (lift) lift->LiftUp();
         };
     }
     if (level.shaker > 0.0f) {
-        GameObject* shaker = Place(&holder, "ShakingPlatform", Beside(level, ground, level.shaker, -kPropSide, 0.3f), HeadingAt(level, level.shaker));
+        GameObject* shaker = Place(&holder, "ShakingPlatform", Beside(level, ground, level.shaker, -kPropSide, 0.3f),
+                                   HeadingAt(level, level.shaker));
         AddMesh(*shaker, slab, {Paint().platform});
         shaker->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 0.6f, 6.0f});
         auto* platform = shaker->AddComponent<game::ShakingPlatform>();
         platform->ShakingHeight = 2.5f;
         platform->ShakingSpeed = 0.6f;
-        GameObject* lever = Place(&holder, "ShakeSwitch", Beside(level, ground, level.shaker - 0.06f, 0.0f), HeadingAt(level, level.shaker));
+        GameObject* lever = Place(&holder, "ShakeSwitch", Beside(level, ground, level.shaker - 0.06f, 0.0f),
+                                  HeadingAt(level, level.shaker));
         Trigger(*lever, {12.0f, 4.0f, 2.0f}, {0.0f, 2.0f, 0.0f});
-        lever->AddComponent<game::PropSwitch>()->onPlayerEnter = [shake = engine::Ref<game::ShakingPlatform>(platform)] {
+        lever->AddComponent<game::PropSwitch>()->onPlayerEnter = [shake =
+                                                                      engine::Ref<game::ShakingPlatform>(platform)] {
             if (shake && !shake->Shaking) shake->StartShaking();
         };
     }
@@ -277,12 +289,14 @@ GameObject* BuildRoute(GameObject& routes, int route) {
     int number = 0;
     for (float s = kArrowSpacing; s < level.length() - kFinishBeforeEnd; s += kArrowSpacing) {
         const float at = s / level.length();
-        GameObject* mark = Place(holder, "Arrow" + std::to_string(++number), Beside(level, ground, at, 0.0f, kArrowHeight), HeadingAt(level, at));
+        GameObject* mark = Place(holder, "Arrow" + std::to_string(++number),
+                                 Beside(level, ground, at, 0.0f, kArrowHeight), HeadingAt(level, at));
         AddMesh(*mark, arrow, {Paint().arrow});
     }
     if (route == game::SetPathPoint::kFreeModeRoute) {
         const float at = (level.length() - kFinishBeforeEnd) / level.length();
-        GameObject* platform = Place(holder, game::SetPathPoint::kFinishPlatformName, Beside(level, ground, at, 0.0f, 0.1f), HeadingAt(level, at));
+        GameObject* platform = Place(holder, game::SetPathPoint::kFinishPlatformName,
+                                     Beside(level, ground, at, 0.0f, 0.1f), HeadingAt(level, at));
         AddMesh(*platform, engine::MeshBuilder::Box({10.0f, 0.2f, 6.0f}), {Paint().finishPlatform});
     }
     holder->SetActive(false);

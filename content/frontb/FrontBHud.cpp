@@ -47,8 +47,8 @@ GameObject* Screen(GameObject& canvas, const char* name, bool dim) {
 }
 
 GameObject* Box(GameObject& screen, Vector2 size, const std::string& title, const Color& titleColor) {
-    GameObject* box = w::Picture(screen, "Box", {w::kCenter, {}, size}, kBox, engine::SpriteShape::RoundedRectangle)
-                          ->gameObject();
+    GameObject* box =
+        w::Picture(screen, "Box", {w::kCenter, {}, size}, kBox, engine::SpriteShape::RoundedRectangle)->gameObject();
     w::Label(*box, "Title", title, {w::kTop, {0.0f, -24.0f}, {size.x, 70.0f}}, 48, engine::TextAnchor::MiddleCenter,
              titleColor);
     return box;
@@ -74,8 +74,11 @@ void HoldButton(GameObject& parent, const char* name, const char* caption, const
     face->raycastTarget = true;
     auto* trigger = face->gameObject()->AddComponent<engine::EventTrigger>();
     game::VarnMobileController* target = &touch;
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [target, down](engine::PointerEventData&) { (target->*down)(); }, target);
-    trigger->AddListener(engine::EventTriggerType::PointerUp, [target, up](engine::PointerEventData&) { (target->*up)(); }, target);
+    trigger->AddListener(
+        engine::EventTriggerType::PointerDown, [target, down](engine::PointerEventData&) { (target->*down)(); },
+        target);
+    trigger->AddListener(
+        engine::EventTriggerType::PointerUp, [target, up](engine::PointerEventData&) { (target->*up)(); }, target);
     w::Label(*face->gameObject(), "Text", caption, {w::kCenter, {}, place.size}, 34);
 }
 
@@ -91,7 +94,8 @@ game::SteeringWheel* Wheel(GameObject& parent, const char* name, const w::Place&
     rect->SetAnchoredPosition(place.position + place.size * 0.5f);
     const float size = place.size.x;
     w::Picture(*object, "Inner", {w::kCenter, {}, {size * 0.72f, size * 0.72f}}, Color{0.0f, 0.0f, 0.0f, 0.35f},
-               engine::SpriteShape::Ellipse)->raycastTarget = false;
+               engine::SpriteShape::Ellipse)
+        ->raycastTarget = false;
     w::Picture(*object, "Spoke", {w::kCenter, {}, {size * 0.78f, size * 0.09f}}, kGrey)->raycastTarget = false;
     w::Picture(*object, "SpokeDown", {w::kCenter, {0.0f, -size * 0.2f}, {size * 0.09f, size * 0.4f}}, kGrey)
         ->raycastTarget = false;
@@ -117,10 +121,14 @@ void BuildControls(GameObject& hudObj, game::HUDController& hud, game::VarnMobil
     HoldButton(*ui, "Brake", "BRAKE", {w::kBottomRight, {-210.0f, 40.0f}, {150.0f, 130.0f}}, kBrake, touch,
                &game::VarnMobileController::BrakePressed, &game::VarnMobileController::BrakeReleased);
     game::VarnMobileController* target = &touch;
-    touch.gearD = w::Button(*ui, "GearD", "D", {w::kBottomRight, {-210.0f, 190.0f}, {150.0f, 60.0f}}, kBlue,
-                            [target] { target->GearDClick(); }, 30)->gameObject();
-    touch.gearR = w::Button(*ui, "GearR", "R", {w::kBottomRight, {-210.0f, 190.0f}, {150.0f, 60.0f}}, kRed,
-                            [target] { target->GearRClick(); }, 30)->gameObject();
+    touch.gearD = w::Button(
+                      *ui, "GearD", "D", {w::kBottomRight, {-210.0f, 190.0f}, {150.0f, 60.0f}}, kBlue,
+                      [target] { target->GearDClick(); }, 30)
+                      ->gameObject();
+    touch.gearR = w::Button(
+                      *ui, "GearR", "R", {w::kBottomRight, {-210.0f, 190.0f}, {150.0f, 60.0f}}, kRed,
+                      [target] { target->GearRClick(); }, 30)
+                      ->gameObject();
     touch.gearR->SetActive(false);
 }
 
@@ -128,7 +136,8 @@ void BuildDrivingHud(GameObject& canvas, game::HUDController& hud, game::VarnMob
     GameObject* hudObj = w::Fill(canvas, "HUD");
     hud.hudObj = hudObj;
     w::Picture(*hudObj, "ClockBack", {w::kTop, {0.0f, -14.0f}, {230.0f, 64.0f}}, kDim,
-               engine::SpriteShape::RoundedRectangle)->raycastTarget = false;
+               engine::SpriteShape::RoundedRectangle)
+        ->raycastTarget = false;
     hud.ShowTimeObj = w::Label(*hudObj, "Clock", "", {w::kTop, {0.0f, -14.0f}, {230.0f, 64.0f}}, 44);
     hud.hp = w::ValueSlider(*hudObj, "HP", {w::kTopLeft, {30.0f, -30.0f}, {300.0f, 36.0f}}, 1.0f);
     hud.hp->SetInteractable(false);
@@ -140,9 +149,9 @@ void BuildDrivingHud(GameObject& canvas, game::HUDController& hud, game::VarnMob
     const std::function<void()> actions[] = {[target] { target->ResetTruck(); }, [target] { target->CameraSwitch(); },
                                              [target] { target->ShowPauseScreen(); }};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* button = w::Button(*buttons, names[i], captions[i],
-                                           {w::kRight, {-130.0f * static_cast<float>(2 - i), 0.0f}, {110.0f, 64.0f}},
-                                           kGrey, actions[i], 28);
+        engine::Button* button =
+            w::Button(*buttons, names[i], captions[i],
+                      {w::kRight, {-130.0f * static_cast<float>(2 - i), 0.0f}, {110.0f, 64.0f}}, kGrey, actions[i], 28);
         hud.hud_buttons.emplace_back(button->gameObject());
     }
     BuildControls(*hudObj, hud, touch);
@@ -171,8 +180,9 @@ void BuildResultScreens(GameObject& canvas, game::HUDController& hud) {
 
     GameObject* pause = Screen(canvas, "Pause", true);
     GameObject* pauseBox = Box(*pause, {600.0f, 460.0f}, "Paused", Color::white);
-    w::Button(*pauseBox, "Resume", "Resume", {w::kCenter, {0.0f, 60.0f}, {320.0f, 76.0f}}, kGreen,
-              [target] { target->ResumeClick(); }, 32);
+    w::Button(
+        *pauseBox, "Resume", "Resume", {w::kCenter, {0.0f, 60.0f}, {320.0f, 76.0f}}, kGreen,
+        [target] { target->ResumeClick(); }, 32);
     w::Button(*pauseBox, "Restart", "Restart", {w::kCenter, {0.0f, -36.0f}, {320.0f, 76.0f}}, kBlue, restart, 32);
     w::Button(*pauseBox, "Levels", "Levels", {w::kCenter, {0.0f, -132.0f}, {320.0f, 76.0f}}, kGrey, levels, 32);
     hud.PauseScreen = pause;

@@ -107,8 +107,9 @@ const std::vector<BLevel>& Levels() {
 float RoadRise(const BLevel& level, float distance) {
     const float length = level.length();
     // Flat at both ends, easing into the waves.
-    const float fade = std::min(Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kFlatEnds, 2.0f * kFlatEnds, distance)),
-                                Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(length - kFlatEnds, length - 2.0f * kFlatEnds, distance)));
+    const float fade = std::min(
+        Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kFlatEnds, 2.0f * kFlatEnds, distance)),
+        Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(length - kFlatEnds, length - 2.0f * kFlatEnds, distance)));
     const float phase = 2.0f * Mathf::PI * (distance - kFlatEnds) / level.riseWave;
     return level.rise * (1.0f - std::cos(phase)) * fade;
 }

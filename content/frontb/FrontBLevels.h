@@ -14,16 +14,16 @@ inline constexpr int kLevelCount = 30;
 // world and only one is active at a time. Fractions are of the road's length.
 struct BLevel {
     LevelDefinition road;
-    float rise;        // metres: amplitude of the road's rise and fall
-    float riseWave;    // metres of road per rise and fall
-    float hills;       // metres: amplitude of the ground beside the road
+    float rise;      // metres: amplitude of the road's rise and fall
+    float riseWave;  // metres of road per rise and fall
+    float hills;     // metres: amplitude of the ground beside the road
     int groundSeed;
-    int cargo;         // boxes on the load bed at start
+    int cargo;  // boxes on the load bed at start
     std::vector<float> checkpoints;
     std::vector<float> busStops;
     std::vector<float> rocks;  // "RigidObject" boulders beside the road
-    float lift;        // a lift beside the road; 0: none
-    float shaker;      // a shaking platform beside the road; 0: none
+    float lift;                // a lift beside the road; 0: none
+    float shaker;              // a shaking platform beside the road; 0: none
 
     float length() const { return road.routeLength(); }
 };

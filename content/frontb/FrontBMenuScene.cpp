@@ -62,19 +62,23 @@ void BuildCanvas(game::SceneNavigation& navigation) {
     w::Label(*cover, "Name", "OFF-ROAD CARGO", {w::kTop, {0.0f, -100.0f}, {900.0f, 120.0f}}, 80,
              engine::TextAnchor::MiddleCenter, {0.15f, 0.12f, 0.1f, 1.0f});
     game::SceneNavigation* target = &navigation;
-    w::Button(*cover, "Play", "PLAY", {w::kBottom, {0.0f, 120.0f}, {320.0f, 100.0f}}, {0.2f, 0.62f, 0.25f, 1.0f},
-              [target] { target->Play(); }, 48);
+    w::Button(
+        *cover, "Play", "PLAY", {w::kBottom, {0.0f, 120.0f}, {320.0f, 100.0f}}, {0.2f, 0.62f, 0.25f, 1.0f},
+        [target] { target->Play(); }, 48);
 
     GameObject* dialog = w::Fill(*canvas, "ExitDialog");
     dialog->AddComponent<engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
     auto* exit = dialog->AddComponent<game::ExitDialog>();
     GameObject* box = w::Picture(*dialog, "Box", {w::kCenter, {}, {620.0f, 320.0f}}, {0.1f, 0.12f, 0.14f, 0.95f},
-                                 engine::SpriteShape::RoundedRectangle)->gameObject();
+                                 engine::SpriteShape::RoundedRectangle)
+                          ->gameObject();
     w::Label(*box, "Question", "Leave the game?", {w::kTop, {0.0f, -40.0f}, {560.0f, 80.0f}}, 44);
-    w::Button(*box, "Quit", "Quit", {w::kBottom, {-140.0f, 40.0f}, {240.0f, 80.0f}}, {0.78f, 0.2f, 0.16f, 1.0f},
-              [exit] { exit->ExitGame(); }, 32);
-    w::Button(*box, "Cancel", "Cancel", {w::kBottom, {140.0f, 40.0f}, {240.0f, 80.0f}}, {0.3f, 0.32f, 0.35f, 1.0f},
-              [exit] { exit->Cancel(); }, 32);
+    w::Button(
+        *box, "Quit", "Quit", {w::kBottom, {-140.0f, 40.0f}, {240.0f, 80.0f}}, {0.78f, 0.2f, 0.16f, 1.0f},
+        [exit] { exit->ExitGame(); }, 32);
+    w::Button(
+        *box, "Cancel", "Cancel", {w::kBottom, {140.0f, 40.0f}, {240.0f, 80.0f}}, {0.3f, 0.32f, 0.35f, 1.0f},
+        [exit] { exit->Cancel(); }, 32);
     dialog->SetActive(false);
     navigation.ExitObject = dialog;
 }

@@ -39,7 +39,8 @@ std::shared_ptr<engine::Mesh> Surface(const engine::TerrainData& data, int level
     std::vector<engine::Color32> colors;
     colors.reserve(mesh->normals().size());
     for (const Vector3& normal : mesh->normals())
-        colors.emplace_back(engine::Color::Lerp(kGroundColors[kind], kRockColors[kind], Mathf::InverseLerp(0.9f, 0.7f, normal.y)));
+        colors.emplace_back(
+            engine::Color::Lerp(kGroundColors[kind], kRockColors[kind], Mathf::InverseLerp(0.9f, 0.7f, normal.y)));
     mesh->SetColors32(colors);
     return mesh;
 }
@@ -54,7 +55,8 @@ struct Shape {
 float Hills(const BLevel& level, float x, float z) {
     const float phase = 1.3f * static_cast<float>(level.groundSeed);
     const float rolling = 0.55f * std::sin(x / 53.0f + phase) * std::cos(z / 47.0f - phase) +
-                          0.3f * std::sin((x - z) / 29.0f + 2.0f * phase) + 0.15f * std::sin(x / 13.0f) * std::sin(z / 11.0f);
+                          0.3f * std::sin((x - z) / 29.0f + 2.0f * phase) +
+                          0.15f * std::sin(x / 13.0f) * std::sin(z / 11.0f);
     return level.hills * rolling;
 }
 
@@ -105,7 +107,8 @@ Shape MakeShape(const BLevel& level) {
             const std::size_t i = static_cast<std::size_t>(z) * width + static_cast<std::size_t>(x);
             const float wx = shape.origin.x + static_cast<float>(x) * cell;
             const float wz = shape.origin.z + static_cast<float>(z) * cell;
-            const float beside = Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kRoadHalfWidth, kShoulder, nearest[i]));
+            const float beside =
+                Mathf::SmoothStep(0.0f, 1.0f, Mathf::InverseLerp(kRoadHalfWidth, kShoulder, nearest[i]));
             // Away from the road the ground settles at the road's mean rise and takes on the hills.
             const float height = Mathf::Lerp(roadHeight[i], level.rise, beside) + Hills(level, wx, wz) * beside;
             shape.heights[i] = Mathf::Clamp01((kBaseHeight + height) / kMaxHeight);

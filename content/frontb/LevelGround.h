@@ -6,7 +6,7 @@
 namespace engine {
 class Mesh;
 class TerrainData;
-}
+}  // namespace engine
 
 namespace content::frontb {
 
@@ -23,7 +23,9 @@ struct LevelGround {
     // The ground's world height under a world position.
     float HeightAt(float x, float z) const;
     // A world point on the ground, `lift` metres above it.
-    engine::Vector3 At(const engine::Vector3& p, float lift = 0.0f) const { return {p.x, HeightAt(p.x, p.z) + lift, p.z}; }
+    engine::Vector3 At(const engine::Vector3& p, float lift = 0.0f) const {
+        return {p.x, HeightAt(p.x, p.z) + lift, p.z};
+    }
 };
 
 // The heights are shaped once per process and level; each call makes a fresh TerrainData over them.

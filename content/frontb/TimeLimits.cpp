@@ -10,7 +10,7 @@ std::array<float, 30> TruckTimeLimits() {
 
 // The same drives × 1.75: the bus edition's passengers take their time.
 std::array<float, 30> BusTimeLimits() {
-    return {50, 55, 95, 65, 70, 75, 85, 75, 65, 60, 65, 70, 125, 85, 50,
+    return {50, 55, 95,  65, 70, 75, 85, 75,  65, 60, 65, 70, 125, 85, 50,
             55, 70, 110, 70, 80, 85, 50, 110, 70, 65, 70, 75, 135, 50, 55};
 }
 

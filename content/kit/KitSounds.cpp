@@ -63,9 +63,9 @@ Clip MakeBodyDragOffroad() {
 }
 
 Clip MakeWheelBump() {
-    return Synth::ToClip("kit_wheel_bump", Shaped(Synth::Sweep(120.0f, 40.0f, 0.18f, Waveform::Sine, 0.8f, kRate),
-                                                  0.003f, 0.05f, 0.5f, 0.1f),
-                         kRate);
+    return Synth::ToClip(
+        "kit_wheel_bump",
+        Shaped(Synth::Sweep(120.0f, 40.0f, 0.18f, Waveform::Sine, 0.8f, kRate), 0.003f, 0.05f, 0.5f, 0.1f), kRate);
 }
 
 Clip MakeBodyImpact() {
@@ -82,8 +82,8 @@ Clip MakeBodyImpactOffroad() {
 
 Clip MakeBodyScratch() {
     const Samples squeal = Synth::Sweep(2100.0f, 1500.0f, 0.4f, Waveform::Saw, 0.2f, kRate);
-    return Synth::ToClip("kit_body_scratch",
-                         Shaped(Synth::Mix(squeal, Hiss(0.3f, 29, 0.4f)), 0.01f, 0.1f, 0.7f, 0.2f), kRate);
+    return Synth::ToClip("kit_body_scratch", Shaped(Synth::Mix(squeal, Hiss(0.3f, 29, 0.4f)), 0.01f, 0.1f, 0.7f, 0.2f),
+                         kRate);
 }
 
 Clip MakeCrash() {

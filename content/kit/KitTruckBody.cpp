@@ -134,9 +134,10 @@ void AddCameras(GameObject& root, const KitBodyParts& parts) {
     auto* set = root.AddComponent<game::CarCameras>();
     const float half = parts.length * 0.5f;
     const Vector3 seat = parts.driverSeat;
-    set->FixedCameras.push_back(MountedCamera(*cameras, "Hood", {0.0f, seat.y, half - 0.2f}, Quaternion::identity, 60.0f));
-    set->FixedCameras.push_back(MountedCamera(*cameras, "Wheel", {-1.4f, 0.5f, half * 0.4f},
-                                              Quaternion::Euler(5.0f, 160.0f, 0.0f), 60.0f));
+    set->FixedCameras.push_back(
+        MountedCamera(*cameras, "Hood", {0.0f, seat.y, half - 0.2f}, Quaternion::identity, 60.0f));
+    set->FixedCameras.push_back(
+        MountedCamera(*cameras, "Wheel", {-1.4f, 0.5f, half * 0.4f}, Quaternion::Euler(5.0f, 160.0f, 0.0f), 60.0f));
     set->FixedCameras.push_back(MountedCamera(*cameras, "Rear", {0.0f, seat.y + 0.4f, -half - 0.3f},
                                               Quaternion::Euler(10.0f, 180.0f, 0.0f), 60.0f));
     set->MirrorLeft = MountedCamera(*cameras, "MirrorLeft", {-1.0f, seat.y, seat.z + 0.4f},

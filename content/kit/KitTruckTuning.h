@@ -35,6 +35,7 @@ struct KitTruckTuning {
 inline constexpr int kKitTruckCount = 5;
 
 // Dearer trucks are heavier and faster; every truck starts in rear drive, the dearer ones can switch to 4x4.
+// clang-format off
 inline constexpr std::array<KitTruckTuning, kKitTruckCount> kKitTruckTunings = {{
     {"Scout", "Scout 4x2", 1500.0f, 0.40f, 0.28f, 2.60f, 1.60f, 0.30f, 0.70f, false, 24.0f, 34.0f, 11.0f, 1.0f,
      38.0f, 1.6f, 12.0f, 1, 0, 0.7f, 1.3f, 0.95f, {0.85f, 0.55f, 0.10f}},
@@ -47,5 +48,6 @@ inline constexpr std::array<KitTruckTuning, kKitTruckCount> kKitTruckTunings = {
     {"Goliath", "Goliath 4x4", 2400.0f, 0.52f, 0.36f, 3.10f, 1.95f, 0.38f, 0.90f, false, 24.0f, 44.0f, 12.5f,
      1.0f, 33.0f, 2.4f, 12.0f, 1, 2, 0.7f, 1.6f, 1.15f, {0.75f, 0.12f, 0.10f}},
 }};
+// clang-format on
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/kit/KitTruckTuning.h"
 #include "content/trucks/MeshAssembly.h"
 #include "content/trucks/TemplateParts.h"
+#include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +20,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/Material.h"
-#include "engine/assets/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,13 +35,13 @@ namespace content {
 namespace {
 
 using engine::Color;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
 using template_parts::AddBox;
 using template_parts::AddMesh;
 using template_parts::Child;
 using template_parts::MakeMaterial;
-using engine::GameObject;
-using engine::Quaternion;
-using engine::Vector3;
 
 static_assert(kit_paths::kTruckCount == kKitTruckCount);
 
@@ -95,8 +95,8 @@ struct WheelPlace {
     float side;  // −1 left, +1 right
     float axle;  // −1 rear, 0 middle, +1 front
 };
-constexpr std::array<WheelPlace, 6> kWheelPlaces = {{
-    {"FL", -1, 1}, {"FR", 1, 1}, {"RL", -1, -1}, {"RR", 1, -1}, {"ML", -1, 0}, {"MR", 1, 0}}};
+constexpr std::array<WheelPlace, 6> kWheelPlaces = {
+    {{"FL", -1, 1}, {"FR", 1, 1}, {"RL", -1, -1}, {"RR", 1, -1}, {"ML", -1, 0}, {"MR", 1, 0}}};
 
 struct Layout {
     explicit Layout(const KitTruckTuning& s)
@@ -127,7 +127,8 @@ std::shared_ptr<engine::Mesh> BodyMesh(const KitTruckTuning& s, const Layout& l)
     body.AddBox(kTrim, {0, l.frameBottom + railHeight * 0.5f, 0},
                 {l.width * 0.6f, railHeight, l.length() - 2.0f * kPanel});
     AddPanelBox(body, kPaint, {0, l.deck - kPanel * 0.5f, 0}, {l.width, kPanel, l.length()});
-    AddPanelBox(body, kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f}, {inner, kHoodHeight, kHoodLength});
+    AddPanelBox(body, kPaint, {0, l.deck + kHoodHeight * 0.5f, (l.front + l.cabFront) * 0.5f},
+                {inner, kHoodHeight, kHoodLength});
     const float cabMid = (l.cabFront + l.cabBack) * 0.5f;
     AddPanelBox(body, kPaint, {0, l.deck + s.cabHeight * 0.5f, cabMid}, {inner, s.cabHeight, s.cabLength});
     const float glassHeight = s.cabHeight * 0.45f;
@@ -135,7 +136,8 @@ std::shared_ptr<engine::Mesh> BodyMesh(const KitTruckTuning& s, const Layout& l)
     body.AddBox(kGlass, {0, glassY, l.cabFront + 0.01f}, {inner - 0.2f, glassHeight, kPanel});
     for (float side : {-1.0f, 1.0f}) {
         body.AddBox(kGlass, {side * (inner * 0.5f + 0.01f), glassY, cabMid}, {kPanel, glassHeight, s.cabLength - 0.3f});
-        body.AddBox(kLamp, {side * inner * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.02f}, {0.22f, 0.14f, kPanel});
+        body.AddBox(kLamp, {side * inner * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.02f},
+                    {0.22f, 0.14f, kPanel});
         AddPanelBox(body, kPaint, {side * (inner - kPanel) * 0.5f, l.deck + kBedWallHeight * 0.5f, l.bedMiddle()},
                     {kPanel, kBedWallHeight, l.bedLength()});
     }
@@ -177,8 +179,8 @@ int WheelCount(const KitTruckTuning& s) { return s.middleWheels ? 6 : 4; }
 
 // See kFrontDemandShare: the wheel's inertia against the tyre's secant stiffness at its peak.
 float WheelMass(const KitTruckTuning& s, float share) {
-    const engine::Vector2 peak = game::CarWheelFriction::GetPeakValue(game::CarWheelFriction::MCforward, kForwardCurve.grip,
-                                                                      kForwardCurve.gripRange, kForwardCurve.drift);
+    const engine::Vector2 peak = game::CarWheelFriction::GetPeakValue(
+        game::CarWheelFriction::MCforward, kForwardCurve.grip, kForwardCurve.gripRange, kForwardCurve.drift);
     const float loadMass = s.mass / static_cast<float>(WheelCount(s));
     return share * s.wheelRadius * s.wheelRadius * kDesignStep * loadMass * peak.y / peak.x;
 }
@@ -214,7 +216,8 @@ game::CarWheel* AddWheel(GameObject& wheels, GameObject& visuals, const WheelPla
 engine::MeshCollider* AddBodyColliders(GameObject& root, const KitTruckTuning& s, const Layout& l) {
     AddBox(root, "Chassis", {0, l.frameBottom + kFrameHeight * 0.5f, 0}, {l.width - 0.2f, kFrameHeight, l.length()});
     const float cabLength = l.front - l.cabBack;
-    GameObject* cab = Child(root, kit_paths::kCabCollider, {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f});
+    GameObject* cab =
+        Child(root, kit_paths::kCabCollider, {0, l.deck + s.cabHeight * 0.4f, l.cabBack + cabLength * 0.5f});
     auto* collider = cab->AddComponent<engine::MeshCollider>();
     collider->SetConvex(true);
     collider->SetSharedMesh(engine::MeshBuilder::Box({l.width - 0.1f, s.cabHeight * 0.8f, cabLength}));
@@ -231,7 +234,8 @@ KitBodyParts AddCabParts(GameObject& body, const KitTruckTuning& s, const Layout
     const float inner = l.width - 0.1f;
     const float mirrorY = l.deck + s.cabHeight * 0.6f;
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* mirror = Child(body, side < 0 ? "MirrorL" : "MirrorR", {side * (inner * 0.5f + 0.12f), mirrorY, l.cabFront - 0.1f});
+        GameObject* mirror =
+            Child(body, side < 0 ? "MirrorL" : "MirrorR", {side * (inner * 0.5f + 0.12f), mirrorY, l.cabFront - 0.1f});
         AddMesh(*mirror, engine::MeshBuilder::Box({0.05f, kMirrorSize * 1.4f, kMirrorSize}), {m.trim});
         parts.nodes.push_back(mirror->transform());
     }
@@ -240,7 +244,8 @@ KitBodyParts AddCabParts(GameObject& body, const KitTruckTuning& s, const Layout
     column->transform()->SetLocalRotation(Quaternion::Euler(kSteeringColumnTilt, 0, 0));
     GameObject* wheel = Child(*column, "SteeringWheel", Vector3::zero);
     MeshAssembly disc(1);
-    disc.Add(0, *engine::MeshBuilder::Cylinder(kSteeringWheelRadius, 0.04f, 16), Vector3::zero, Quaternion::Euler(90, 0, 0));
+    disc.Add(0, *engine::MeshBuilder::Cylinder(kSteeringWheelRadius, 0.04f, 16), Vector3::zero,
+             Quaternion::Euler(90, 0, 0));
     disc.AddBox(0, Vector3::zero, {kSteeringWheelRadius * 2.1f, 0.05f, 0.05f});
     AddMesh(*wheel, disc.Build("Kit steering wheel"), {m.trim});
     parts.steeringWheel = wheel->transform();

@@ -187,8 +187,8 @@ std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbo
     std::vector<engine::Ref<game::CarControl>> cars;
     for (int i = 0; i < paths::kCarCount; ++i) {
         const Vector3 at{(static_cast<float>(i) - 1.5f) * kCarSpacing, 0.0f, kStartZ};
-        GameObject* truck =
-            engine::Object::Instantiate(engine::Resources::Load(kit_paths::Truck(kTrucks[i])), at, Quaternion::identity);
+        GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(kit_paths::Truck(kTrucks[i])), at,
+                                                        Quaternion::identity);
         if (!truck) continue;
         EquipCameras(*truck);
         cars.emplace_back(truck->GetComponent<game::CarControl>());

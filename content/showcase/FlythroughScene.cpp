@@ -63,10 +63,10 @@ void BuildCanvas() {
     canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
     BuildFrameRateLabels(*canvas);
     widgets::Label(*canvas, "Title", "Fly-through: track " + std::to_string(kTrack),
-                        {widgets::kTop, {0.0f, -12.0f}, {420.0f, 36.0f}}, style::kSmallSize);
+                   {widgets::kTop, {0.0f, -12.0f}, {420.0f, 36.0f}}, style::kSmallSize);
     widgets::Button(
-        *canvas, "Showroom", "Showroom", {widgets::kBottomLeft, {16.0f, 16.0f}, {170.0f, 48.0f}},
-        style::kSecondary, [] { engine::SceneManager::LoadScene(paths::kScene); }, style::kSmallSize);
+        *canvas, "Showroom", "Showroom", {widgets::kBottomLeft, {16.0f, 16.0f}, {170.0f, 48.0f}}, style::kSecondary,
+        [] { engine::SceneManager::LoadScene(paths::kScene); }, style::kSmallSize);
 }
 
 }  // namespace

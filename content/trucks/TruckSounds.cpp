@@ -14,7 +14,8 @@ using Samples = std::vector<float>;
 constexpr int kRate = 22050;
 
 std::shared_ptr<engine::AudioClip> MakeGearShift() {
-    Samples clunk = Synth::Mix(Synth::Noise(0.12f, 0.35f, 7, kRate), Synth::Sweep(180.0f, 90.0f, 0.12f, Waveform::Square, 0.3f, kRate));
+    Samples clunk = Synth::Mix(Synth::Noise(0.12f, 0.35f, 7, kRate),
+                               Synth::Sweep(180.0f, 90.0f, 0.12f, Waveform::Square, 0.3f, kRate));
     Synth::Envelope(clunk, 0.005f, 0.04f, 0.4f, 0.06f, kRate);
     return Synth::ToClip("gear_shift", std::move(clunk), kRate);
 }

@@ -35,16 +35,16 @@ namespace content {
 namespace {
 
 using engine::Color;
-using template_parts::AddBox;
-using template_parts::AddMesh;
-using template_parts::Child;
-using template_parts::MakeMaterial;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
 using game::scene_names::kCargoTag;
 using game::scene_names::kPlayerTag;
 using game::scene_names::TruckPath;
+using template_parts::AddBox;
+using template_parts::AddMesh;
+using template_parts::Child;
+using template_parts::MakeMaterial;
 
 constexpr float kGravity = 9.81f;
 
@@ -118,7 +118,8 @@ void AddCab(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
         body.AddBox(kGlass, {side * (width * 0.5f + 0.01f), glassY, cabMid}, {kPanel, glassHeight, s.cabLength - 0.3f});
     body.AddBox(kTrim, {0, l.deck + kHoodHeight * 0.45f, l.front + 0.02f}, {width * 0.6f, kHoodHeight * 0.6f, kPanel});
     for (float side : {-1.0f, 1.0f})
-        body.AddBox(kLamp, {side * width * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.03f}, {0.22f, 0.14f, kPanel});
+        body.AddBox(kLamp, {side * width * 0.38f, l.deck + kHoodHeight * 0.55f, l.front + 0.03f},
+                    {0.22f, 0.14f, kPanel});
 }
 
 void AddBed(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
@@ -137,7 +138,8 @@ void AddBed(MeshAssembly& body, const TruckTuning& s, const Layout& l) {
     const float barTop = l.deck + s.cabHeight + 0.25f;
     const float barZ = bedFront - 0.25f;
     for (float side : {-1.0f, 1.0f})
-        body.AddBox(kTrim, {side * (width * 0.5f - 0.12f), (l.deck + barTop) * 0.5f, barZ}, {0.1f, barTop - l.deck, 0.1f});
+        body.AddBox(kTrim, {side * (width * 0.5f - 0.12f), (l.deck + barTop) * 0.5f, barZ},
+                    {0.1f, barTop - l.deck, 0.1f});
     body.AddBox(kTrim, {0, barTop, barZ}, {width - 0.14f, 0.1f, 0.1f});
 }
 

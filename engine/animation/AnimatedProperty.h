@@ -4,13 +4,23 @@ namespace engine {
 
 // What a clip's curve drives on its target object.
 enum class AnimatedProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
     // A RectTransform's anchored position.
-    AnchoredPositionX, AnchoredPositionY,
+    AnchoredPositionX,
+    AnchoredPositionY,
     // The colour of the object's first Graphic.
-    ColorR, ColorG, ColorB, ColorA,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
     // The alpha of the object's first CanvasGroup.
     CanvasGroupAlpha,
     // The object's active state: on above 0.5.

@@ -95,7 +95,8 @@ void Gather(Pending& target, AnimatedProperty property, float value) {
 void Write(const Pending& target) {
     GameObject& object = *target.object;
     Transform& transform = *object.transform();
-    if (target.positionMask) transform.SetLocalPosition(Masked(transform.localPosition(), target.position, target.positionMask, 3));
+    if (target.positionMask)
+        transform.SetLocalPosition(Masked(transform.localPosition(), target.position, target.positionMask, 3));
     if (target.scaleMask) transform.SetLocalScale(Masked(transform.localScale(), target.scale, target.scaleMask, 3));
     if (target.eulerMask)
         transform.SetLocalEulerAngles(Masked(transform.localEulerAngles(), target.euler, target.eulerMask, 3));
@@ -132,8 +133,8 @@ float AnimationClip::length() const {
 void AnimationClip::SampleAnimation(GameObject& root, float time) const {
     std::vector<Pending> targets;
     for (const Binding& binding : bindings_) {
-        auto found = std::find_if(targets.begin(), targets.end(),
-                                  [&](const Pending& p) { return *p.path == binding.path; });
+        auto found =
+            std::find_if(targets.begin(), targets.end(), [&](const Pending& p) { return *p.path == binding.path; });
         if (found == targets.end()) {
             Pending fresh;
             fresh.path = &binding.path;

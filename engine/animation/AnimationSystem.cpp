@@ -16,7 +16,8 @@ AnimationSystem::AnimationSystem(Runtime& runtime) : runtime_(runtime) {
 AnimationSystem::~AnimationSystem() { runtime_.hooks.afterLateUpdate.Remove(hookId_); }
 
 void AnimationSystem::Register(Animation* animation) {
-    if (std::none_of(animations_.begin(), animations_.end(), [animation](const Ref<Animation>& a) { return a == animation; }))
+    if (std::none_of(animations_.begin(), animations_.end(),
+                     [animation](const Ref<Animation>& a) { return a == animation; }))
         animations_.emplace_back(animation);
 }
 

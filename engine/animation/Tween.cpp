@@ -53,10 +53,9 @@ TweenHandle Tween::Int(std::function<int()> getter, std::function<void(int)> set
 
 TweenHandle Tween::Color(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,
                          const engine::Color& to, float duration) {
-    return Make<engine::Color>(std::move(getter), std::move(setter), to, duration,
-                               [](const engine::Color& a, const engine::Color& b, float t) {
-                                   return engine::Color::LerpUnclamped(a, b, t);
-                               });
+    return Make<engine::Color>(
+        std::move(getter), std::move(setter), to, duration,
+        [](const engine::Color& a, const engine::Color& b, float t) { return engine::Color::LerpUnclamped(a, b, t); });
 }
 
 TweenHandle Tween::Vector2(std::function<engine::Vector2()> getter, std::function<void(const engine::Vector2&)> setter,

@@ -20,7 +20,8 @@ class Transform;
 // the tween to the object they change.
 class Tween {
 public:
-    static TweenHandle Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    static TweenHandle Float(std::function<float()> getter, std::function<void(float)> setter, float to,
+                             float duration);
     // Rounded to the nearest whole number at each step.
     static TweenHandle Int(std::function<int()> getter, std::function<void(int)> setter, int to, float duration);
     static TweenHandle Color(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,

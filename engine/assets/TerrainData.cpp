@@ -57,15 +57,15 @@ Vector3 TerrainData::GetInterpolatedNormal(float normalizedX, float normalizedZ)
 
 void TerrainData::SetHeights(int xBase, int zBase, int width, const std::vector<float>& heights) {
     if (width <= 0 || heights.size() % static_cast<std::size_t>(width) != 0) {
-        Log::Error("TerrainData '" + name + "': " + std::to_string(heights.size()) +
-                   " heights are no whole rows of " + std::to_string(width));
+        Log::Error("TerrainData '" + name + "': " + std::to_string(heights.size()) + " heights are no whole rows of " +
+                   std::to_string(width));
         return;
     }
     const int depth = static_cast<int>(heights.size() / static_cast<std::size_t>(width));
     if (xBase < 0 || zBase < 0 || xBase + width > resolution_ || zBase + depth > resolution_) {
         Log::Error("TerrainData '" + name + "': a " + std::to_string(width) + "x" + std::to_string(depth) +
-                   " block at (" + std::to_string(xBase) + ", " + std::to_string(zBase) +
-                   ") leaves the heightmap of " + std::to_string(resolution_));
+                   " block at (" + std::to_string(xBase) + ", " + std::to_string(zBase) + ") leaves the heightmap of " +
+                   std::to_string(resolution_));
         return;
     }
     for (int z = 0; z < depth; ++z)

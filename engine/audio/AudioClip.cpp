@@ -10,8 +10,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
                                              int frequency) {
     if (channels < 1 || frequency < 1 || samples.size() % static_cast<std::size_t>(channels) != 0) {
         Log::Error("AudioClip '" + name + "': " + std::to_string(samples.size()) + " samples, " +
-                   std::to_string(channels) + " channels at " + std::to_string(frequency) +
-                   " Hz do not make a clip");
+                   std::to_string(channels) + " channels at " + std::to_string(frequency) + " Hz do not make a clip");
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, frequency);

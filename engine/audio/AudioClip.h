@@ -13,8 +13,7 @@ public:
     using SampleData = std::shared_ptr<const std::vector<float>>;
 
     // Null, with an error, when channels < 1, frequency < 1 or the samples are no whole frames.
-    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels,
-                                             int frequency);
+    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> samples, int channels, int frequency);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

@@ -22,9 +22,8 @@ void MixerOutput::TakeSnapshot() {
     std::vector<Playing> next;
     next.reserve(incoming.size());
     for (auto& v : incoming) {
-        const auto known = std::find_if(playing_.begin(), playing_.end(), [&](const Playing& p) {
-            return p.voice.id == v.id && p.voice.seek == v.seek;
-        });
+        const auto known = std::find_if(playing_.begin(), playing_.end(),
+                                        [&](const Playing& p) { return p.voice.id == v.id && p.voice.seek == v.seek; });
         const double cursor = known != playing_.end() ? known->cursor : v.frame;
         const bool done = known != playing_.end() && known->done;
         next.push_back({std::move(v), cursor, done});

@@ -43,8 +43,7 @@ std::vector<float> Synth::Tone(float frequency, float seconds, Waveform wave, fl
     return out;
 }
 
-std::vector<float> Synth::Sweep(float from, float to, float seconds, Waveform wave, float amplitude,
-                                int sampleRate) {
+std::vector<float> Synth::Sweep(float from, float to, float seconds, Waveform wave, float amplitude, int sampleRate) {
     const int frames = FrameCount(seconds, sampleRate);
     std::vector<float> out(static_cast<std::size_t>(frames));
     double phase = 0.0;
@@ -88,8 +87,10 @@ void Synth::Envelope(std::vector<float>& samples, float attack, float decay, flo
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float t = static_cast<float>(i);
         float level = sustain;
-        if (t < a) level = t / a;
-        else if (t < a + d) level = Mathf::LerpUnclamped(1.0f, sustain, (t - a) / d);
+        if (t < a)
+            level = t / a;
+        else if (t < a + d)
+            level = Mathf::LerpUnclamped(1.0f, sustain, (t - a) / d);
         if (t >= releaseStart && r > 0.0f) level *= (total - t) / r;
         samples[i] *= level;
     }

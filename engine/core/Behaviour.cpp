@@ -25,7 +25,9 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return Runtime::Current().StartRoutine(*this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(RoutineHandle handle) { Runtime::Current().scheduler().StopRoutine(*this, handle); }
 
@@ -58,9 +60,7 @@ void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate
 
 void Behaviour::CancelInvoke() { Runtime::Current().scheduler().CancelInvokes(*this, nullptr); }
 
-void Behaviour::CancelInvoke(const std::string& name) {
-    Runtime::Current().scheduler().CancelInvokes(*this, &name);
-}
+void Behaviour::CancelInvoke(const std::string& name) { Runtime::Current().scheduler().CancelInvokes(*this, &name); }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
     return Runtime::Current().scheduler().IsInvoking(*this, &name);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // Absorbs the rounding of summed float frame times so that an exact multiple of the step still steps.
 constexpr double kStepTolerance = 1e-9;
-}
+}  // namespace
 
 void Clock::BeginFrame(float realDt) {
     if (!std::isfinite(realDt) || realDt < 0.0f) realDt = 0.0f;
@@ -52,9 +52,7 @@ void Clock::SetMaximumDeltaTime(float value) {
     maximumDeltaTime_ = value;
 }
 
-double Clock::realtimeSinceStartup() const {
-    return realClock_ ? realClock_() - realClockOrigin_ : frameRealTime_;
-}
+double Clock::realtimeSinceStartup() const { return realClock_ ? realClock_() - realClockOrigin_ : frameRealTime_; }
 
 void Clock::SetRealClock(std::function<double()> clock) {
     const double now = realtimeSinceStartup();

@@ -23,8 +23,7 @@ public:
     MethodId(std::string name) : key_(std::move(name)) {}
     MethodId(std::string_view name) : key_(name) {}
     template <class M>
-        requires std::is_member_function_pointer_v<M>
-    MethodId(M method) : key_(typeid(M).name()) {
+    requires std::is_member_function_pointer_v<M> MethodId(M method) : key_(typeid(M).name()) {
         key_.push_back('#');
         key_.append(reinterpret_cast<const char*>(&method), sizeof(method));
     }

@@ -245,7 +245,7 @@ struct Layout {
     int firstIntZero = -1;  // placeholder index of the first '0' before the point
     int lastFracZero = 0;   // fraction digits always shown
     bool grouping = false;
-    int scaleShift = 0;     // +2 per '%', -3 per scaling comma
+    int scaleShift = 0;  // +2 per '%', -3 per scaling comma
     bool hasPoint = false;
 };
 
@@ -604,8 +604,8 @@ std::optional<long> Magnitude(const NumberText& number) {
 }
 
 bool ToFloat(const NumberText& number, bool negative, float& result) {
-    const std::string text = (number.whole.empty() ? "0" : number.whole) + "." + number.fraction + "e" +
-                             std::to_string(number.exponent);
+    const std::string text =
+        (number.whole.empty() ? "0" : number.whole) + "." + number.fraction + "e" + std::to_string(number.exponent);
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
@@ -739,8 +739,8 @@ bool Format::TryParseInt(std::string_view text, int& result, const Culture& cult
     const bool negative = Consume(text, culture.negativeSign);
     if (!negative) Consume(text, "+");
     if (text.empty()) return false;
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                     : std::numeric_limits<int>::max();
+    const long long limit =
+        negative ? -static_cast<long long>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     long long value = 0;
     for (char c : text) {
         if (!IsDigit(c)) return false;

@@ -24,9 +24,9 @@ public:
     class Arg {
     public:
         template <std::integral T>
-            requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
-                     !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
-        Arg(T value) : value_(Integer{Magnitude(value), IsNegative(value)}) {}
+        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+                 !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>) Arg(T value)
+            : value_(Integer{Magnitude(value), IsNegative(value)}) {}
         Arg(bool value) : value_(value) {}
         Arg(float value) : value_(Real{value, true}) {}
         Arg(double value) : value_(Real{value, false}) {}

@@ -102,7 +102,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool destroyPending_ = false;
-    bool wakeDeferred_ = false;   // created while waking is held back (scene build, template factory)
+    bool wakeDeferred_ = false;  // created while waking is held back (scene build, template factory)
     bool transformListeners_ = false;
 };
 

@@ -1,9 +1,5 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -11,18 +7,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -556,9 +554,7 @@ int Prefs::GetInt(const std::string& key, int defaultValue) { return Get(key, de
 void Prefs::SetFloat(const std::string& key, float value) { Put(key, value); }
 float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get(key, defaultValue); }
 void Prefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return Get(key, defaultValue);
-}
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) { return Get(key, defaultValue); }
 
 bool Prefs::HasKey(const std::string& key) { return Opened().entries.contains(key); }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/RoutineTask.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -70,4 +70,3 @@ void WaitAwaiter::await_suspend(Routine::Handle waiting) {
 }
 
 }  // namespace engine
-

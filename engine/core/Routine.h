@@ -83,9 +83,7 @@ struct Wait {
     static WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0f, {}}; }
     static WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0f, {}}; }
     // Checked after each Update from the next frame on.
-    static WaitAwaiter Until(std::function<bool()> predicate) {
-        return {WaitKind::Until, 0.0f, std::move(predicate)};
-    }
+    static WaitAwaiter Until(std::function<bool()> predicate) { return {WaitKind::Until, 0.0f, std::move(predicate)}; }
     static WaitAwaiter FixedUpdate() { return {WaitKind::FixedUpdate, 0.0f, {}}; }
 };
 

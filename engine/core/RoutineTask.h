@@ -18,12 +18,12 @@ struct RoutineTask {
     WaitKind kind = WaitKind::NextFrame;
     double until = 0.0;
     std::function<bool()> predicate;
-    int frame = 0;              // frame in which the wait began
-    std::uint64_t tick = 0;     // scheduler pass in which the wait began
+    int frame = 0;           // frame in which the wait began
+    std::uint64_t tick = 0;  // scheduler pass in which the wait began
     bool running = false;
-    bool done = false;          // ran to its end
-    bool stopped = false;       // stopped while running; torn down once it suspends
-    bool finished = false;      // torn down, waiting to be reaped
+    bool done = false;      // ran to its end
+    bool stopped = false;   // stopped while running; torn down once it suspends
+    bool finished = false;  // torn down, waiting to be reaped
 };
 
 }  // namespace engine

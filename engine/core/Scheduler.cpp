@@ -160,8 +160,7 @@ void Scheduler::RunInvokes() {
         }
         if (method) (*method)();  // may add invokes: `e` is not used after this
     }
-    if (--invokesRunning_ == 0)
-        std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+    if (--invokesRunning_ == 0) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
 
 }  // namespace engine

@@ -15,7 +15,16 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, BeginDrag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    BeginDrag,
+    EndDrag
+};
 
 // Forwards the pointer events of its object to listeners, per event type. It takes every kind of event, so
 // it also takes drags (and with them the click) from the objects above it in the hierarchy.

@@ -21,7 +21,9 @@ public:
     ListenerId AddListener(const Object* target, Listener listener) {
         return Add(target ? target->lifeline() : nullptr, std::move(listener), target != nullptr);
     }
-    void RemoveListener(ListenerId id) { std::erase_if(entries_, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { entries_.clear(); }
     int listenerCount() const { return static_cast<int>(entries_.size()); }
 

@@ -18,9 +18,9 @@ struct InputAxis {
     Source source = Source::Keys;
     KeyCode negative = KeyCode::None, positive = KeyCode::None;
     KeyCode altNegative = KeyCode::None, altPositive = KeyCode::None;
-    float gravity = 3.0f;       // units per second back toward 0 with no key held
-    float sensitivity = 3.0f;   // units per second toward the held direction (mouse axes: scale)
-    bool snap = true;           // jump through 0 on reversal
+    float gravity = 3.0f;      // units per second back toward 0 with no key held
+    float sensitivity = 3.0f;  // units per second toward the held direction (mouse axes: scale)
+    bool snap = true;          // jump through 0 on reversal
     bool invert = false;
 };
 

@@ -60,7 +60,7 @@ std::vector<InputAxis> DefaultAxes() {
 InputState::InputState(Runtime& runtime)
     : runtime_(runtime),
       hookId_(runtime.hooks.beforeUpdate.Add([this] { Sample(runtime_.clock().unscaledDeltaTime()); },
-                                            HookOrder::kInputSample)) {
+                                             HookOrder::kInputSample)) {
     for (InputAxis& axis : DefaultAxes()) DefineAxis(std::move(axis));
 }
 
@@ -95,8 +95,7 @@ void InputState::SetKey(KeyCode code, bool pressed) {
     else
         k.pendingUp = true;
     k.held = pressed;
-    if (std::find(changedKeys_.begin(), changedKeys_.end(), index) == changedKeys_.end())
-        changedKeys_.push_back(index);
+    if (std::find(changedKeys_.begin(), changedKeys_.end(), index) == changedKeys_.end()) changedKeys_.push_back(index);
 }
 
 void InputState::Reset() {

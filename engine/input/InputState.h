@@ -22,8 +22,8 @@ public:
     void Sample(float dt);
 
     struct Key {
-        bool held = false;      // as injected
-        bool pressed = false;   // as sampled for this frame
+        bool held = false;     // as injected
+        bool pressed = false;  // as sampled for this frame
         bool down = false;
         bool up = false;
         bool pendingDown = false;

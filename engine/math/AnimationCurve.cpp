@@ -52,8 +52,8 @@ float AnimationCurve::Evaluate(float time) const {
     // Written so that NaN also holds the first value.
     if (!(time > keys_.front().time)) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     return Hermite(*(next - 1), *next, time);
 }
 

@@ -24,7 +24,9 @@ struct Bounds {
         extents = (max - min) * 0.5f;
         center = min + extents;
     }
-    constexpr void Encapsulate(const Vector3& point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    constexpr void Encapsulate(const Vector3& point) {
+        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     constexpr void Encapsulate(const Bounds& other) {
         Encapsulate(other.min());
         Encapsulate(other.max());

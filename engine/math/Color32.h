@@ -25,8 +25,7 @@ struct Color32 {
     static Color32 Lerp(const Color32& a, const Color32& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     // Channels outside 0..255 saturate.
     static Color32 LerpUnclamped(const Color32& a, const Color32& b, float t) {
-        return {LerpChannel(a.r, b.r, t), LerpChannel(a.g, b.g, t), LerpChannel(a.b, b.b, t),
-                LerpChannel(a.a, b.a, t)};
+        return {LerpChannel(a.r, b.r, t), LerpChannel(a.g, b.g, t), LerpChannel(a.b, b.b, t), LerpChannel(a.a, b.a, t)};
     }
 
 private:

@@ -87,13 +87,13 @@ struct Mathf {
 
     // Critically damped spring toward target; never overshoots it.
     // deltaTime is always explicit (the maths layer has no clock); the short form takes it in place of maxSpeed.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
     }
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime) {
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime) {
         return SmoothDamp(current, current + DeltaAngle(current, target), currentVelocity, smoothTime, maxSpeed,
                           deltaTime);
     }
@@ -144,8 +144,8 @@ struct Mathf {
     // a + b, held at the int limits instead of wrapping.
     static constexpr int AddSaturated(int a, int b) {
         const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-        return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 
 private:
@@ -160,8 +160,8 @@ private:
     }
 };
 
-inline float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                               float maxSpeed, float deltaTime) {
+inline float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                               float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

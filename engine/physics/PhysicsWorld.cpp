@@ -142,8 +142,10 @@ std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 const Vector3& PhysicsWorld::gravity() const { return impl_->gravity; }
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
-    if (detail::IsFinite(value)) impl_->gravity = value;
-    else Log::Warning("Physics: a gravity that is not a number is ignored");
+    if (detail::IsFinite(value))
+        impl_->gravity = value;
+    else
+        Log::Warning("Physics: a gravity that is not a number is ignored");
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
@@ -203,7 +205,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         rigidbody.angularVelocity_ = detail::FromBt(b->body->getAngularVelocity());
     }
     // Attach takes each one off the list.
-    for (const std::vector<ColliderProxy*> attached = b->attached; ColliderProxy* c : attached) {
+    for (const std::vector<ColliderProxy*> attached = b->attached; ColliderProxy * c : attached) {
         impl_->contacts.Forget(*c->owner);
         impl_->Attach(*c, nullptr);
     }
@@ -363,9 +365,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     std::sort(b.attached.begin(), b.attached.end(),
               [](const ColliderProxy* x, const ColliderProxy* y) { return x->slot < y->slot; });
     for (ColliderProxy* c : b.attached) {
-        if (c->wheel) b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
-        else if (c->owner->isTrigger()) b.triggers.push_back(c);
-        else b.solids.push_back(c);
+        if (c->wheel)
+            b.wheels.push_back(static_cast<WheelCollider*>(c->owner));
+        else if (c->owner->isTrigger())
+            b.triggers.push_back(c);
+        else
+            b.solids.push_back(c);
     }
     const bool hadBody = b.body != nullptr;
     const btTransform oldComPose = hadBody ? b.body->getWorldTransform() : btTransform::getIdentity();
@@ -414,7 +419,7 @@ void PhysicsWorld::Impl::MoveCenterOfMass(BodyProxy& b, const Vector3& from) {
     }
     // Contact points are kept in the body's frame, which has moved.
     world().getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
-                                                                             &bullet.dispatcher());
+                                                                            &bullet.dispatcher());
     world().updateSingleAabb(&body);
     for (ColliderProxy* c : b.triggers) PlaceStandalone(*c);
     body.activate();
@@ -443,12 +448,14 @@ void PhysicsWorld::Impl::BuildChildren(BodyProxy& b) {
         volume += c->shape->volume;
         built.push_back(c);
     }
-    if (!owner.centerOfMassSet_) owner.centerOfMass_ = volume > 0.0f ? detail::FromBt(weighted / volume) : Vector3::zero;
+    if (!owner.centerOfMassSet_)
+        owner.centerOfMass_ = volume > 0.0f ? detail::FromBt(weighted / volume) : Vector3::zero;
     const btTransform toFrame = BodyFrame(b).inverse();
     b.solids = built;
     for (std::size_t i = 0; i < built.size(); ++i) {
         built[i]->childIndex = static_cast<int>(i);
-        b.compound.addChildShape(toFrame * built[i]->localToBody * built[i]->shape->offset, built[i]->shape->shape.get());
+        b.compound.addChildShape(toFrame * built[i]->localToBody * built[i]->shape->offset,
+                                 built[i]->shape->shape.get());
     }
 }
 
@@ -464,7 +471,7 @@ void PhysicsWorld::Impl::CreateBody(BodyProxy& b, const btVector3& inertia, cons
         linear += angular.cross(pose.getOrigin() - oldComPose.getOrigin());
     }
     btCollisionShape* shape = b.compound.getNumChildShapes() > 0 ? static_cast<btCollisionShape*>(&b.compound)
-                                                                   : static_cast<btCollisionShape*>(&b.empty);
+                                                                 : static_cast<btCollisionShape*>(&b.empty);
     const float mass = owner.isKinematic_ ? 0.0f : owner.mass_;
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     b.body = std::make_unique<btRigidBody>(info);

@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-btRigidBody* BodyOf(const std::unique_ptr<detail::BodyProxy>& proxy) {
-    return proxy ? proxy->body.get() : nullptr;
-}
+btRigidBody* BodyOf(const std::unique_ptr<detail::BodyProxy>& proxy) { return proxy ? proxy->body.get() : nullptr; }
 
 // I·a in world axes, from the body's inverse inertia; frozen axes give nothing.
 btVector3 WorldInertiaTimes(const btRigidBody& body, const btVector3& a) {
@@ -135,14 +133,18 @@ void Rigidbody::SetPosition(const Vector3& value) {
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 
 void Rigidbody::SetRotation(const Quaternion& value) {
-    if (detail::IsFinite(value)) transform()->SetRotation(value.normalized());
-    else WarnOnce(kBadValue, "a rotation that is not a number is ignored");
+    if (detail::IsFinite(value))
+        transform()->SetRotation(value.normalized());
+    else
+        WarnOnce(kBadValue, "a rotation that is not a number is ignored");
 }
 
 void Rigidbody::MovePosition(const Vector3& value) {
     if (!Finite(value, "a position that is not a number is ignored")) return;
-    if (isKinematic_ && proxy_) movePosition_ = value;
-    else SetPosition(value);
+    if (isKinematic_ && proxy_)
+        movePosition_ = value;
+    else
+        SetPosition(value);
 }
 
 void Rigidbody::MoveRotation(const Quaternion& value) {
@@ -150,8 +152,10 @@ void Rigidbody::MoveRotation(const Quaternion& value) {
         WarnOnce(kBadValue, "a rotation that is not a number is ignored");
         return;
     }
-    if (isKinematic_ && proxy_) moveRotation_ = value.normalized();
-    else SetRotation(value);
+    if (isKinematic_ && proxy_)
+        moveRotation_ = value.normalized();
+    else
+        SetRotation(value);
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
@@ -212,7 +216,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     if (const btRigidBody* body = BodyOf(proxy_))
-        return detail::FromBt(body->getVelocityInLocalPoint(detail::ToBt(worldPoint) - body->getCenterOfMassPosition()));
+        return detail::FromBt(
+            body->getVelocityInLocalPoint(detail::ToBt(worldPoint) - body->getCenterOfMassPosition()));
     return velocity_ + Vector3::Cross(angularVelocity_, worldPoint - worldCenterOfMass());
 }
 

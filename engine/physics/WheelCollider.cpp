@@ -28,7 +28,8 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     const Vector3 up = t->up();
     position = t->TransformPoint(center) - up * travel;
     const float steer = std::isfinite(steerAngle) ? steerAngle : 0.0f;
-    rotation = t->rotation() * Quaternion::AngleAxis(steer, Vector3::up) * Quaternion::AngleAxis(spinAngle_, Vector3::right);
+    rotation =
+        t->rotation() * Quaternion::AngleAxis(steer, Vector3::up) * Quaternion::AngleAxis(spinAngle_, Vector3::right);
 }
 
 std::unique_ptr<detail::ShapeHolder> WheelCollider::BuildShape(const Vector3&, bool) const { return nullptr; }

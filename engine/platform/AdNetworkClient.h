@@ -20,8 +20,7 @@ public:
     virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
     virtual std::shared_ptr<RewardBasedVideoAd> rewardBasedVideo() = 0;
     // Shows itself once loaded, until hidden.
-    virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ enum class AdKind { Video, Interstitial, RewardedVideo };
 
 struct ShowingAd {
     AdKind kind;
-    std::string unit;  // placement or ad unit id
+    std::string unit;    // placement or ad unit id
     ShowResult outcome;  // what it reports unless the window says otherwise
     int frames = 0;      // frames it has covered the screen
 };

@@ -34,7 +34,8 @@ void AnswerLoad(LocalAdNetwork& network, const std::shared_ptr<Ad>& ad, Done don
 
 class LocalInterstitial : public InterstitialAd, public std::enable_shared_from_this<LocalInterstitial> {
 public:
-    LocalInterstitial(std::weak_ptr<LocalAdNetwork> network, std::string unit) : network_(std::move(network)), unit_(std::move(unit)) {}
+    LocalInterstitial(std::weak_ptr<LocalAdNetwork> network, std::string unit)
+        : network_(std::move(network)), unit_(std::move(unit)) {}
 
     const std::string& adUnitId() const override { return unit_; }
 

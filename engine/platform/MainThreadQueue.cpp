@@ -19,8 +19,8 @@ void MainThreadQueue::RunDue(int frame) {
     std::vector<Task> due;
     {
         std::lock_guard lock(mutex_);
-        const auto split = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                                 [frame](const Task& t) { return t.dueFrame > frame; });
+        const auto split =
+            std::stable_partition(tasks_.begin(), tasks_.end(), [frame](const Task& t) { return t.dueFrame > frame; });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(tasks_.end()));
         tasks_.erase(split, tasks_.end());
     }

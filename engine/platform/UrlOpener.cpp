@@ -1,9 +1,8 @@
 #include "engine/platform/UrlOpener.h"
 
+#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <cstring>
 #include <thread>
 
 #include "engine/core/Log.h"

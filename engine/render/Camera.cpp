@@ -29,7 +29,8 @@ std::vector<Camera*> Camera::allCameras() {
     if (!world) return {};
     std::vector<Camera*> cameras = world->cameras();
     std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

@@ -58,7 +58,7 @@ Vector3 Perpendicular(const Vector3& n) {
 std::shared_ptr<Mesh> MeshBuilder::Box(const Vector3& size) {
     Builder b;
     const Vector3 half = size * 0.5f;
-    constexpr std::array<Vector3, 6> kFaces = {Vector3::right, Vector3::left, Vector3::up,
+    constexpr std::array<Vector3, 6> kFaces = {Vector3::right, Vector3::left,    Vector3::up,
                                                Vector3::down,  Vector3::forward, Vector3::back};
     for (const Vector3& n : kFaces) {
         const Vector3 u = Perpendicular(n), v = Vector3::Cross(u, n);
@@ -133,8 +133,7 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
             const float azimuth = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
             const Vector3 n(Mathf::Sin(polar) * Mathf::Cos(azimuth), Mathf::Cos(polar),
                             Mathf::Sin(polar) * Mathf::Sin(azimuth));
-            b.Add(n * radius, n,
-                  {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
+            b.Add(n * radius, n, {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
         }
     }
     const int columns = segments + 1;
@@ -161,8 +160,7 @@ std::shared_ptr<Mesh> MeshBuilder::Heightfield(const TerrainData& terrain, int s
     Builder b;
     for (int z : samples)
         for (int x : samples)
-            b.Add({x / last * size.x, terrain.GetHeight(x, z), z / last * size.z}, Vector3::up,
-                  {x / last, z / last});
+            b.Add({x / last * size.x, terrain.GetHeight(x, z), z / last * size.z}, Vector3::up, {x / last, z / last});
     for (int z = 0; z + 1 < count; ++z)
         for (int x = 0; x + 1 < count; ++x) {
             const int i = z * count + x;

@@ -24,8 +24,8 @@ bool MeshRenderer::TryGetBounds(Bounds& bounds) const {
     const Transform* pose = transform();
     const std::uint64_t poseStamp = pose->changeStamp();
     // The weak pointer tells a new mesh that took the address of a released one.
-    const bool sameMesh = cache_.meshAddress == mesh.get() && !cache_.mesh.expired() &&
-                          cache_.meshVersion == mesh->version();
+    const bool sameMesh =
+        cache_.meshAddress == mesh.get() && !cache_.mesh.expired() && cache_.meshVersion == mesh->version();
     if (cache_.boundsKnown && sameMesh && cache_.transform == pose && cache_.poseStamp == poseStamp) {
         bounds = cache_.bounds;
         return true;

@@ -13,8 +13,7 @@ Texture2D::Texture2D(int width, int height) : Texture(width, height) {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32());
 }
 
-Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool withMipmaps)
-    : Texture2D(width, height) {
+Texture2D::Texture2D(int width, int height, TextureFormat textureFormat, bool withMipmaps) : Texture2D(width, height) {
     format = textureFormat;
     mipmaps = withMipmaps;
 }

@@ -117,7 +117,8 @@ std::vector<Canvas*> EventSystem::RootCanvasesInDrawOrder() const {
         if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(&entry);
     }
     std::stable_sort(roots.begin(), roots.end(), [](const CanvasEntry* a, const CanvasEntry* b) {
-        if (a->canvas->sortingOrder != b->canvas->sortingOrder) return a->canvas->sortingOrder < b->canvas->sortingOrder;
+        if (a->canvas->sortingOrder != b->canvas->sortingOrder)
+            return a->canvas->sortingOrder < b->canvas->sortingOrder;
         return a->order < b->order;
     });
     std::vector<Canvas*> ordered;

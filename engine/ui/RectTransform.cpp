@@ -36,8 +36,7 @@ Vector2 RectTransform::AnchorReference() const {
     const RectTransform* parentRt = parentRect();
     if (!parentRt) return Vector2::zero;
     const Rect parentArea = parentRt->rect();
-    const Vector2 anchorPoint = anchorMin_ +
-                                Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    const Vector2 anchorPoint = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return parentArea.min() + Vector2::Scale(parentArea.size(), anchorPoint);
 }
 
@@ -176,7 +175,8 @@ bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2&
     const Vector3 origin = position();
     const Vector3 normal = rotation() * Vector3::forward;
     if (Mathf::Abs(normal.z) < kEdgeOnCosine) return false;
-    const float z = origin.z - (normal.x * (screenPoint.x - origin.x) + normal.y * (screenPoint.y - origin.y)) / normal.z;
+    const float z =
+        origin.z - (normal.x * (screenPoint.x - origin.x) + normal.y * (screenPoint.y - origin.y)) / normal.z;
     const Vector3 local = InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, z));
     localPoint = Vector2(local.x, local.y);
     return true;

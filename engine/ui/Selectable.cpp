@@ -40,9 +40,7 @@ void Selectable::SetInteractable(bool value) {
     UpdateTint();
 }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::Inherited(*gameObject()).interactable;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Inherited(*gameObject()).interactable; }
 
 Selectable::SelectionState Selectable::StateFor(bool groupsInteractable) const {
     if (!interactable_ || !groupsInteractable) return SelectionState::Disabled;

@@ -12,8 +12,8 @@ using engine::Mathf;
 using engine::Vector3;
 
 void Apply(engine::Camera& camera, float& wantedFov, const Zoom& zoom, float dt) {
-    wantedFov = Mathf::Clamp(wantedFov - Input::GetAxis("Mouse ScrollWheel") * zoom.fovSensitivity, zoom.minFov,
-                             zoom.maxFov);
+    wantedFov =
+        Mathf::Clamp(wantedFov - Input::GetAxis("Mouse ScrollWheel") * zoom.fovSensitivity, zoom.minFov, zoom.maxFov);
     camera.fieldOfView = Mathf::Lerp(camera.fieldOfView, wantedFov, zoom.fovDamping * dt);
 }
 

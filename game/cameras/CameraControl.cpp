@@ -49,8 +49,8 @@ void CameraControl::Start() {
     m_scrSmoothLookAt = GetComponent<CamSmoothLookAt>();
     m_scrFreeView = GetComponent<CamFreeView>();
     m_scrSmoothLookAtFromPos = GetComponent<CamSmoothLookAtFromPos>();
-    m_cameraScript = {m_scrFixTo.get(), m_scrSmoothFollow.get(), m_scrMouseOrbit.get(),
-                      m_scrSmoothLookAt.get(), m_scrFreeView.get(), m_scrSmoothLookAtFromPos.get()};
+    m_cameraScript = {m_scrFixTo.get(),        m_scrSmoothFollow.get(), m_scrMouseOrbit.get(),
+                      m_scrSmoothLookAt.get(), m_scrFreeView.get(),     m_scrSmoothLookAtFromPos.get()};
     if (MapCamera) m_scrMapFollow = MapCamera->GetComponent<CamSmoothFollow>();
     for (engine::RawImage* widget : {MirrorLeftTex.get(), MirrorRightTex.get(), MirrorRearTex.get()})
         Switch(widget, false);

@@ -19,21 +19,11 @@ constexpr float kRotationRate = 6;
 
 void OffroadCameraController::Update() {
     switch (camType) {
-        case CamType::Free:
-            Orbit(false);
-            break;
-        case CamType::Rotating:
-            Orbit(true);
-            break;
-        case CamType::Point1:
-            StandAt(Point1.get());
-            break;
-        case CamType::Point2:
-            StandAt(Point2.get());
-            break;
-        case CamType::Point3:
-            StandAt(Point3.get());
-            break;
+        case CamType::Free: Orbit(false); break;
+        case CamType::Rotating: Orbit(true); break;
+        case CamType::Point1: StandAt(Point1.get()); break;
+        case CamType::Point2: StandAt(Point2.get()); break;
+        case CamType::Point3: StandAt(Point3.get()); break;
     }
 }
 

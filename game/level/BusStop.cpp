@@ -9,8 +9,7 @@ void BusStop::Awake() {
     target = transform();
 }
 
-PeopleController* BusStop::PeopleUp(engine::Transform* walkTarget, std::function<void()> action,
-                                     PeopleController& p) {
+PeopleController* BusStop::PeopleUp(engine::Transform* walkTarget, std::function<void()> action, PeopleController& p) {
     callback = std::move(action);
     p.isUp = true;
     p.Move(walkTarget, [stop = engine::Ref<BusStop>(this)](int result) {

@@ -9,7 +9,8 @@
 namespace game {
 
 void Checkpoint::Start() {
-    if (engine::Transform* parent = transform()->parent()) logic = parent->gameObject()->GetComponent<CheckpointLogic>();
+    if (engine::Transform* parent = transform()->parent())
+        logic = parent->gameObject()->GetComponent<CheckpointLogic>();
     if (!logic) engine::Log::Error("Checkpoint: " + gameObject()->name + " has no checkpoint logic above it");
 }
 

@@ -21,9 +21,7 @@ constexpr float kFullHp = 100.0f;
 
 }  // namespace
 
-void CrashDetector::Start() {
-    HUD = FindHUD();
-}
+void CrashDetector::Start() { HUD = FindHUD(); }
 
 bool CrashDetector::IsRolledOver(float z) { return (z > 240.0f && z < 285.0f) || (z > 75.0f && z < 180.0f); }
 

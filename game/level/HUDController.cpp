@@ -265,13 +265,15 @@ void HUDController::ShowCrashScreen() {
 }
 
 void HUDController::LevelFishanniu() {
-    if (SaveController::game_type == SaveController::FREE_MODE || SaveController::game_type == SaveController::LEVEL_MODE)
+    if (SaveController::game_type == SaveController::FREE_MODE ||
+        SaveController::game_type == SaveController::LEVEL_MODE)
         SetActive(LevelFishAnniu, true);
     Invoke(kShowPasslevel, kButtonsDelay);
 }
 
 void HUDController::Crashhanniu() {
-    if (SaveController::game_type == SaveController::FREE_MODE || SaveController::game_type == SaveController::LEVEL_MODE)
+    if (SaveController::game_type == SaveController::FREE_MODE ||
+        SaveController::game_type == SaveController::LEVEL_MODE)
         SetActive(CrashAnniu, true);
     Invoke(kShowPasslevel, kButtonsDelay);
 }

@@ -21,7 +21,8 @@ void LoadBedCargo::Start() {
         return;
     }
     const engine::Transform* at = bed->transform();
-    const engine::Vector3 floor = at->TransformPoint({0.0f, -bed->GetComponent<engine::BoxCollider>()->size().y * 0.5f + kAboveFloor, 0.0f});
+    const engine::Vector3 floor =
+        at->TransformPoint({0.0f, -bed->GetComponent<engine::BoxCollider>()->size().y * 0.5f + kAboveFloor, 0.0f});
     for (int i = 0; i < count; ++i) {
         const float along = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
         engine::Object::Instantiate(cargo, floor + at->forward() * along, at->rotation());

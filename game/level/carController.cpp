@@ -49,17 +49,23 @@ void carController::Serve(BusStop& stop) {
         PeopleController* passenger = stop.control.get();
         if (!passenger) return SkipStop(stop, "has no passenger waiting");
         passenger->transform()->SetParent(nullptr);
-        curP = stop.PeopleUp(target.get(), [self = engine::Ref<carController>(this)] {
-            if (self) self->OnPeopleUpFinished();
-        }, *passenger);
+        curP = stop.PeopleUp(
+            target.get(),
+            [self = engine::Ref<carController>(this)] {
+                if (self) self->OnPeopleUpFinished();
+            },
+            *passenger);
         hadPeople = true;
     } else {
         PeopleController* passenger = curP.get();
         if (!passenger) return SkipStop(stop, "finds the passenger aboard gone");
         passenger->transform()->SetParent(nullptr);
-        stop.PeoPleDown(stop.target.get(), [self = engine::Ref<carController>(this)] {
-            if (self) self->OnPeopleDownFinished();
-        }, *passenger);
+        stop.PeoPleDown(
+            stop.target.get(),
+            [self = engine::Ref<carController>(this)] {
+                if (self) self->OnPeopleDownFinished();
+            },
+            *passenger);
         hadPeople = false;
     }
     stop.vailed = false;

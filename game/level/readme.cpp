@@ -13,7 +13,8 @@ constexpr const char* kDeeper = "—";
 }  // namespace
 
 void readme::Awake() {
-    for (int i = 0; i < transform()->childCount(); ++i) AllGameobject.emplace_back(transform()->GetChild(i)->gameObject());
+    for (int i = 0; i < transform()->childCount(); ++i)
+        AllGameobject.emplace_back(transform()->GetChild(i)->gameObject());
     for (const engine::Ref<engine::GameObject>& part : AllGameobject) {
         if (!part) continue;
         engine::GameObject* terrainObject = gameObject();
@@ -24,8 +25,7 @@ void readme::Awake() {
             }
         }
         const auto* collider = terrainObject->GetComponent<engine::TerrainCollider>();
-        if (collider && collider->terrainData())
-            engine::Log::Info(part->name + " : " + collider->terrainData()->name);
+        if (collider && collider->terrainData()) engine::Log::Info(part->name + " : " + collider->terrainData()->name);
     }
 }
 

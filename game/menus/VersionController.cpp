@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kGameScene = "GameScene";
 constexpr std::array<std::string_view, 9> kVersionNames = {
-    "Version_Amber", "Version_Coral",  "Version_Dune", "Version_Ember",  "Version_Fern",
+    "Version_Amber",  "Version_Coral", "Version_Dune", "Version_Ember",   "Version_Fern",
     "Version_Garnet", "Version_Heron", "Version_Iris", "Version_Juniper",
 };
 

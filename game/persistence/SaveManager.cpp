@@ -83,9 +83,7 @@ void SaveManager::SaveWillAuthGoogle(bool will) { SaveHelper::SaveBool(SaveConst
 
 bool SaveManager::LoadWillAuthGoogle() { return SaveHelper::LoadBool(SaveConstants::willAuthGoogle, true); }
 
-void SaveManager::SaveGDPRAccepted(bool isAccepted) {
-    SaveHelper::SaveBool(SaveConstants::gdprAccepted, isAccepted);
-}
+void SaveManager::SaveGDPRAccepted(bool isAccepted) { SaveHelper::SaveBool(SaveConstants::gdprAccepted, isAccepted); }
 
 bool SaveManager::LoadGDPRAccepted() { return SaveHelper::LoadBool(SaveConstants::gdprAccepted, false); }
 

@@ -73,8 +73,8 @@ std::string DateText(WatchTime when) {
 std::optional<WatchTime> ParseDate(const std::string& text) {
     using namespace std::chrono;
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second,
-                    &used) != 6 ||
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second, &used) !=
+            6 ||
         static_cast<std::size_t>(used) != text.size())
         return std::nullopt;
     const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
@@ -229,9 +229,8 @@ void TovraSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action h
     auto request = std::make_shared<VideoRequest>(VideoRequest{std::move(handleFinished), std::move(handleSkipped),
                                                                std::move(handleFailed), std::move(onContinue)});
     engine::Log::Info("Showing ad now...");
-    client.Show(zoneID, engine::ShowOptions{[request](engine::ShowResult result) {
-                    HandleShowResult(result, *request);
-                }});
+    client.Show(zoneID,
+                engine::ShowOptions{[request](engine::ShowResult result) { HandleShowResult(result, *request); }});
 }
 
 void TovraSdk::HandleShowResult(engine::ShowResult result, VideoRequest& request) {

@@ -31,8 +31,8 @@ TEST_P(FrontBLevelsTest, TheTestDriverFinishesWithinTheTimeLimitInTheSlowestTruc
     const float limit = content::frontb::TruckTimeLimits()[static_cast<std::size_t>(index)];
     KitCarDriver driver(Route(Level(index)), DriverSettings(), Stops(Level(index)));
     const float driven = Drive(driver, limit + 30.0f);
-    std::printf("[ MEASURE  ] level %2d: %6.2f s (%zu stops) -> limit %.0f\n", index, driven, Level(index).busStops.size(),
-                LimitFor(driven));
+    std::printf("[ MEASURE  ] level %2d: %6.2f s (%zu stops) -> limit %.0f\n", index, driven,
+                Level(index).busStops.size(), LimitFor(driven));
     if (index == HUDController::kLastLevel) {
         EXPECT_TRUE(GameFinished()) << "not finished after " << driven << " s";
     } else {

@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL_audio.h>
-
 #include <memory>
 #include <string>
 

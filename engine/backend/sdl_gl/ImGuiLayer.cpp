@@ -1,10 +1,9 @@
 #include "engine/backend/sdl_gl/ImGuiLayer.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
-
 #include <filesystem>
+#include <imgui.h>
 
 #include "engine/core/Log.h"
 

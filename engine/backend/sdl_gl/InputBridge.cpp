@@ -1,7 +1,6 @@
 #include "engine/backend/sdl_gl/InputBridge.h"
 
 #include <SDL_mouse.h>
-
 #include <unordered_map>
 #include <vector>
 

@@ -157,8 +157,7 @@ std::string MeshProgram::error() const {
     return error;
 }
 
-void MeshProgram::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
-                        const Fog& fog) {
+void MeshProgram::Begin(const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting, const Fog& fog) {
     fogged_ = fog.mode != 0;
     shadowed_ = lighting.shadowMap != 0;
     if (shadowed_) {

@@ -10,9 +10,10 @@
 namespace engine::window {
 
 // The scene's surface shader: a directional light plus ambient over material colour × vertex colour × texture,
-// with optional fog and the light's shadow map. Unlit draws (debug lines) skip the light. Light and fog are worked out per vertex, so a
-// pixel costs one colour (and only with a texture a texture fetch, only with fog a blend): the software
-// rasteriser's fill rate is what bounds a frame, and on these flat-lit surfaces per-pixel light looks the same.
+// with optional fog and the light's shadow map. Unlit draws (debug lines) skip the light. Light and fog are worked out
+// per vertex, so a pixel costs one colour (and only with a texture a texture fetch, only with fog a blend): the
+// software rasteriser's fill rate is what bounds a frame, and on these flat-lit surfaces per-pixel light looks the
+// same.
 class MeshProgram {
 public:
     struct Lighting {
@@ -52,8 +53,7 @@ private:
         Variant(bool textured, bool fog, bool shadowed);
         ShaderProgram program;
         GLint viewProjection, model, normalMatrix, eye, uvTransform, color, lit, towardLight, lightColor, ambient,
-            fogMode, fogColor, fogParams, texture, shadowLookup, shadowMap, shadowStrength,
-            shadowNormalOffset;
+            fogMode, fogColor, fogParams, texture, shadowLookup, shadowMap, shadowStrength, shadowNormalOffset;
     };
     void Begin(const Variant& variant, const Matrix4x4& viewProjection, const Vector3& eye, const Lighting& lighting,
                const Fog& fog) const;

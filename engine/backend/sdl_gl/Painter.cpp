@@ -1,9 +1,8 @@
 #include "engine/backend/sdl_gl/Painter.h"
 
-#include <imgui.h>
-
 #include <algorithm>
 #include <cfloat>
+#include <imgui.h>
 #include <vector>
 
 #include "engine/backend/sdl_gl/ImGuiLayer.h"

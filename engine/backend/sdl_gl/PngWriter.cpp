@@ -1,11 +1,10 @@
 #include "engine/backend/sdl_gl/PngWriter.h"
 
-#include <png.h>
-
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <png.h>
 #include <vector>
 
 namespace engine::window {

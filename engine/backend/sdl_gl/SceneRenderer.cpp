@@ -230,8 +230,8 @@ void SceneRenderer::CollectTerrains(Camera& camera, RenderWorld& world, int view
             if (!GeometryUtility::TestPlanesAABB(frustum, Bounds(patch.bounds.center + origin, patch.bounds.size())))
                 continue;
             const int level = levels_[i];
-            opaque_.push_back({patch.mesh.get(), TerrainSurface::GroundMesh(level), &kDefaultMaterial, model,
-                               distances_[i]});
+            opaque_.push_back(
+                {patch.mesh.get(), TerrainSurface::GroundMesh(level), &kDefaultMaterial, model, distances_[i]});
             for (int side = 0; side < TerrainSurface::kSides; ++side) {
                 const int neighbour = patch.neighbours[static_cast<std::size_t>(side)];
                 if (neighbour < 0 || levels_[static_cast<std::size_t>(neighbour)] == level) continue;

@@ -37,7 +37,7 @@ public:
     GLuint texture() const { return depth_; }
 
     static constexpr int kSize = 512;
-    static constexpr float kHalfSize = 36.0f;  // metres from the box's middle to its side
+    static constexpr float kHalfSize = 36.0f;                  // metres from the box's middle to its side
     static constexpr float kTexel = 2.0f * kHalfSize / kSize;  // metres
 
 private:

@@ -41,8 +41,7 @@ Grid MakeGrid(const TerrainData& data, int step) {
     const Vector3 size = data.size();
     const float last = static_cast<float>(std::max(resolution - 1, 1));
     for (int z : samples)
-        for (int x : samples)
-            grid.positions.push_back({x / last * size.x, data.GetHeight(x, z), z / last * size.z});
+        for (int x : samples) grid.positions.push_back({x / last * size.x, data.GetHeight(x, z), z / last * size.z});
     grid.normals.assign(grid.positions.size(), Vector3::zero);
     const auto index = [&](int x, int z) { return static_cast<std::size_t>(z * grid.count + x); };
     // Each cell splits along its diagonal from (x, z) to (x + 1, z + 1).
@@ -110,14 +109,18 @@ public:
             }
         const std::size_t lastX = xs.size() - 1, lastZ = zs.size() - 1;
         // In Side order.
-        Skirt(xs, [&](std::size_t i) { return std::pair(xs[i], zs.front()); }, [&](std::size_t i) { return at(i, 0); },
-              Vector3::back, skirtDepth);
-        Skirt(xs, [&](std::size_t i) { return std::pair(xs[i], zs.back()); },
-              [&](std::size_t i) { return at(i, lastZ); }, Vector3::forward, skirtDepth);
-        Skirt(zs, [&](std::size_t j) { return std::pair(xs.front(), zs[j]); }, [&](std::size_t j) { return at(0, j); },
-              Vector3::left, skirtDepth);
-        Skirt(zs, [&](std::size_t j) { return std::pair(xs.back(), zs[j]); },
-              [&](std::size_t j) { return at(lastX, j); }, Vector3::right, skirtDepth);
+        Skirt(
+            xs, [&](std::size_t i) { return std::pair(xs[i], zs.front()); }, [&](std::size_t i) { return at(i, 0); },
+            Vector3::back, skirtDepth);
+        Skirt(
+            xs, [&](std::size_t i) { return std::pair(xs[i], zs.back()); }, [&](std::size_t i) { return at(i, lastZ); },
+            Vector3::forward, skirtDepth);
+        Skirt(
+            zs, [&](std::size_t j) { return std::pair(xs.front(), zs[j]); }, [&](std::size_t j) { return at(0, j); },
+            Vector3::left, skirtDepth);
+        Skirt(
+            zs, [&](std::size_t j) { return std::pair(xs.back(), zs[j]); }, [&](std::size_t j) { return at(lastX, j); },
+            Vector3::right, skirtDepth);
     }
 
 private:
@@ -188,11 +191,13 @@ std::vector<TerrainSurface::Shape> TerrainSurface::ShapeOf(const TerrainData& da
         const Span& span = spans[n];
         for (int level = 0; level < kLevels; ++level) {
             const int stride = 1 << level;
-            shape.error[static_cast<std::size_t>(level)] = LevelError(
-                grid, LevelSamples(span.x0, span.x1, stride), LevelSamples(span.z0, span.z1, stride));
+            shape.error[static_cast<std::size_t>(level)] =
+                LevelError(grid, LevelSamples(span.x0, span.x1, stride), LevelSamples(span.z0, span.z1, stride));
         }
         const int px = static_cast<int>(n) % across, pz = static_cast<int>(n) / across;
-        const auto index = [&](int x, int z) { return x < 0 || z < 0 || x >= across || z >= across ? -1 : z * across + x; };
+        const auto index = [&](int x, int z) {
+            return x < 0 || z < 0 || x >= across || z >= across ? -1 : z * across + x;
+        };
         shape.neighbours = {index(px, pz - 1), index(px, pz + 1), index(px - 1, pz), index(px + 1, pz)};
     }
     for (std::size_t n = 0; n < spans.size(); ++n) {
@@ -201,7 +206,8 @@ std::vector<TerrainSurface::Shape> TerrainSurface::ShapeOf(const TerrainData& da
         // A crack is at most this level's error plus a neighbour's at its coarsest.
         float neighbourError = 0.0f;
         for (const int neighbour : shape.neighbours)
-            if (neighbour >= 0) neighbourError = std::max(neighbourError, shapes[static_cast<std::size_t>(neighbour)].error.back());
+            if (neighbour >= 0)
+                neighbourError = std::max(neighbourError, shapes[static_cast<std::size_t>(neighbour)].error.back());
         LevelBuilder builder(grid, shape.arrays);
         for (int level = 0; level < kLevels; ++level) {
             const int stride = 1 << level;

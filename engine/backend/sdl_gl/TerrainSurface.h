@@ -37,7 +37,7 @@ public:
     // One patch on the CPU.
     struct Shape {
         Bounds bounds;
-        std::array<float, kLevels> error{};  // the level's largest height error against the finest, metres
+        std::array<float, kLevels> error{};    // the level's largest height error against the finest, metres
         std::array<int, kSides> neighbours{};  // patch indices, -1 at the terrain's border
         MeshArrays arrays;
     };

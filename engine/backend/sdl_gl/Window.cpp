@@ -1,7 +1,6 @@
 #include "engine/backend/sdl_gl/Window.h"
 
 #include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 

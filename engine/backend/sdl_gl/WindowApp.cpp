@@ -1,7 +1,6 @@
 #include "engine/backend/sdl_gl/WindowApp.h"
 
 #include <SDL.h>
-
 #include <chrono>
 #include <thread>
 

@@ -11,7 +11,7 @@ struct SDL_KeyboardEvent;
 namespace engine {
 class FrameStats;
 class Runtime;
-}
+}  // namespace engine
 
 namespace engine::window {
 

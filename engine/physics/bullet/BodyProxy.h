@@ -1,7 +1,6 @@
 #pragma once
 // A rigid body's state inside the Bullet world; only for the physics module's sources.
 #include <btBulletDynamicsCommon.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
-
 #include <cmath>
 #include <limits>
 #include <new>
@@ -33,8 +32,7 @@ const btBoxShape* PlainBox(const btCollisionShape* shape) {
 // Puts the box before the terrain's walk for as long as the narrow phase runs.
 class BoxOnTerrain {
 public:
-    BoxOnTerrain(const HeightfieldShape& terrain, const HeightfieldShape::BoxContact& contact)
-        : terrain_(terrain) {
+    BoxOnTerrain(const HeightfieldShape& terrain, const HeightfieldShape::BoxContact& contact) : terrain_(terrain) {
         terrain_.SetBoxContact(&contact);
     }
     ~BoxOnTerrain() { terrain_.SetBoxContact(nullptr); }
@@ -65,8 +63,8 @@ bool BoxBesideTriangles::Separated(const btVector3* triangle) const {
     const btVector3 n = normal / length;
     const btVector3 toCorner = triangle[0] - inTerrain_.getOrigin();
     const btVector3 axes = n * inTerrain_.getBasis();  // n in the box's axes
-    const float reach = half_.x() * std::fabs(axes.x()) + half_.y() * std::fabs(axes.y()) +
-                        half_.z() * std::fabs(axes.z());
+    const float reach =
+        half_.x() * std::fabs(axes.x()) + half_.y() * std::fabs(axes.y()) + half_.z() * std::fabs(axes.z());
     const float gap = std::fabs(n.dot(toCorner)) - reach;
     // Bullet's rounding: of the vertices in world space (its normal's direction), then of its sums.
     const float size = terrainReach_ + L1(triangle[0]) + L1(toCorner) + L1(half_);

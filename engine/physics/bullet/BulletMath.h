@@ -1,10 +1,9 @@
 #pragma once
 // Conversions between engine maths and Bullet's; only for the physics module's sources.
-#include <cmath>
-
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
+#include <cmath>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -52,8 +52,8 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, in
     btAdjustInternalEdgeContacts(cp, wrap0, wrap1, partId0, index0);
     const PhysicMaterial& a = MaterialOf(wrap0, partId0, index0);
     const PhysicMaterial& b = MaterialOf(wrap1, partId1, index1);
-    cp.m_combinedFriction = PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction,
-                                                    b.frictionCombine);
+    cp.m_combinedFriction =
+        PhysicMaterial::Combine(a.dynamicFriction, a.frictionCombine, b.dynamicFriction, b.frictionCombine);
     cp.m_combinedRestitution = PhysicMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
     return true;
 }

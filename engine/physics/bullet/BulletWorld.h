@@ -1,8 +1,7 @@
 #pragma once
 // The Bullet objects of one physics world and its layer collision matrix; only for the physics module's sources.
-#include <btBulletDynamicsCommon.h>
-
 #include <array>
+#include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
 

@@ -1,7 +1,6 @@
 #pragma once
 // A collider's state inside the Bullet world; only for the physics module's sources.
 #include <btBulletCollisionCommon.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>

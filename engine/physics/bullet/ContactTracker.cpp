@@ -1,7 +1,6 @@
 #include "engine/physics/bullet/ContactTracker.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <functional>
 #include <unordered_set>
 
@@ -132,13 +131,19 @@ Collision ContactTracker::CollisionFor(const Pair& pair, Collider& self, Collide
 void ContactTracker::Notify(Behaviour& receiver, const Pair& pair, Phase phase, Collider& other,
                             const Collision& collision) {
     if (pair.trigger) {
-        if (phase == Phase::Enter) receiver.OnTriggerEnter(other);
-        else if (phase == Phase::Stay) receiver.OnTriggerStay(other);
-        else receiver.OnTriggerExit(other);
+        if (phase == Phase::Enter)
+            receiver.OnTriggerEnter(other);
+        else if (phase == Phase::Stay)
+            receiver.OnTriggerStay(other);
+        else
+            receiver.OnTriggerExit(other);
     } else {
-        if (phase == Phase::Enter) receiver.OnCollisionEnter(collision);
-        else if (phase == Phase::Stay) receiver.OnCollisionStay(collision);
-        else receiver.OnCollisionExit(collision);
+        if (phase == Phase::Enter)
+            receiver.OnCollisionEnter(collision);
+        else if (phase == Phase::Stay)
+            receiver.OnCollisionStay(collision);
+        else
+            receiver.OnCollisionExit(collision);
     }
 }
 

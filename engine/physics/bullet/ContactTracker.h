@@ -51,8 +51,7 @@ private:
     void Deliver(const Pair& pair, Phase phase);
     // What `self` is told about touching `other`; `sign` turns the normals to point from other to self.
     static Collision CollisionFor(const Pair& pair, Collider& self, Collider& other, float sign);
-    static void Notify(Behaviour& receiver, const Pair& pair, Phase phase, Collider& other,
-                       const Collision& collision);
+    static void Notify(Behaviour& receiver, const Pair& pair, Phase phase, Collider& other, const Collision& collision);
     static bool Present(const Ref<Collider>& collider);
 
     std::vector<Pair> current_;

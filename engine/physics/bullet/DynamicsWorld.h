@@ -1,7 +1,6 @@
 #pragma once
 // Bullet's world as the physics layer steps it; only for the physics module's sources.
 #include <btBulletDynamicsCommon.h>
-
 #include <vector>
 
 namespace engine::detail {

@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <LinearMath/btAabbUtil2.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -150,9 +149,9 @@ void HeightfieldShape::processAllTriangles(btTriangleCallback* callback, const b
             return;
         }
         // The early test's threshold: the manifold's breaking distance and the narrow phase's reach.
-        const BoxBesideTriangles box(*boxContact_->box, *boxContact_->boxPose, *boxContact_->terrainPose,
-                                     boxContact_->closestPointDistance +
-                                         narrow->m_manifoldPtr->getContactBreakingThreshold());
+        const BoxBesideTriangles box(
+            *boxContact_->box, *boxContact_->boxPose, *boxContact_->terrainPose,
+            boxContact_->closestPointDistance + narrow->m_manifoldPtr->getContactBreakingThreshold());
         ProcessTrianglesInBox(callback, aabbMin, aabbMax, &box);
         return;
     }

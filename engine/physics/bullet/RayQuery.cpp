@@ -1,7 +1,6 @@
 #include "engine/physics/bullet/RayQuery.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -13,7 +12,9 @@
 namespace engine::detail {
 namespace {
 
-bool IsTrigger(const btCollisionObject* o) { return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0; }
+bool IsTrigger(const btCollisionObject* o) {
+    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
 
 bool Wanted(const btCollisionObject* o, const RayQuery& q) { return o != q.ignore && !IsTrigger(o); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Ray and sphere casts with the engine's filtering; only for the physics module's sources.
 #include <btBulletCollisionCommon.h>
-
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 // A collider's Bullet shape with everything it points into; only for the physics module's sources.
 #include <btBulletCollisionCommon.h>
-
 #include <memory>
 #include <vector>
 

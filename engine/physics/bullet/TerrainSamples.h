@@ -4,7 +4,6 @@
 // their contacts fill as they reach its blocks.
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>

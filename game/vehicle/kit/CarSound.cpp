@@ -66,7 +66,8 @@ bool CarSound::Usable() {
     if (m_CarVisuals && m_CarSettings) return true;
     if (!warned_) {
         warned_ = true;
-        engine::Log::Warning("CarSound on '" + gameObject()->name + "' needs CarVisuals and CarSettings; it stays silent");
+        engine::Log::Warning("CarSound on '" + gameObject()->name +
+                             "' needs CarVisuals and CarSettings; it stays silent");
     }
     return false;
 }
@@ -145,7 +146,8 @@ void CarSound::UpdateEngine() {
                                engineExtraMaxPitch, engineExtraMinVolume, engineExtraMaxVolume);
     if (TransmissionAudio)
         ProcessContinuousAudio(*TransmissionAudio, Mathf::Abs(transmissionRPM), transmissionMinRPM, transmissionMaxRPM,
-                               transmissionMinPitch, transmissionMaxPitch, transmissionMinVolume, transmissionMaxVolume);
+                               transmissionMinPitch, transmissionMaxPitch, transmissionMinVolume,
+                               transmissionMaxVolume);
     if (VelocityAudio) {
         const auto* body = GetComponent<engine::Rigidbody>();
         const float speed = body ? body->velocity().magnitude() : 0.0f;
@@ -170,11 +172,12 @@ void CarSound::UpdateSurfaceLayers() {
     const float dt = engine::Time::deltaTime();
     skidValue = Mathf::Lerp(skidValue, skidSum, dt * kSkidRate);
     if (SkidAudio)
-        ProcessContinuousAudio(*SkidAudio, skidValue, skidMin, skidMax, skidMinPitch, skidMaxPitch, 0.0f, skidMaxVolume);
+        ProcessContinuousAudio(*SkidAudio, skidValue, skidMin, skidMax, skidMinPitch, skidMaxPitch, 0.0f,
+                               skidMaxVolume);
     offroadValue = Mathf::Lerp(offroadValue, offroadSum, dt * kOffroadRate);
     if (OffroadAudio)
-        ProcessSpeedBasedAudio(*OffroadAudio, offroadValue, offroadSilent, offroadMin, offroadMax, 0.0f, offroadMinPitch,
-                               offroadMaxPitch, offroadMinVolume, offroadMaxVolume);
+        ProcessSpeedBasedAudio(*OffroadAudio, offroadValue, offroadSilent, offroadMin, offroadMax, 0.0f,
+                               offroadMinPitch, offroadMaxPitch, offroadMinVolume, offroadMaxVolume);
 }
 
 void CarSound::UpdateDrag() {
@@ -194,8 +197,8 @@ void CarSound::PlayImpact() {
     if ((!BodyImpactAudio && !BodyImpactOffroadAudio) || s <= impactMin) return;
     const float t = Mathf::InverseLerp(impactMin, impactMax, s);
     const auto& clip = v.localImpactSoftSurface && BodyImpactOffroadAudio ? BodyImpactOffroadAudio : BodyImpactAudio;
-    const float volume =
-        Mathf::Lerp(impactMinVolume, impactMaxVolume, t) + engine::Random::Range(-impactRandomVolume, impactRandomVolume);
+    const float volume = Mathf::Lerp(impactMinVolume, impactMaxVolume, t) +
+                         engine::Random::Range(-impactRandomVolume, impactRandomVolume);
     const float pitch =
         Mathf::Lerp(impactMinPitch, impactMaxPitch, t) + engine::Random::Range(-impactRandomPitch, impactRandomPitch);
     PlayOneTime(clip, transform()->TransformPoint(v.localImpactPosition), volume, pitch);

@@ -224,8 +224,7 @@ float CarVisuals::SkidAmount(CarWheel& W, const WheelVisualData& D) const {
     return Mathf::Max(forwardSkid(Mathf::Abs(q + D.groundSpeed.z)), ss);
 }
 
-void CarVisuals::DoSkid(CarWheel& W, const engine::WheelCollider& C, const engine::WheelHit& hit,
-                        WheelVisualData& D) {
+void CarVisuals::DoSkid(CarWheel& W, const engine::WheelCollider& C, const engine::WheelHit& hit, WheelVisualData& D) {
     const engine::Collider* other = hit.collider.get();
     const engine::Rigidbody* otherBody = other ? other->attachedRigidbody() : nullptr;
     const float dt = D.skidmarkTime != 0.0f ? D.skidmarkTime : engine::Time::deltaTime();

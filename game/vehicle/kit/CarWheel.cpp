@@ -46,13 +46,15 @@ float CarWheel::getSidewaysMaxSlip() const { return m_wheel ? m_wheel->sidewaysF
 Vector2 CarWheel::getSidewaysMax() const {
     if (!m_wheel) return Vector2::zero;
     const engine::WheelFrictionCurve& c = m_wheel->sidewaysFriction;
-    return {c.asymptoteSlip, CarWheelFriction::GetValue(CarWheelFriction::MCsideways, c.asymptoteValue, c.asymptoteSlip)};
+    return {c.asymptoteSlip,
+            CarWheelFriction::GetValue(CarWheelFriction::MCsideways, c.asymptoteValue, c.asymptoteSlip)};
 }
 
 void CarWheel::RecalculateStuff() {
     if (ForwardWheelFriction) {
         const CarFrictionCurve& f = *ForwardWheelFriction;
-        m_forwardFrictionPeak = CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
+        m_forwardFrictionPeak =
+            CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
     }
     if (SidewaysWheelFriction) {
         const CarFrictionCurve& s = *SidewaysWheelFriction;
@@ -84,9 +86,7 @@ engine::WheelFrictionCurve CarWheel::GetWheelFrictionCurve(const CarFrictionCurv
     return curve;
 }
 
-float CarWheel::SlipToTorque(float Slip) const {
-    return SlipToTorque(Slip, transform()->lossyScale().y);
-}
+float CarWheel::SlipToTorque(float Slip) const { return SlipToTorque(Slip, transform()->lossyScale().y); }
 
 float CarWheel::SlipToTorque(float Slip, float verticalScale) const {
     return m_wheel->mass * Slip / (engine::Time::fixedDeltaTime() * m_wheel->radius * verticalScale);
@@ -166,10 +166,12 @@ void CarWheel::AdjustToContact() {
         if (side.extremumValue > staticFrictionMax) side.extremumValue = staticFrictionMax;
     }
     if (a > side.asymptoteSlip)
-        side.asymptoteValue = GetFixedSlope(a, side.asymptoteSlip, side.asymptoteValue, SidewaysWheelFriction->driftSlope);
+        side.asymptoteValue =
+            GetFixedSlope(a, side.asymptoteSlip, side.asymptoteValue, SidewaysWheelFriction->driftSlope);
     const float b = std::fabs(m_wheelHit.forwardSlip);
     if (b > forward.asymptoteSlip)
-        forward.asymptoteValue = GetFixedSlope(b, forward.asymptoteSlip, forward.asymptoteValue, ForwardWheelFriction->driftSlope);
+        forward.asymptoteValue =
+            GetFixedSlope(b, forward.asymptoteSlip, forward.asymptoteValue, ForwardWheelFriction->driftSlope);
 }
 
 void CarWheel::ApplyGroundMaterial() {
@@ -183,7 +185,8 @@ void CarWheel::ApplyGroundMaterial() {
     m_wheel->sidewaysFriction.stiffness *= k;
     if (!m_rigidbody) return;
     const Vector3 v = m_rigidbody->GetPointVelocity(m_wheelHit.point);
-    m_rigidbody->AddForceAtPosition(v * v.magnitude() * (-m_wheelHit.force) * fr * kRollingResistance, m_wheelHit.point);
+    m_rigidbody->AddForceAtPosition(v * v.magnitude() * (-m_wheelHit.force) * fr * kRollingResistance,
+                                    m_wheelHit.point);
 }
 
 }  // namespace game

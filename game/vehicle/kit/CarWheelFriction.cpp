@@ -30,6 +30,7 @@ float Ratio(const CarWheelFriction::Table& C, float s) {
 
 }  // namespace
 
+// clang-format off
 const CarWheelFriction::Table CarWheelFriction::MCforward = {
     0.561f,  1.114f,  1.659f,  2.195f,  2.724f,  3.246f,  3.759f,  4.266f,  4.765f,  5.257f,
     5.741f,  6.219f,  6.69f,   7.154f,  7.611f,  8.062f,  8.506f,  8.944f,  9.376f,  9.801f,
@@ -43,6 +44,7 @@ const CarWheelFriction::Table CarWheelFriction::MCsideways = {
     9.101f,  9.403f,  9.779f,  10.026f, 10.322f, 10.695f, 10.921f, 11.157f, 11.465f, 11.807f,
     12.005f, 12.202f, 12.44f,  12.741f, 13.06f,  13.234f, 13.394f, 13.57f,  13.78f,  14.033f,
     14.333f, 14.567f, 14.707f, 14.835f, 14.969f, 15.119f, 15.291f, 15.489f, 15.714f, 15.966f};
+// clang-format on
 
 float CarWheelFriction::GetValue(const Table& C, float Slope, float Slip) { return Ratio(C, Slope) * Slip; }
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/events/EventTrigger.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/events/EventTrigger.h"
 #include "engine/ui/Graphic.h"
-#include "engine/events/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -51,7 +51,9 @@ void SteeringWheel::UpdateRect() {
     centerPoint = Vector2(x0 + (x2 - x0) / 2.0f, y2 - (y2 - y0) / 2.0f);
 }
 
-float SteeringWheel::AngleTo(const Vector2& position) const { return Vector2::Angle(Vector2::up, position - centerPoint); }
+float SteeringWheel::AngleTo(const Vector2& position) const {
+    return Vector2::Angle(Vector2::up, position - centerPoint);
+}
 
 void SteeringWheel::PressEvent(engine::PointerEventData& eventData) {
     wheelBeingHeld = true;

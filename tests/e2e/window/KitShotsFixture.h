@@ -20,7 +20,9 @@ protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    static void SetUpTestSuite() { display_ = engine_test::VirtualDisplay::Start(displayError_, kWidth + 40, kHeight + 40); }
+    static void SetUpTestSuite() {
+        display_ = engine_test::VirtualDisplay::Start(displayError_, kWidth + 40, kHeight + 40);
+    }
     static void TearDownTestSuite() { display_.reset(); }
 
     void SetUp() override {

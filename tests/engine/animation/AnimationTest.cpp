@@ -1,8 +1,9 @@
+#include "engine/animation/Animation.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Time.h"
 #include "engine/math/AnimationCurve.h"
@@ -142,9 +143,9 @@ TEST_F(AnimationTest, BadNamesAndPathsAreReportedNotFatal) {
 
 TEST_F(AnimationTest, ClipsSwitchObjectsOnAndOff) {
     auto blink = std::make_shared<AnimationClip>("blink");
-    blink->SetCurve("Title", AnimatedProperty::Active, AnimationCurve(std::vector<engine::Keyframe>{
-                                                           {0.0f, 0.0f, 0.0f, engine::Mathf::Infinity},
-                                                           {0.5f, 1.0f, engine::Mathf::Infinity, 0.0f}}));
+    blink->SetCurve("Title", AnimatedProperty::Active,
+                    AnimationCurve(std::vector<engine::Keyframe>{{0.0f, 0.0f, 0.0f, engine::Mathf::Infinity},
+                                                                 {0.5f, 1.0f, engine::Mathf::Infinity, 0.0f}}));
     animation->AddClip(blink, "blink");
     animation->Play("blink");
     runtime.Step();

@@ -1,10 +1,11 @@
+#include "engine/animation/Tween.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/animation/Ease.h"
-#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -103,9 +104,8 @@ TEST_F(TweenTest, TweensBoundToAnObjectDieWithIt) {
     engine::Canvas* canvas = MakeCanvas();
     engine::Image* image = MakeImage(canvas->transform(), "fade");
     int completions = 0;
-    engine::TweenHandle fade = Tween::GraphicColor(image, engine::Color(1, 1, 1, 0), 1.0f).OnComplete([&] {
-        ++completions;
-    });
+    engine::TweenHandle fade =
+        Tween::GraphicColor(image, engine::Color(1, 1, 1, 0), 1.0f).OnComplete([&] { ++completions; });
     engine::TweenHandle move = Tween::LocalMove(image->transform(), {0, 190, 0}, 0.6f);
     EXPECT_TRUE(Tween::IsTweening(image));
     runtime.Step(2);
@@ -153,10 +153,10 @@ struct EaseCase {
 
 TEST(EaseTest, CurvesHaveTheirShapes) {
     const std::vector<EaseCase> cases = {
-        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::Linear, 0.3f, 0.3f},       {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
         {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.5f, 0.5f},
-        {Ease::OutBack, 0.0f, 0.0f},      {Ease::OutBack, 1.0f, 1.0f},      {Ease::InBack, 1.0f, 1.0f},
+        {Ease::OutBack, 0.0f, 0.0f},      {Ease::OutBack, 1.0f, 1.0f},        {Ease::InBack, 1.0f, 1.0f},
     };
     for (const EaseCase& c : cases) EXPECT_NEAR(engine::EaseValue(c.ease, c.at), c.expected, 1e-5f) << c.at;
     // OutBack overshoots before it settles.

@@ -81,9 +81,9 @@ TEST_F(MixerTest, VolumeMuteAndListenerVolumeScaleTheOutput) {
         float expected;
     };
     const Case cases[] = {
-        {"full", 1.0f, false, 1.0f, 0.8f},        {"half volume", 0.5f, false, 1.0f, 0.4f},
-        {"muted", 1.0f, true, 1.0f, 0.0f},        {"quiet listener", 1.0f, false, 0.25f, 0.2f},
-        {"both", 0.5f, false, 0.5f, 0.2f},        {"volume clamps at 1", 3.0f, false, 1.0f, 0.8f},
+        {"full", 1.0f, false, 1.0f, 0.8f}, {"half volume", 0.5f, false, 1.0f, 0.4f},
+        {"muted", 1.0f, true, 1.0f, 0.0f}, {"quiet listener", 1.0f, false, 0.25f, 0.2f},
+        {"both", 0.5f, false, 0.5f, 0.2f}, {"volume clamps at 1", 3.0f, false, 1.0f, 0.8f},
     };
     for (const Case& c : cases) {
         AudioSource* source = MakeSource(Constant(0.8f));

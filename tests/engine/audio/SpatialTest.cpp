@@ -22,11 +22,11 @@ TEST_F(SpatialTest, RolloffByDistance) {
         float gain;
     };
     const Case cases[] = {
-        {AudioRolloffMode::Logarithmic, 0.5f, 1.0f},  {AudioRolloffMode::Logarithmic, 2.0f, 0.5f},
-        {AudioRolloffMode::Logarithmic, 8.0f, 0.125f}, {AudioRolloffMode::Logarithmic, 100.0f, 0.05f},
+        {AudioRolloffMode::Logarithmic, 0.5f, 1.0f},    {AudioRolloffMode::Logarithmic, 2.0f, 0.5f},
+        {AudioRolloffMode::Logarithmic, 8.0f, 0.125f},  {AudioRolloffMode::Logarithmic, 100.0f, 0.05f},
         {AudioRolloffMode::Logarithmic, 900.0f, 0.05f},  // held beyond the maximum
-        {AudioRolloffMode::Linear, 1.0f, 1.0f},       {AudioRolloffMode::Linear, 10.5f, 0.5f},
-        {AudioRolloffMode::Linear, 20.0f, 0.0f},      {AudioRolloffMode::Linear, 50.0f, 0.0f},
+        {AudioRolloffMode::Linear, 1.0f, 1.0f},         {AudioRolloffMode::Linear, 10.5f, 0.5f},
+        {AudioRolloffMode::Linear, 20.0f, 0.0f},        {AudioRolloffMode::Linear, 50.0f, 0.0f},
     };
     AudioSource* source = MakeSource(Constant(1.0f));
     source->SetMinDistance(1.0f);

@@ -1,6 +1,7 @@
+#include "engine/core/Event.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "tests/engine/core/CoreFixture.h"

@@ -1,10 +1,11 @@
+#include "engine/core/FixedText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Culture.h"
-#include "engine/core/FixedText.h"
 #include "engine/core/Format.h"
 
 namespace engine_test {

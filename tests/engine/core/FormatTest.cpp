@@ -39,22 +39,47 @@ void ExpectFloats(const std::vector<PatternCase>& cases) {
 
 TEST_F(FormatTest, CustomPatternsRoundHalvesAwayFromZero) {
     ExpectFloats({
-        {3.7, "0.", "4"},         {0.5, "0.", "1"},         {1.5, "0.", "2"},         {2.5, "0.", "3"},
-        {-2.5, "0.", "-3"},       {0.05, "0.0", "0.1"},     {0.125, "0.00", "0.13"},  {2.675, "0.00", "2.68"},
-        {1.005, "0.00", "1.01"},  {-1.0005, "0.000", "-1.001"}, {9.9996, "0.000", "10.000"}, {12.0, "0.0", "12.0"},
-        {0.0, "0.00", "0.00"},    {-0.001, "0.00", "0.00"}, {-0.4, "0", "0"},         {3.0, "00", "03"},
-        {5.25, "00.0", "05.3"},   {123.456, "00", "123"},   {99.95, "0.0", "100.0"},
+        {3.7, "0.", "4"},
+        {0.5, "0.", "1"},
+        {1.5, "0.", "2"},
+        {2.5, "0.", "3"},
+        {-2.5, "0.", "-3"},
+        {0.05, "0.0", "0.1"},
+        {0.125, "0.00", "0.13"},
+        {2.675, "0.00", "2.68"},
+        {1.005, "0.00", "1.01"},
+        {-1.0005, "0.000", "-1.001"},
+        {9.9996, "0.000", "10.000"},
+        {12.0, "0.0", "12.0"},
+        {0.0, "0.00", "0.00"},
+        {-0.001, "0.00", "0.00"},
+        {-0.4, "0", "0"},
+        {3.0, "00", "03"},
+        {5.25, "00.0", "05.3"},
+        {123.456, "00", "123"},
+        {99.95, "0.0", "100.0"},
     });
 }
 
 TEST_F(FormatTest, CustomPatternsWithOptionalDigitsGroupingAndLiterals) {
     ExpectFloats({
-        {0.5, "#.##", ".5"},          {0.0, "#.##", ""},             {1.2, "#.##", "1.2"},
-        {1.0, "0.##", "1"},           {1234.5, "0.0#", "1234.5"},    {1234567.0, "#,0", "1,234,567"},
-        {-1234.5, "#,0.00", "-1,234.50"}, {123.0, "#,0", "123"},     {1234567.0, "#,##0,", "1,235"},
-        {0.256, "0%", "26%"},         {12.5, "0.0 'km/h'", "12.5 km/h"}, {12.5, "0\\#", "13#"},
-        {-3.0, "0;(0)", "(3)"},       {0.0, "0;(0);zero", "zero"},   {0.001, "0.0;(0.0);zero", "zero"},
-        {12.5, ".00", "12.50"},       {7.0, "abc", "abc"},
+        {0.5, "#.##", ".5"},
+        {0.0, "#.##", ""},
+        {1.2, "#.##", "1.2"},
+        {1.0, "0.##", "1"},
+        {1234.5, "0.0#", "1234.5"},
+        {1234567.0, "#,0", "1,234,567"},
+        {-1234.5, "#,0.00", "-1,234.50"},
+        {123.0, "#,0", "123"},
+        {1234567.0, "#,##0,", "1,235"},
+        {0.256, "0%", "26%"},
+        {12.5, "0.0 'km/h'", "12.5 km/h"},
+        {12.5, "0\\#", "13#"},
+        {-3.0, "0;(0)", "(3)"},
+        {0.0, "0;(0);zero", "zero"},
+        {0.001, "0.0;(0.0);zero", "zero"},
+        {12.5, ".00", "12.50"},
+        {7.0, "abc", "abc"},
     });
     EXPECT_EQ(Format::ToString(1234, "00:00"), "12:34");
     EXPECT_EQ(Format::ToString(5, "00:00"), "00:05");
@@ -63,9 +88,16 @@ TEST_F(FormatTest, CustomPatternsWithOptionalDigitsGroupingAndLiterals) {
 
 TEST_F(FormatTest, StandardForms) {
     ExpectFloats({
-        {2.5, "F0", "3"},        {-2.45, "F1", "-2.5"},  {3.14159, "F2", "3.14"}, {1.0005, "F3", "1.001"},
-        {2.0, "f2", "2.00"},     {1234.5, "F", "1234.50"}, {-0.001, "F2", "0.00"},
-        {1234.567, "N0", "1,235"}, {1234.567, "N1", "1,234.6"}, {-1234567.891, "N2", "-1,234,568.00"},
+        {2.5, "F0", "3"},
+        {-2.45, "F1", "-2.5"},
+        {3.14159, "F2", "3.14"},
+        {1.0005, "F3", "1.001"},
+        {2.0, "f2", "2.00"},
+        {1234.5, "F", "1234.50"},
+        {-0.001, "F2", "0.00"},
+        {1234.567, "N0", "1,235"},
+        {1234.567, "N1", "1,234.6"},
+        {-1234567.891, "N2", "-1,234,568.00"},
         {0.5, "N0", "1"},
     });
     struct IntCase {
@@ -74,9 +106,17 @@ TEST_F(FormatTest, StandardForms) {
         const char* expected;
     };
     const IntCase ints[] = {
-        {5, "D2", "05"},  {-5, "D2", "-05"},   {123, "D2", "123"},     {7, "D3", "007"},
-        {0, "D2", "00"},  {42, "D", "42"},     {5, "F2", "5.00"},      {1234567, "N0", "1,234,567"},
-        {12345, "G", "12345"}, {12345, "G3", "1.23E+04"}, {LLONG_MIN, "", "-9223372036854775808"},
+        {5, "D2", "05"},
+        {-5, "D2", "-05"},
+        {123, "D2", "123"},
+        {7, "D3", "007"},
+        {0, "D2", "00"},
+        {42, "D", "42"},
+        {5, "F2", "5.00"},
+        {1234567, "N0", "1,234,567"},
+        {12345, "G", "12345"},
+        {12345, "G3", "1.23E+04"},
+        {LLONG_MIN, "", "-9223372036854775808"},
         {INT_MIN, "D", "-2147483648"},
     };
     for (const auto& c : ints) EXPECT_EQ(Format::ToString(c.value, c.pattern), c.expected) << c.pattern;
@@ -85,12 +125,24 @@ TEST_F(FormatTest, StandardForms) {
 
 TEST_F(FormatTest, GeneralFormOfFloatsKeepsSevenSignificantDigits) {
     ExpectFloats({
-        {0.1, "", "0.1"},           {1.0 / 3, "", "0.3333333"},   {2.0 / 3, "G", "0.6666667"},
-        {100.0, "", "100"},         {-1.5, "", "-1.5"},           {1234567.0, "", "1234567"},
-        {12345678.0, "", "1.234568E+07"}, {16777216.0, "", "1.677722E+07"}, {1e20, "", "1E+20"},
-        {0.0001, "", "0.0001"},     {0.00001, "", "1E-05"},       {-1.5e-7, "", "-1.5E-07"},
-        {1.17549435e-38, "", "1.175494E-38"}, {3.4028235e38, "", "3.402823E+38"}, {1234.5678, "G3", "1.23E+03"},
-        {0.0, "", "0"},             {-0.0, "", "0"},              {9999.0, "", "9999"},
+        {0.1, "", "0.1"},
+        {1.0 / 3, "", "0.3333333"},
+        {2.0 / 3, "G", "0.6666667"},
+        {100.0, "", "100"},
+        {-1.5, "", "-1.5"},
+        {1234567.0, "", "1234567"},
+        {12345678.0, "", "1.234568E+07"},
+        {16777216.0, "", "1.677722E+07"},
+        {1e20, "", "1E+20"},
+        {0.0001, "", "0.0001"},
+        {0.00001, "", "1E-05"},
+        {-1.5e-7, "", "-1.5E-07"},
+        {1.17549435e-38, "", "1.175494E-38"},
+        {3.4028235e38, "", "3.402823E+38"},
+        {1234.5678, "G3", "1.23E+03"},
+        {0.0, "", "0"},
+        {-0.0, "", "0"},
+        {9999.0, "", "9999"},
     });
     EXPECT_EQ(Format::ToString(NAN), "NaN");
     EXPECT_EQ(Format::ToString(INFINITY), "Infinity");
@@ -132,9 +184,9 @@ TEST_F(FormatTest, MalformedFormatsAreLoggedAndKeptAsText) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a {", "a {"},          {"{0", "{0"},           {"{x} b", "{x} b"},   {"a } b", "a } b"},
-        {"{1}", "{1}"},          {"{0:0.0", "{0:0.0"},   {"{0,} c", "{0,} c"}, {"{-1}", "{-1}"},
-        {"{99999999999}", "{99999999999}"},
+        {"a {", "a {"},       {"{0", "{0"},     {"{x} b", "{x} b"},
+        {"a } b", "a } b"},   {"{1}", "{1}"},   {"{0:0.0", "{0:0.0"},
+        {"{0,} c", "{0,} c"}, {"{-1}", "{-1}"}, {"{99999999999}", "{99999999999}"},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -149,10 +201,18 @@ TEST_F(FormatTest, MalformedFormatsAreLoggedAndKeptAsText) {
 
 TEST_F(FormatTest, DisplayTextFollowsTheCurrentCultureAndStoredTextDoesNot) {
     Culture::SetCurrent(kComma);
-    EXPECT_EQ(Format::ToString(-1234.5f, "0.00"), "\xE2\x88\x92" "1234,50");
-    EXPECT_EQ(Format::ToString(-1234.5f, "N1"), "\xE2\x88\x92" "1.234,5");
-    EXPECT_EQ(Format::ToString(1.5e-7f), "1,5E\xE2\x88\x92" "07");
-    EXPECT_EQ(Format::Compose("{0:0.0}|{1}", 2.25f, -3), "2,3|\xE2\x88\x92" "3");
+    EXPECT_EQ(Format::ToString(-1234.5f, "0.00"),
+              "\xE2\x88\x92"
+              "1234,50");
+    EXPECT_EQ(Format::ToString(-1234.5f, "N1"),
+              "\xE2\x88\x92"
+              "1.234,5");
+    EXPECT_EQ(Format::ToString(1.5e-7f),
+              "1,5E\xE2\x88\x92"
+              "07");
+    EXPECT_EQ(Format::Compose("{0:0.0}|{1}", 2.25f, -3),
+              "2,3|\xE2\x88\x92"
+              "3");
     EXPECT_EQ(Format::InvariantToString(-1234.5f), "-1234.5");
     EXPECT_EQ(Format::Compose(Culture::Invariant(), "{0:0.0}", 2.25f), "2.3");
     EXPECT_EQ(Format::ToString(2.25f, "0.0", Culture::Invariant()), "2.3");
@@ -165,12 +225,27 @@ TEST_F(FormatTest, ParseIntAcceptsWhiteSpaceAndALeadingSignOnly) {
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},         {" \t42\r\n", true, 42},  {"+7", true, 7},          {"-0", true, 0},
-        {"007", true, 7},         {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN},
-        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
-        {"", false, 0},           {"  ", false, 0},         {"-", false, 0},          {"+-1", false, 0},
-        {"4 2", false, 0},        {"1.0", false, 0},        {"1e3", false, 0},        {"1,000", false, 0},
-        {"5-", false, 0},         {"0x10", false, 0},       {"(5)", false, 0},
+        {"42", true, 42},
+        {" \t42\r\n", true, 42},
+        {"+7", true, 7},
+        {"-0", true, 0},
+        {"007", true, 7},
+        {"2147483647", true, INT_MAX},
+        {"-2147483648", true, INT_MIN},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"", false, 0},
+        {"  ", false, 0},
+        {"-", false, 0},
+        {"+-1", false, 0},
+        {"4 2", false, 0},
+        {"1.0", false, 0},
+        {"1e3", false, 0},
+        {"1,000", false, 0},
+        {"5-", false, 0},
+        {"0x10", false, 0},
+        {"(5)", false, 0},
     };
     for (const auto& c : cases) {
         int value = -99;
@@ -188,23 +263,67 @@ TEST_F(FormatTest, ParseFloatAcceptsEveryNumberStyle) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5f},          {" -2.25 ", true, -2.25f},     {"+.5", true, 0.5f},
-        {"5.", true, 5.0f},           {"1,234.5", true, 1234.5f},    {"1,5", true, 15.0f},
-        {"(3)", true, -3.0f},         {"3-", true, -3.0f},           {"3+", true, 3.0f},
-        {"1e3", true, 1000.0f},       {"1.5E-3", true, 0.0015f},     {"2.5e+2", true, 250.0f},
-        {"1.234568E+07", true, 12345680.0f}, {"3.402823E+38", true, 3.402823e38f}, {"1e-50", true, 0.0f},
-        {"0.1", true, 0.1f},          {"1e39", false, 0},            {"abc", false, 0},
-        {"", false, 0},               {"-", false, 0},               {".", false, 0},
-        {"1.2.3", false, 0},          {"e5", false, 0},              {"1e", false, 0},
-        {"1e+", false, 0},            {"--1", false, 0},             {"(-1)", false, 0},
-        {"(1", false, 0},             {",5", false, 0},              {"-1-", false, 0},
-        {"1 000", false, 0},          {"0x1p3", false, 0},           {"- 1", false, 0},
-        {"3 -", true, -3.0f},         {"( 4 )", false, 0},           {"(4 )", true, -4.0f},
+        {"1.5", true, 1.5f},
+        {" -2.25 ", true, -2.25f},
+        {"+.5", true, 0.5f},
+        {"5.", true, 5.0f},
+        {"1,234.5", true, 1234.5f},
+        {"1,5", true, 15.0f},
+        {"(3)", true, -3.0f},
+        {"3-", true, -3.0f},
+        {"3+", true, 3.0f},
+        {"1e3", true, 1000.0f},
+        {"1.5E-3", true, 0.0015f},
+        {"2.5e+2", true, 250.0f},
+        {"1.234568E+07", true, 12345680.0f},
+        {"3.402823E+38", true, 3.402823e38f},
+        {"1e-50", true, 0.0f},
+        {"0.1", true, 0.1f},
+        {"1e39", false, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"1.2.3", false, 0},
+        {"e5", false, 0},
+        {"1e", false, 0},
+        {"1e+", false, 0},
+        {"--1", false, 0},
+        {"(-1)", false, 0},
+        {"(1", false, 0},
+        {",5", false, 0},
+        {"-1-", false, 0},
+        {"1 000", false, 0},
+        {"0x1p3", false, 0},
+        {"- 1", false, 0},
+        {"3 -", true, -3.0f},
+        {"( 4 )", false, 0},
+        {"(4 )", true, -4.0f},
         // The currency symbol, once, before or after the number, with signs and parentheses around it.
-        {"\xC2\xA4" "1.5", true, 1.5f},    {"1.5\xC2\xA4", true, 1.5f},    {"\xC2\xA4 2", true, 2.0f},
-        {"-\xC2\xA4" "2", true, -2.0f},    {"\xC2\xA4-2", true, -2.0f},    {"-\xC2\xA4 2", true, -2.0f},
-        {"(\xC2\xA4" "3)", true, -3.0f},   {"3\xC2\xA4-", true, -3.0f},    {"\xC2\xA4" "1,000.25 ", true, 1000.25f},
-        {"\xC2\xA4\xC2\xA4" "1", false, 0}, {"\xC2\xA4" "1\xC2\xA4", false, 0}, {"\xC2\xA4", false, 0},
+        {"\xC2\xA4"
+         "1.5",
+         true, 1.5f},
+        {"1.5\xC2\xA4", true, 1.5f},
+        {"\xC2\xA4 2", true, 2.0f},
+        {"-\xC2\xA4"
+         "2",
+         true, -2.0f},
+        {"\xC2\xA4-2", true, -2.0f},
+        {"-\xC2\xA4 2", true, -2.0f},
+        {"(\xC2\xA4"
+         "3)",
+         true, -3.0f},
+        {"3\xC2\xA4-", true, -3.0f},
+        {"\xC2\xA4"
+         "1,000.25 ",
+         true, 1000.25f},
+        {"\xC2\xA4\xC2\xA4"
+         "1",
+         false, 0},
+        {"\xC2\xA4"
+         "1\xC2\xA4",
+         false, 0},
+        {"\xC2\xA4", false, 0},
         {"$1", false, 0},
     };
     for (const auto& c : cases) {
@@ -225,13 +344,20 @@ TEST_F(FormatTest, ParseFloatAcceptsEveryNumberStyle) {
 
 TEST_F(FormatTest, ParseFloatReadsTheCultureItIsGiven) {
     float value = 0;
-    ASSERT_TRUE(Format::TryParseFloat("\xE2\x88\x92" "1.234,5", value, kComma));
+    ASSERT_TRUE(
+        Format::TryParseFloat("\xE2\x88\x92"
+                              "1.234,5",
+                              value, kComma));
     EXPECT_EQ(value, -1234.5f);
     Culture euro = kComma;
     euro.currencySymbol = "\xE2\x82\xAC";
     ASSERT_TRUE(Format::TryParseFloat("2,5 \xE2\x82\xAC", value, euro));
     EXPECT_EQ(value, 2.5f);
-    EXPECT_FALSE(Format::TryParseFloat("\xC2\xA4" "2,5", value, euro)) << "only the culture's own symbol";
+    EXPECT_FALSE(
+        Format::TryParseFloat("\xC2\xA4"
+                              "2,5",
+                              value, euro))
+        << "only the culture's own symbol";
     Culture::SetCurrent(kComma);
     ASSERT_TRUE(Format::TryParseFloat("1.5", value)) << "parsing defaults to the invariant culture";
     EXPECT_EQ(value, 1.5f);
@@ -254,9 +380,9 @@ TEST_F(FormatTest, ParseBoolIgnoresCaseAndWhiteSpace) {
         bool value;
     };
     const Case cases[] = {
-        {"True", true, true}, {"false", true, false}, {" TRUE\t", true, true}, {"fAlSe", true, false},
-        {"yes", false, false}, {"1", false, false},   {"", false, false},      {"Truth", false, false},
-        {"T rue", false, false},
+        {"True", true, true},   {"false", true, false},  {" TRUE\t", true, true},
+        {"fAlSe", true, false}, {"yes", false, false},   {"1", false, false},
+        {"", false, false},     {"Truth", false, false}, {"T rue", false, false},
     };
     for (const auto& c : cases) {
         bool value = !c.value;

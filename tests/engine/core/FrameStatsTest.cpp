@@ -1,7 +1,8 @@
+#include "engine/core/FrameStats.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessLoop.h"
-#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "tests/engine/core/CoreFixture.h"

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/Tween.h"
+#include "engine/animation/TweenRunner.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
@@ -16,11 +21,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/animation/Animation.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Tween.h"
-#include "engine/animation/TweenRunner.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
@@ -109,10 +109,12 @@ TEST_F(HookOrderTest, ServicesRunAfterLateUpdateInTheTablesOrderWhateverWasUsedF
     ASSERT_TRUE(animation->Play("slide"));
 
     float tweened = 0;
-    engine::Tween::Float([&tweened] { return tweened; }, [&tweened](float v) {
-        tweened = v;
-        AfterLateUpdateTrace::Note("tweens");
-    }, 1, 1);
+    engine::Tween::Float([&tweened] { return tweened; },
+                         [&tweened](float v) {
+                             tweened = v;
+                             AfterLateUpdateTrace::Note("tweens");
+                         },
+                         1, 1);
 
     runtime.Step();
     box->transform()->SetPosition({0, 0, 0});

@@ -71,8 +71,8 @@ TEST_F(LifecycleTest, SceneWalksThroughLoadFramesActivationDestroyAndUnload) {
                                  "b:LateUpdate", "c:LateUpdate", "b:OnDisable", "b:OnDestroy"}));
 
     ASSERT_TRUE(runtime.LoadScene("next"));
-    EXPECT_EQ(log.Take(), (Calls{"a1:OnDisable", "a2:OnDisable", "c:OnDisable", "a1:OnDestroy", "a2:OnDestroy",
-                                 "c:OnDestroy"}));
+    EXPECT_EQ(log.Take(),
+              (Calls{"a1:OnDisable", "a2:OnDisable", "c:OnDisable", "a1:OnDestroy", "a2:OnDestroy", "c:OnDestroy"}));
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "next");
 }
 
@@ -80,16 +80,14 @@ TEST_F(LifecycleTest, EveryAwakeRunsBeforeAnyStartAndObjectsMadeInAwakeWakeAtOnc
     runtime.RegisterScene("s", [] {
         Recorder* first = GameObject::Create("first")->AddComponent<Recorder>();
         first->frames = false;
-        first->onAwake = [](Recorder&) {
-            GameObject::Create("spawned")->AddComponent<Recorder>()->frames = false;
-        };
+        first->onAwake = [](Recorder&) { GameObject::Create("spawned")->AddComponent<Recorder>()->frames = false; };
         GameObject::Create("second")->AddComponent<Recorder>()->frames = false;
     });
     runtime.LoadScene("s");
     runtime.Step();
     // "spawned" was made outside the builder, so it woke inside first's Awake, before "second".
-    EXPECT_EQ(log.Take(), (Calls{"first:Awake", "spawned:Awake", "spawned:OnEnable", "first:OnEnable",
-                                 "second:Awake", "second:OnEnable", "spawned:Start", "first:Start", "second:Start"}));
+    EXPECT_EQ(log.Take(), (Calls{"first:Awake", "spawned:Awake", "spawned:OnEnable", "first:OnEnable", "second:Awake",
+                                 "second:OnEnable", "spawned:Start", "first:Start", "second:Start"}));
 }
 
 class Configured : public engine::Behaviour {
@@ -111,8 +109,8 @@ TEST_F(LifecycleTest, InstantiateWakesAtOnceWithTheFactorysSettingsAndStartsNext
     runtime.RegisterScene("s", [] {});
     runtime.LoadScene("s");
 
-    GameObject* made = Object::Instantiate(engine::Resources::Load("things/thing"), {1, 2, 3},
-                                           engine::Quaternion::identity);
+    GameObject* made =
+        Object::Instantiate(engine::Resources::Load("things/thing"), {1, 2, 3}, engine::Quaternion::identity);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetComponent<Configured>()->speedSeenInAwake, 7);
     EXPECT_EQ(made->transform()->position(), engine::Vector3(1, 2, 3));

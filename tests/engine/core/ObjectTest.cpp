@@ -1,9 +1,10 @@
+#include "engine/core/Object.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -239,8 +240,8 @@ TEST_F(ObjectTest, CallbacksMayAddDisableAndDestroyOthersWhileTheFrameRuns) {
         self.onUpdate = nullptr;
     };
     runtime.Step();
-    EXPECT_EQ(log.Take(), (Calls{"a:Update", "b:OnDisable", "b:OnDestroy", "c:OnDisable", "late:Awake",
-                                 "late:OnEnable", "a:LateUpdate"}));
+    EXPECT_EQ(log.Take(), (Calls{"a:Update", "b:OnDisable", "b:OnDestroy", "c:OnDisable", "late:Awake", "late:OnEnable",
+                                 "a:LateUpdate"}));
     rc->SetEnabled(true);
     log.Take();
     runtime.Step();
@@ -254,8 +255,8 @@ TEST_F(ObjectTest, DestroyingItselfImmediatelyInsideUpdateIsSafe) {
     r->onUpdate = [](Recorder& me) { Object::DestroyImmediate(me.gameObject()); };
     runtime.Step(2);
     EXPECT_FALSE(self);
-    EXPECT_EQ(log.Take(), (Calls{"self:Awake", "self:OnEnable", "self:Start", "self:Update", "self:OnDisable",
-                                 "self:OnDestroy"}));
+    EXPECT_EQ(log.Take(),
+              (Calls{"self:Awake", "self:OnEnable", "self:Start", "self:Update", "self:OnDisable", "self:OnDestroy"}));
 }
 
 TEST_F(ObjectTest, ActiveStateFollowsParenting) {

@@ -1,24 +1,24 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/file.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <linux/fs.h>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -37,9 +37,7 @@ std::string ReadBytes(const fs::path& file) {
     return text.str();
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::vector<fs::path> FilesIn(const fs::path& dir) {
     std::vector<fs::path> files;
@@ -157,8 +155,7 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("trucks-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = fs::temp_directory_path() / ("trucks-prefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir_);
         Prefs::Open(dir_);
     }
@@ -311,21 +308,21 @@ TEST_F(PrefsTest, AFailedSaveIsReportedAndKeepsTheChangesForTheNextSave) {
 }
 
 TEST_F(PrefsTest, StringsThatAreNotUtf8DoNotBreakTheSave) {
-    Prefs::SetString("bad", "a\xFF" "b");
+    Prefs::SetString("bad",
+                     "a\xFF"
+                     "b");
     Prefs::SetInt("points", 3);
     ASSERT_TRUE(Prefs::Save());
     Restart();
-    EXPECT_EQ(Prefs::GetString("bad"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Prefs::GetString("bad"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Prefs::GetInt("points"), 3);
 }
 
 TEST_F(PrefsTest, AFileThatDoesNotReadAtAllIsMovedAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
-        "",
-        "{\"int\": {\"points\": 5}",
-        "[1, 2]",
-        "5",
-        "{\"string\": {\"name\": \"\xFF\"}}",
+        "", "{\"int\": {\"points\": 5}", "[1, 2]", "5", "{\"string\": {\"name\": \"\xFF\"}}",
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
@@ -598,12 +595,10 @@ TEST_F(PrefsTest, ADirectoryThatIsAFileOrLiesBelowOneIsNamedAsUnusable) {
         {dir_ / "sub", std::nullopt},
         {dir_ / "new" / "deeper", std::nullopt},
         {dir_ / "file", "'" + (dir_ / "file").string() + "' is not a directory"},
-        {dir_ / "file" / "below",
-         "'" + (dir_ / "file" / "below").string() + "' lies below '" + (dir_ / "file").string() +
-             "', which is not a directory"},
-        {dir_ / "file" / "a" / "b",
-         "'" + (dir_ / "file" / "a" / "b").string() + "' lies below '" + (dir_ / "file").string() +
-             "', which is not a directory"},
+        {dir_ / "file" / "below", "'" + (dir_ / "file" / "below").string() + "' lies below '" +
+                                      (dir_ / "file").string() + "', which is not a directory"},
+        {dir_ / "file" / "a" / "b", "'" + (dir_ / "file" / "a" / "b").string() + "' lies below '" +
+                                        (dir_ / "file").string() + "', which is not a directory"},
         {"relative-that-does-not-exist", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Prefs::DirectoryProblem(c.dir), c.problem) << c.dir;

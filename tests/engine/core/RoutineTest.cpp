@@ -1,3 +1,5 @@
+#include "engine/core/Routine.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -6,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/support/engine/CaseName.h"
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    r.gameObject()->SetActive(true);
                                },
                                {"run:OnDisable", "run:OnEnable"}},
-                      StopCase{"destroy", [](Runner& r, engine::RoutineHandle) { engine::Object::DestroyImmediate(&r); },
+                      StopCase{"destroy",
+                               [](Runner& r, engine::RoutineHandle) { engine::Object::DestroyImmediate(&r); },
                                {"run:OnDisable", "run:OnDestroy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

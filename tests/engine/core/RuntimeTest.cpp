@@ -1,10 +1,11 @@
+#include "engine/core/Runtime.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/core/CoreFixture.h"
 
@@ -57,10 +58,10 @@ TEST_F(RuntimeTest, AFrameRunsItsPhasesInOrder) {
     runtime.dt = 0.02f;
     SceneManager::LoadScene("t");
     runtime.Step();
-    EXPECT_EQ(log.Take(), (Calls{"frame:FixedUpdate", "frame:fixedStep", "frame:beforeUpdate", "frame:Update",
-                                 "frame:routine", "frame:LateUpdate", "frame:afterLateUpdate", "frame:beforeGui",
-                                 "frame:OnGUI", "frame:gui", "frame:endOfFrameRoutine", "frame:endOfFrame",
-                                 "frame:s"}));
+    EXPECT_EQ(log.Take(),
+              (Calls{"frame:FixedUpdate", "frame:fixedStep", "frame:beforeUpdate", "frame:Update", "frame:routine",
+                     "frame:LateUpdate", "frame:afterLateUpdate", "frame:beforeGui", "frame:OnGUI", "frame:gui",
+                     "frame:endOfFrameRoutine", "frame:endOfFrame", "frame:s"}));
 }
 
 TEST_F(RuntimeTest, HooksRunByOrderAndMayBeRemovedWhileRunning) {

@@ -1,7 +1,8 @@
+#include "engine/core/Time.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/support/engine/CaseName.h"
 
@@ -62,14 +63,14 @@ TEST_P(ClockTest, GameTimeIsClampedScaledRealTimeAndDrivesFixedSteps) {
     EXPECT_EQ(Time::frameCount(), c.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClockTest,
-    ::testing::Values(ClockCase{"sixtyHz", 1.0f / 60, 1.0f, 60, 1.0f / 60, 1.0f, 50},
-                      ClockCase{"longFramesClamp", 1.0f, 1.0f, 3, 1.0f / 3, 1.0f, 50},
-                      ClockCase{"halfSpeed", 1.0f / 60, 0.5f, 120, 1.0f / 120, 1.0f, 50},
-                      ClockCase{"paused", 1.0f / 60, 0.0f, 30, 0.0f, 0.0f, 0},
-                      ClockCase{"nearlyStopped", 1.0f / 60, 1e-6f, 600, 1.0f / 60 * 1e-6f, 1e-5f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClockTest,
+                         ::testing::Values(ClockCase{"sixtyHz", 1.0f / 60, 1.0f, 60, 1.0f / 60, 1.0f, 50},
+                                           ClockCase{"longFramesClamp", 1.0f, 1.0f, 3, 1.0f / 3, 1.0f, 50},
+                                           ClockCase{"halfSpeed", 1.0f / 60, 0.5f, 120, 1.0f / 120, 1.0f, 50},
+                                           ClockCase{"paused", 1.0f / 60, 0.0f, 30, 0.0f, 0.0f, 0},
+                                           ClockCase{"nearlyStopped", 1.0f / 60, 1e-6f, 600, 1.0f / 60 * 1e-6f, 1e-5f,
+                                                     0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeTest, InsideFixedUpdateDeltaTimeIsTheFixedStep) {
     Time::SetFixedDeltaTime(0.01f);

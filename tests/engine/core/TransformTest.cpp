@@ -1,3 +1,5 @@
+#include "engine/core/Transform.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "tests/engine/core/CoreFixture.h"
 #include "tests/support/engine/CaseName.h"
 
@@ -78,8 +79,7 @@ TEST_F(TransformTest, WorldMatrixIsExactlyTheParentsTimesTheLocalPose) {
     leaf->SetLocalPosition({-0.0f, 2.2f, -9.9f});
     leaf->SetLocalRotation(Quaternion::Euler(5, 250, -33));
     for (const Transform* t : {middle, leaf}) {
-        const engine::Matrix4x4 local =
-            engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const engine::Matrix4x4 local = engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
         const engine::Matrix4x4 expected = t->parent()->localToWorldMatrix() * local;
         const engine::Matrix4x4& actual = t->localToWorldMatrix();
         for (int i = 0; i < 16; ++i) EXPECT_EQ(std::signbit(actual[i]), std::signbit(expected[i])) << t->name() << i;

@@ -1,3 +1,5 @@
+#include "engine/gui/Gui.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Screen.h"
-#include "engine/gui/Gui.h"
 #include "engine/gui/GuiSkin.h"
 #include "engine/input/Input.h"
 #include "engine/math/Matrix4x4.h"

@@ -1,6 +1,7 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/Input.h"
 #include "tests/support/engine/CaseName.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
@@ -48,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AxisCase{"keepHolding", {}, 1, 0.9f, 1.0f}, AxisCase{"reachesOne", {}, 5, 1.0f, 1.0f},
                       AxisCase{"gravityBack", {{KeyCode::RightArrow, false}}, 1, 0.3f, 0.0f},
                       AxisCase{"gravityStopsAtZero", {{KeyCode::RightArrow, false}}, 3, 0.0f, 0.0f},
-                      AxisCase{"snapsOnReversal",
-                               {{KeyCode::RightArrow, false}, {KeyCode::A, true}}, 1, -0.3f, -1.0f},
+                      AxisCase{"snapsOnReversal", {{KeyCode::RightArrow, false}, {KeyCode::A, true}}, 1, -0.3f, -1.0f},
                       AxisCase{"bothCancel", {{KeyCode::LeftArrow, true}}, 1, 0.3f, 0.0f},
                       AxisCase{"alternateKey", {{KeyCode::RightArrow, false}, {KeyCode::D, true}}, 1, 0.9f, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });

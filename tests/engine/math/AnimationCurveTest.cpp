@@ -1,8 +1,9 @@
+#include "engine/math/AnimationCurve.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
 namespace engine_test {
@@ -59,7 +60,7 @@ TEST(AnimationCurve, AddKeyGivesSmoothTangentsAndRejectsDuplicateTimes) {
     EXPECT_EQ(k[0].outTangent, 0.0f);  // alone when added
     EXPECT_EQ(k[1].inTangent, 2.0f);   // slope between its neighbours
     EXPECT_EQ(k[1].outTangent, 2.0f);
-    EXPECT_EQ(k[2].inTangent, 2.0f);   // slope to its one neighbour
+    EXPECT_EQ(k[2].inTangent, 2.0f);  // slope to its one neighbour
 
     EXPECT_EQ(curve.AddKey(1, 99), -1);
     EXPECT_EQ(curve.AddKey(NAN, 1), -1);

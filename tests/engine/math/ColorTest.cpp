@@ -1,6 +1,7 @@
+#include "engine/math/Color.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 
 namespace engine_test {

@@ -22,8 +22,8 @@ TEST(Rect, ContainsIncludesMinEdgesAndExcludesMaxEdges) {
         Vector2 p;
         bool inside;
     };
-    const Case cases[] = {{{10, 20}, true},  {{25, 40}, true},   {{40, 40}, false}, {{25, 60}, false},
-                          {{9.9f, 30}, false}, {{39.9f, 59.9f}, true}};
+    const Case cases[] = {{{10, 20}, true},  {{25, 40}, true},    {{40, 40}, false},
+                          {{25, 60}, false}, {{9.9f, 30}, false}, {{39.9f, 59.9f}, true}};
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p;
     EXPECT_TRUE(r.Contains(Vector3(15, 25, 999)));
 

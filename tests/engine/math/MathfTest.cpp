@@ -1,9 +1,9 @@
+#include "engine/math/Mathf.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-
-#include "engine/math/Mathf.h"
 
 namespace engine_test {
 namespace {
@@ -23,9 +23,9 @@ TEST(Mathf, RoundSendsHalvesToEven) {
         float in;
         float out;
     };
-    const Case cases[] = {{0.5f, 0.0f},  {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f}, {-0.5f, 0.0f},
-                          {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4f, 2.0f},   {2.6f, 3.0f}, {-2.6f, -3.0f},
-                          {7.0f, 7.0f},  {1e7f + 1.0f, 1e7f + 1.0f}};
+    const Case cases[] = {{0.5f, 0.0f},  {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},
+                          {-0.5f, 0.0f}, {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4f, 2.0f},
+                          {2.6f, 3.0f},  {-2.6f, -3.0f}, {7.0f, 7.0f},   {1e7f + 1.0f, 1e7f + 1.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
@@ -84,8 +84,8 @@ TEST(Mathf, AnglesWrapAcrossZeroTheShortWay) {
     struct Case {
         float current, target, delta;
     };
-    const Case cases[] = {{350, 10, 20},   {10, 350, -20}, {0, 180, 180},  {180, 0, 180}, {0, 540, 180},
-                          {0, -190, 170},  {720, 0, 0},    {359, 1, 2},    {1, 359, -2},  {-170, 170, -20}};
+    const Case cases[] = {{350, 10, 20},  {10, 350, -20}, {0, 180, 180}, {180, 0, 180}, {0, 540, 180},
+                          {0, -190, 170}, {720, 0, 0},    {359, 1, 2},   {1, 359, -2},  {-170, 170, -20}};
     for (const Case& c : cases)
         EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " -> " << c.target;
 
@@ -113,7 +113,7 @@ TEST(Mathf, ApproximatelyIsRelativeWithAnAbsoluteFloor) {
         float a, b;
         bool same;
     };
-    const Case cases[] = {{1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false}, {0.0f, 1e-45f, true},
+    const Case cases[] = {{1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false},    {0.0f, 1e-45f, true},
                           {1e6f, 1e6f + 0.5f, true},  {1e6f, 1e6f + 2.0f, false}, {0.0f, 1e-30f, false},
                           {-1.0f, 1.0f, false}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.same) << c.a << " vs " << c.b;
@@ -124,9 +124,11 @@ TEST(Mathf, PowersOfTwo) {
         int value, next, closest;
         bool isPower;
     };
-    const Case cases[] = {{1, 1, 1, true},   {2, 2, 2, true},   {3, 4, 4, false},    {5, 8, 4, false},
-                          {6, 8, 8, false},  {7, 8, 8, false},  {1024, 1024, 1024, true},
-                          {0, 0, 0, false},  {-4, 0, 0, false}, {(1 << 30) + 1, 1 << 30, 1 << 30, false}};
+    const Case cases[] = {{1, 1, 1, true},          {2, 2, 2, true},
+                          {3, 4, 4, false},         {5, 8, 4, false},
+                          {6, 8, 8, false},         {7, 8, 8, false},
+                          {1024, 1024, 1024, true}, {0, 0, 0, false},
+                          {-4, 0, 0, false},        {(1 << 30) + 1, 1 << 30, 1 << 30, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.next) << c.value;
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.value), c.closest) << c.value;

@@ -43,7 +43,8 @@ TEST(Matrix4x4, TrsScalesThenRotatesThenMoves) {
     const Quaternion rotation = Quaternion::Euler(20, 40, 60);
     const Vector3 scale{2, 3, 0.5f};
     const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
-    EXPECT_TRUE(NearMatrix(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
+    EXPECT_TRUE(
+        NearMatrix(trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale)));
     for (const Vector3& p : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{4, -5, 6}}) {
         const Vector3 expected = position + rotation * Vector3::Scale(scale, p);
         EXPECT_TRUE(Near(trs.MultiplyPoint3x4(p), expected)) << p;
@@ -82,8 +83,11 @@ TEST(Matrix4x4, PerspectiveMapsNearAndFarToOpenGlDepth) {
         Vector3 view;
         Vector3 ndc;
     };
-    const Case cases[] = {{{0, 0, 1}, {0, 0, -1}},        {{0, 0, 100}, {0, 0, 1}},  {{2, 1, 1}, {1, 1, -1}},
-                          {{-20, 10, 10}, {-1, 1, 0.818182f}}, {{5, 0, 10}, {0.25f, 0, 0.818182f}}};
+    const Case cases[] = {{{0, 0, 1}, {0, 0, -1}},
+                          {{0, 0, 100}, {0, 0, 1}},
+                          {{2, 1, 1}, {1, 1, -1}},
+                          {{-20, 10, 10}, {-1, 1, 0.818182f}},
+                          {{5, 0, 10}, {0.25f, 0, 0.818182f}}};
     for (const Case& c : cases) EXPECT_TRUE(Near(p.MultiplyPoint(c.view), c.ndc, 1e-4f)) << c.view;
     // Clip w is the view depth.
     EXPECT_NEAR((p * Vector4(0, 0, 5, 1)).w, 5.0f, 1e-6f);

@@ -1,3 +1,5 @@
+#include "engine/math/Quaternion.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -5,7 +7,6 @@
 
 #include "MathExpect.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 
 namespace engine_test {
 namespace {
@@ -21,14 +22,11 @@ TEST(Quaternion, EulerAxesFollowTheLeftHandedConventions) {
     };
     const Case cases[] = {
         {{0, 90, 0}, Vector3::forward, Vector3::right},  // turning right
-        {{0, 90, 0}, Vector3::right, Vector3::back},
-        {{0, -90, 0}, Vector3::forward, Vector3::left},
+        {{0, 90, 0}, Vector3::right, Vector3::back},    {{0, -90, 0}, Vector3::forward, Vector3::left},
         {{90, 0, 0}, Vector3::forward, Vector3::down},  // nose down
-        {{90, 0, 0}, Vector3::up, Vector3::forward},
-        {{-90, 0, 0}, Vector3::forward, Vector3::up},
+        {{90, 0, 0}, Vector3::up, Vector3::forward},    {{-90, 0, 0}, Vector3::forward, Vector3::up},
         {{0, 0, 90}, Vector3::right, Vector3::up},  // roll
-        {{0, 0, 90}, Vector3::up, Vector3::left},
-        {{0, 0, 180}, Vector3::up, Vector3::down},
+        {{0, 0, 90}, Vector3::up, Vector3::left},       {{0, 0, 180}, Vector3::up, Vector3::down},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.in, c.out)) << c.euler << " * " << c.in;
@@ -48,12 +46,11 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
         {{0, 90, 90}, Vector3::right, Vector3::up},
         {{90, 0, 90}, Vector3::right, Vector3::forward},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.in, c.out)) << c.euler << " * " << c.in;
+    for (const Case& c : cases) EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.in, c.out)) << c.euler << " * " << c.in;
 
     const Vector3 e{30, 50, 70};
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(e),
-                             Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z)));
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(e), Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) *
+                                                       Quaternion::Euler(0, 0, e.z)));
 }
 
 TEST(Quaternion, EulerAnglesReadBackAsTheCanonicalDecomposition) {
@@ -62,9 +59,9 @@ TEST(Quaternion, EulerAnglesReadBackAsTheCanonicalDecomposition) {
         Vector3 out;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          {{30, 45, 60}, {30, 45, 60}},      {{-30, -45, -60}, {330, 315, 300}},
-        {{10, 370, 0}, {10, 10, 0}},     {{180, 0, 0}, {0, 180, 180}},      {{100, 0, 0}, {80, 180, 180}},
-        {{89, 20, 10}, {89, 20, 10}},    {{-89, 200, 350}, {271, 200, 350}}, {{0, 0, -1e-3f}, {0, 0, 359.999f}},
+        {{0, 0, 0}, {0, 0, 0}},       {{30, 45, 60}, {30, 45, 60}},       {{-30, -45, -60}, {330, 315, 300}},
+        {{10, 370, 0}, {10, 10, 0}},  {{180, 0, 0}, {0, 180, 180}},       {{100, 0, 0}, {80, 180, 180}},
+        {{89, 20, 10}, {89, 20, 10}}, {{-89, 200, 350}, {271, 200, 350}}, {{0, 0, -1e-3f}, {0, 0, 359.999f}},
     };
     for (const Case& c : cases) {
         const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
@@ -134,8 +131,8 @@ TEST(Quaternion, FromToRotationIncludingOppositeAndParallel) {
     struct Case {
         Vector3 from, to;
     };
-    const Case cases[] = {{Vector3::forward, Vector3::right}, {Vector3::up, {1, 1, 0}},     {Vector3::right, Vector3::left},
-                          {Vector3::up, Vector3::down},       {{2, 0, 0}, {3, 0, 0}},        {{1, 2, 3}, {-1, -2, -3}}};
+    const Case cases[] = {{Vector3::forward, Vector3::right}, {Vector3::up, {1, 1, 0}}, {Vector3::right, Vector3::left},
+                          {Vector3::up, Vector3::down},       {{2, 0, 0}, {3, 0, 0}},   {{1, 2, 3}, {-1, -2, -3}}};
     for (const Case& c : cases) {
         const Quaternion q = Quaternion::FromToRotation(c.from, c.to);
         EXPECT_TRUE(Near(q * c.from.normalized(), c.to.normalized())) << c.from << " -> " << c.to;
@@ -185,7 +182,8 @@ TEST(Quaternion, InterpolationAndAngles) {
 
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity, quarter, 0.5f), Quaternion::Euler(0, 45, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity, quarter, 2.0f), quarter));
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::identity, quarter, 2.0f), Quaternion::Euler(0, 180, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::SlerpUnclamped(Quaternion::identity, quarter, 2.0f), Quaternion::Euler(0, 180, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(Quaternion::identity, quarter, 0.5f), Quaternion::Euler(0, 45, 0)));
 
     // Both take the shorter arc when handed the negated end.
@@ -196,7 +194,8 @@ TEST(Quaternion, InterpolationAndAngles) {
     const Quaternion close = Quaternion::Euler(0, 0.001f, 0);
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::identity, close, 0.5f), Quaternion::Euler(0, 0.0005f, 0)));
 
-    EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity, quarter, 30), Quaternion::Euler(0, 30, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::RotateTowards(Quaternion::identity, quarter, 30), Quaternion::Euler(0, 30, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(Quaternion::identity, quarter, 200), quarter));
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(quarter, quarter, 5), quarter));
 }

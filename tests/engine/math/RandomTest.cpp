@@ -1,3 +1,5 @@
+#include "engine/math/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "MathExpect.h"
-#include "engine/math/Random.h"
 
 namespace engine_test {
 namespace {

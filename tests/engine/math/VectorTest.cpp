@@ -19,7 +19,7 @@ TEST(Vector3, EqualityIsApproximateBySquaredDistance) {
         Vector3 offset;
         bool equal;
     };
-    const Case cases[] = {{{0, 0, 0}, true},       {{0, 0, 9e-6f}, true},   {{0, 0, 1.1e-5f}, false},
+    const Case cases[] = {{{0, 0, 0}, true},         {{0, 0, 9e-6f}, true},      {{0, 0, 1.1e-5f}, false},
                           {{7e-6f, 7e-6f, 0}, true}, {{8e-6f, 8e-6f, 0}, false}, {{0, 1e-3f, 0}, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(base == base + c.offset, c.equal) << c.offset;

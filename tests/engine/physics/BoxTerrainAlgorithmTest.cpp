@@ -27,8 +27,8 @@ std::vector<float> Samples() {
     std::vector<float> heights;
     for (int z = 0; z < kResolution; ++z)
         for (int x = 0; x < kResolution; ++x)
-            heights.push_back(0.5f + 0.2f * std::sin(static_cast<float>(x) * 0.45f) *
-                                         std::cos(static_cast<float>(z) * 0.3f));
+            heights.push_back(0.5f +
+                              0.2f * std::sin(static_cast<float>(x) * 0.45f) * std::cos(static_cast<float>(z) * 0.3f));
     return heights;
 }
 
@@ -62,8 +62,8 @@ TEST(BoxTerrainAlgorithm, LeavesOutOnlyTrianglesTheNarrowPhaseDropsItself) {
         const btVector3 up = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]).normalized();
         const btQuaternion turn(btVector3(unit(random), unit(random), unit(random)).normalized(), 3.0f * unit(random));
         const btVector3 axes = up * btMatrix3x3(turn);
-        const float reach = box.getHalfExtentsWithMargin().dot(btVector3(std::fabs(axes.x()), std::fabs(axes.y()),
-                                                                         std::fabs(axes.z())));
+        const float reach = box.getHalfExtentsWithMargin().dot(
+            btVector3(std::fabs(axes.x()), std::fabs(axes.y()), std::fabs(axes.z())));
         // The box's gap to the triangle's plane beyond the threshold: mostly within a few centimetres of it, on
         // either side of the plane.
         const float beyond = 0.075f * unit(random) + 0.025f;
@@ -162,8 +162,10 @@ TEST(BoxTerrainAlgorithm, FindsExactlyTheContactsOfBulletsOwnAlgorithm) {
     for (int i = 0; i < 3000; ++i) {
         const float t = static_cast<float>(i) * 0.01f;
         const float x = 25.0f * std::sin(t * 0.7f), z = 25.0f * std::cos(t * 0.5f);
-        const float cellX = x / kScaling.x() + 0.5f * (kResolution - 1), cellZ = z / kScaling.z() + 0.5f * (kResolution - 1);
-        const float ground = (heights[static_cast<int>(cellZ) * kResolution + static_cast<int>(cellX)] - 0.5f) * kScaling.y();
+        const float cellX = x / kScaling.x() + 0.5f * (kResolution - 1),
+                    cellZ = z / kScaling.z() + 0.5f * (kResolution - 1);
+        const float ground =
+            (heights[static_cast<int>(cellZ) * kResolution + static_cast<int>(cellX)] - 0.5f) * kScaling.y();
         const float height = ground + 0.6f * std::sin(t * 3.1f);
         const btTransform pose(btQuaternion(t * 0.9f, 0.3f * std::sin(t * 2.3f), 0.2f * std::cos(t * 1.7f)),
                                kTerrainOrigin + btVector3(x, height, z));

@@ -69,7 +69,8 @@ TEST_F(ColliderTest, MeshOnAMovingBodyBecomesItsHull) {
     PhysicsScene::Ground({0, -0.5f, 0}, {20, 1, 20});
     engine::GameObject* object = engine::GameObject::Create("Rock");
     object->transform()->SetPosition({0, 3, 0});
-    object->AddComponent<engine::MeshCollider>()->SetSharedMesh(Cube(0.5f));  // only one triangle: the hull has them all
+    object->AddComponent<engine::MeshCollider>()->SetSharedMesh(
+        Cube(0.5f));  // only one triangle: the hull has them all
     auto* body = object->AddComponent<engine::Rigidbody>();
     Seconds(2.0f);
     EXPECT_NEAR(body->position().y, 0.5f, kRest);
@@ -92,7 +93,8 @@ TEST_F(ColliderTest, ChildCollidersJoinTheBodyAsOneCompound) {
     EXPECT_NEAR(body->position().y, 0.5f, kRest);
     EXPECT_NEAR(body->transform()->right().x, 1.0f, 1e-3f);  // resting on both ends
     EXPECT_NEAR(body->centerOfMass().x, 0.0f, 1e-5f);
-    const engine::Bounds bounds = root->transform()->GetChild(1)->gameObject()->GetComponent<engine::SphereCollider>()->bounds();
+    const engine::Bounds bounds =
+        root->transform()->GetChild(1)->gameObject()->GetComponent<engine::SphereCollider>()->bounds();
     EXPECT_NEAR(bounds.center.x, 1.5f, 1e-3f);
     EXPECT_NEAR(bounds.size().y, 1.0f, 1e-3f);
 }
@@ -186,8 +188,10 @@ TEST_F(ColliderTest, BouncinessMakesABallBounce) {
             bounced = bounced || body->velocity().y > 0.5f;
             if (bounced) highestAfterBounce = std::max(highestAfterBounce, body->position().y);
         }
-        if (bounciness > 0) EXPECT_GT(highestAfterBounce, 2.0f);
-        else EXPECT_FALSE(bounced);
+        if (bounciness > 0)
+            EXPECT_GT(highestAfterBounce, 2.0f);
+        else
+            EXPECT_FALSE(bounced);
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(ContactCallbackTest, TriggerReportsEnterStayExitWhateverMovesTheBody) {
     const Mover movers[] = {
         {"MovePosition", true, [](engine::Rigidbody& b, const Vector3& p) { b.MovePosition(p); }},
         {"teleport", true, [](engine::Rigidbody& b, const Vector3& p) { b.transform()->SetPosition(p); }},
-        {"dynamic", false, [](engine::Rigidbody& b, const Vector3& p) {
+        {"dynamic", false,
+         [](engine::Rigidbody& b, const Vector3& p) {
              b.SetUseGravity(false);
              if (p.x < -4.9f) b.SetVelocity({12.5f, 0, 0});
          }},
@@ -85,8 +86,10 @@ TEST_F(ContactCallbackTest, LeavingTheWorldFiresNoExit) {
     const std::pair<const char*, std::function<void(ContactLog*, ContactLog*)>> cases[] = {
         {"deactivate body", [](ContactLog*, ContactLog* ball) { ball->gameObject()->SetActive(false); }},
         {"destroy body", [](ContactLog*, ContactLog* ball) { engine::Object::Destroy(ball->gameObject()); }},
-        {"destroy body now", [](ContactLog*, ContactLog* ball) { engine::Object::DestroyImmediate(ball->gameObject()); }},
-        {"disable trigger", [](ContactLog* zone, ContactLog*) { zone->GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
+        {"destroy body now",
+         [](ContactLog*, ContactLog* ball) { engine::Object::DestroyImmediate(ball->gameObject()); }},
+        {"disable trigger",
+         [](ContactLog* zone, ContactLog*) { zone->GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
         {"deactivate trigger", [](ContactLog* zone, ContactLog*) { zone->gameObject()->SetActive(false); }},
     };
     for (const auto& [name, leave] : cases) {
@@ -163,7 +166,7 @@ TEST_F(ContactCallbackTest, CollisionSequenceWithVelocityAndNormals) {
     EXPECT_NEAR(hitBall.relativeVelocity.y, impact, 0.1f * impact);
     EXPECT_NEAR(hitGround.relativeVelocity.y, -impact, 0.1f * impact);
     ASSERT_GT(hitBall.contactCount(), 0);
-    EXPECT_GT(hitBall.GetContact(0).normal.y, 0.99f);  // toward the ball
+    EXPECT_GT(hitBall.GetContact(0).normal.y, 0.99f);     // toward the ball
     EXPECT_LT(hitGround.GetContact(0).normal.y, -0.99f);  // toward the ground
     EXPECT_EQ(hitBall.GetContact(0).thisCollider.get(), ball->GetComponent<engine::Collider>());
     EXPECT_EQ(hitBall.GetContact(0).otherCollider.get(), ground->GetComponent<engine::Collider>());

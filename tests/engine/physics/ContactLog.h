@@ -30,8 +30,12 @@ public:
         events.push_back("TriggerEnter:" + other.gameObject()->name);
         if (onTriggerEnter) onTriggerEnter(other);
     }
-    void OnTriggerStay(engine::Collider& other) override { events.push_back("TriggerStay:" + other.gameObject()->name); }
-    void OnTriggerExit(engine::Collider& other) override { events.push_back("TriggerExit:" + other.gameObject()->name); }
+    void OnTriggerStay(engine::Collider& other) override {
+        events.push_back("TriggerStay:" + other.gameObject()->name);
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        events.push_back("TriggerExit:" + other.gameObject()->name);
+    }
 
 private:
     void Record(const std::string& what, const engine::Collision& c) {

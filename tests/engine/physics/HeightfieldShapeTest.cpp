@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <LinearMath/btAabbUtil2.h>
-#include <btBulletDynamicsCommon.h>
 #include <algorithm>
+#include <btBulletDynamicsCommon.h>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -132,8 +132,9 @@ TEST_F(HeightfieldShapeTest, HandsTheNarrowPhaseExactlyTheTrianglesOfBulletsWalk
     for (const Triangle& t : Walk(plain, {-30, -10, -30}, {30, 10, 30})) {
         const btVector3 centre = (t.a + t.b + t.c) / 3.0f;
         const float low = std::min({t.a.y(), t.b.y(), t.c.y()}), high = std::max({t.a.y(), t.b.y(), t.c.y()});
-        const btVector3 boxes[][2] = {{{centre.x() - 1, low - 2, centre.z() - 1}, {centre.x() + 1, low, centre.z() + 1}},
-                                      {{centre.x() - 1, high, centre.z() - 1}, {centre.x() + 1, high + 2, centre.z() + 1}}};
+        const btVector3 boxes[][2] = {
+            {{centre.x() - 1, low - 2, centre.z() - 1}, {centre.x() + 1, low, centre.z() + 1}},
+            {{centre.x() - 1, high, centre.z() - 1}, {centre.x() + 1, high + 2, centre.z() + 1}}};
         for (const auto& [min, max] : boxes) {
             Collect collect;
             fast.ProcessTrianglesInBox(&collect, min, max);

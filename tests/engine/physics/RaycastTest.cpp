@@ -61,12 +61,17 @@ TEST_F(RaycastTest, LayersTriggersAndDisabledCollidersAreSkipped) {
         const char* expected;
     };
     const Case cases[] = {
-        {"ignore-raycast layer", [](RaycastTest& t) { t.near_->gameObject()->layer = 2; }, Physics::DefaultRaycastLayers, "Middle"},
+        {"ignore-raycast layer", [](RaycastTest& t) { t.near_->gameObject()->layer = 2; },
+         Physics::DefaultRaycastLayers, "Middle"},
         {"all layers see it", [](RaycastTest& t) { t.near_->gameObject()->layer = 2; }, Physics::AllLayers, "Near"},
         {"mask of one layer", [](RaycastTest& t) { t.far_->gameObject()->layer = 9; }, 1 << 9, "Far"},
         {"trigger", [](RaycastTest& t) { t.near_->SetIsTrigger(true); }, Physics::DefaultRaycastLayers, "Middle"},
         {"disabled", [](RaycastTest& t) { t.near_->SetEnabled(false); }, Physics::DefaultRaycastLayers, "Middle"},
-        {"inactive", [](RaycastTest& t) { t.middle_->gameObject()->SetActive(false); t.near_->SetEnabled(false); },
+        {"inactive",
+         [](RaycastTest& t) {
+             t.middle_->gameObject()->SetActive(false);
+             t.near_->SetEnabled(false);
+         },
          Physics::DefaultRaycastLayers, "Far"},
     };
     for (const Case& c : cases) {

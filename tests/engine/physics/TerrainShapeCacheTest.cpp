@@ -43,7 +43,8 @@ class TerrainShapeCacheTest : public PhysicsFixture {
 protected:
     // A scene of one terrain, built anew (new terrain data included) on every load.
     void RegisterTrack(const char* name, float (*height)(float, float)) {
-        runtime.RegisterScene(name, [this, height] { data = PhysicsScene::Terrain(kCorner, kSize, kResolution, height); });
+        runtime.RegisterScene(name,
+                              [this, height] { data = PhysicsScene::Terrain(kCorner, kSize, kResolution, height); });
     }
     void Load(const char* name) {
         runtime.LoadScene(name);
@@ -81,11 +82,18 @@ TEST_F(TerrainShapeCacheTest, ChangedSamplesOrScalingAreBuiltAfresh) {
         std::function<void(TerrainData&, engine::Transform&)> change;
     };
     const Case cases[] = {
-        {"heights edited in place", [](TerrainData& d, engine::Transform&) {
+        {"heights edited in place",
+         [](TerrainData& d, engine::Transform&) {
              d.SetHeights(0, 0, kResolution, std::vector<float>(kResolution * kResolution, 0.9f));
          }},
-        {"a new size", [](TerrainData& d, engine::Transform&) { d.SetSize({40, 20, 40}); }},
-        {"the object scaled", [](TerrainData&, engine::Transform& t) { t.SetLocalScale({1, 0.5f, 1}); }},
+        {"a new size",
+         [](TerrainData& d, engine::Transform&) {
+             d.SetSize({40, 20, 40});
+         }},
+        {"the object scaled",
+         [](TerrainData&, engine::Transform& t) {
+             t.SetLocalScale({1, 0.5f, 1});
+         }},
     };
     for (const Case& c : cases) {
         Fresh();

@@ -1,3 +1,5 @@
+#include "engine/physics/WheelCollider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
 #include "tests/support/engine/PhysicsTestVehicle.h"
@@ -72,8 +73,8 @@ TEST_F(WheelColliderTest, TorqueChangesAFreeWheelsSurfaceSpeedBySlipPerStep) {
 
 TEST_F(WheelColliderTest, BrakeSlowsTheSpinToZeroAndNeverReversesIt) {
     struct Case {
-        float start;      // surface speed, m/s
-        float perStep;    // what the brake takes off each step
+        float start;    // surface speed, m/s
+        float perStep;  // what the brake takes off each step
     };
     for (const Case c : {Case{10, 3}, Case{10, 100}, Case{-10, 3}, Case{-10, 0.5f}}) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " by " << c.perStep);

@@ -1,9 +1,9 @@
+#include "engine/physics/WheelFrictionCurve.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/physics/WheelFrictionCurve.h"
 
 namespace engine_test {
 namespace {
@@ -20,7 +20,8 @@ struct TableEntry {
     float sideways;
 };
 constexpr TableEntry kTable[] = {
-    {50, 0.561f, 0.555f}, {400, 4.266f, 4.06f}, {800, 8.062f, 7.348f}, {1500, 13.731f, 11.807f}, {2500, 20.103f, 15.966f},
+    {50, 0.561f, 0.555f},     {400, 4.266f, 4.06f},     {800, 8.062f, 7.348f},
+    {1500, 13.731f, 11.807f}, {2500, 20.103f, 15.966f},
 };
 
 TEST(WheelFrictionCurveTest, ResponseFollowsTheKitTablesWithinOnePointFivePercent) {
@@ -61,11 +62,11 @@ TEST_F(CurveEvaluation, StraightLinesOutsideTheSegment) {
     };
     const Case cases[] = {
         {0.0f, 0.0f},
-        {0.25f, rExtremum * 0.25f},  // below the extremum
-        {1.0f, rExtremum * 1.0f},    // at the extremum
-        {6.0f, rAsymptote * 6.0f},   // at the asymptote
-        {9.0f, rAsymptote * 9.0f},   // beyond: a line from the origin
-        {-0.25f, rExtremum * 0.25f}, // the height does not care about the sign
+        {0.25f, rExtremum * 0.25f},   // below the extremum
+        {1.0f, rExtremum * 1.0f},     // at the extremum
+        {6.0f, rAsymptote * 6.0f},    // at the asymptote
+        {9.0f, rAsymptote * 9.0f},    // beyond: a line from the origin
+        {-0.25f, rExtremum * 0.25f},  // the height does not care about the sign
         {-9.0f, rAsymptote * 9.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(H(c.slip), c.expected, 1e-4f) << c.slip;

@@ -28,9 +28,8 @@ TEST_F(GameServicesTest, SignInAnswersInALaterFrameWithItsEvent) {
         PlatformStandIns::gameServices().settings.signInSucceeds = succeeds;
         auto& services = Platform::gameServices();
         std::vector<std::string> events;
-        services.authenticationSucceeded.Subscribe(nullptr, "ok", [&](const std::string& who) {
-            events.push_back("succeeded " + who);
-        });
+        services.authenticationSucceeded.Subscribe(
+            nullptr, "ok", [&](const std::string& who) { events.push_back("succeeded " + who); });
         services.authenticationFailed.Subscribe(nullptr, "no", [&](const std::string&) { events.push_back("failed"); });
         Calls calls;
         std::vector<bool> answers;
@@ -73,7 +72,8 @@ TEST_F(GameServicesTest, BestScoresAndAchievementsSurviveARestart) {
     SignIn();
     auto& services = Platform::gameServices();
     std::vector<bool> answers;
-    for (const long long score : {100LL, 300LL, 50LL}) services.ReportScore(score, "board", [&](bool ok) { answers.push_back(ok); });
+    for (const long long score : {100LL, 300LL, 50LL})
+        services.ReportScore(score, "board", [&](bool ok) { answers.push_back(ok); });
     services.ReportProgress("level10", 40.0);
     services.ReportProgress("level10", 20.0);
     services.UnlockAchievement("three_stars");

@@ -1,9 +1,10 @@
+#include "engine/assets/Mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "engine/assets/Mesh.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshBuilder.h"
@@ -32,7 +33,8 @@ std::shared_ptr<Mesh> SharedCornerCube() {
     constexpr int kCorners = 8;
     std::vector<Vector3> corners;
     corners.reserve(kCorners);
-    for (int i = 0; i < kCorners; ++i) corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    for (int i = 0; i < kCorners; ++i)
+        corners.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
     mesh->SetVertices(corners);
     // Faces as corner quads in clockwise order seen from outside.
     const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
@@ -113,10 +115,22 @@ TEST(MeshTest, EveryChangeBumpsTheVersion) {
 
 TEST(MeshTest, InconsistentArraysAreRefusedAndLeaveTheMeshAlone) {
     const std::vector<std::pair<const char*, std::function<void(Mesh&)>>> refusals = {
-        {"index past the vertices", [](Mesh& m) { m.SetTriangles({0, 1, 8}); }},
-        {"negative index", [](Mesh& m) { m.SetTriangles({0, 1, -1}); }},
-        {"no whole triangles", [](Mesh& m) { m.SetTriangles({0, 1}); }},
-        {"fewer vertices than used", [](Mesh& m) { m.SetVertices({{0, 0, 0}, {1, 0, 0}}); }},
+        {"index past the vertices",
+         [](Mesh& m) {
+             m.SetTriangles({0, 1, 8});
+         }},
+        {"negative index",
+         [](Mesh& m) {
+             m.SetTriangles({0, 1, -1});
+         }},
+        {"no whole triangles",
+         [](Mesh& m) {
+             m.SetTriangles({0, 1});
+         }},
+        {"fewer vertices than used",
+         [](Mesh& m) {
+             m.SetVertices({{0, 0, 0}, {1, 0, 0}});
+         }},
         {"short normals", [](Mesh& m) { m.SetNormals(std::vector<Vector3>(3)); }},
         {"long uv", [](Mesh& m) { m.SetUV(std::vector<Vector2>(9)); }},
         {"short colours", [](Mesh& m) { m.SetColors(std::vector<Color>(7)); }},
@@ -174,10 +188,8 @@ TEST(MeshBuilderTest, TrianglesFaceOutwardAndNormalsAreUnit) {
     terrain.SetSize({8, 2, 8});
     terrain.SetHeights(0, 0, 5, std::vector<float>(25, 0.25f));
     const std::vector<std::pair<std::shared_ptr<Mesh>, bool>> cases = {
-        {MeshBuilder::Box({1, 2, 3}), true},
-        {MeshBuilder::Cylinder(0.5f, 2.0f, 12), true},
-        {MeshBuilder::Sphere(1.5f, 16, 8), true},
-        {MeshBuilder::Plane(3, 5, 3, 2), false},
+        {MeshBuilder::Box({1, 2, 3}), true},        {MeshBuilder::Cylinder(0.5f, 2.0f, 12), true},
+        {MeshBuilder::Sphere(1.5f, 16, 8), true},   {MeshBuilder::Plane(3, 5, 3, 2), false},
         {MeshBuilder::Heightfield(terrain), false},
     };
     for (const auto& [mesh, closed] : cases) {

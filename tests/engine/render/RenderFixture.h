@@ -51,9 +51,7 @@ protected:
         return object->AddComponent<engine::MeshRenderer>();
     }
 
-    static VisibilityProbe& Probe(engine::Renderer* renderer) {
-        return *renderer->GetComponent<VisibilityProbe>();
-    }
+    static VisibilityProbe& Probe(engine::Renderer* renderer) { return *renderer->GetComponent<VisibilityProbe>(); }
 };
 
 }  // namespace engine_test

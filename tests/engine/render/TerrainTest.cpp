@@ -1,10 +1,11 @@
+#include "engine/render/Terrain.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/TerrainData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Terrain.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
@@ -23,9 +24,10 @@ std::shared_ptr<TerrainData> SmallTerrain() {
     data->name = "small";
     data->SetHeightmapResolution(3);
     data->SetSize({20, 10, 20});
-    data->SetHeights(0, 0, 3, {0.0f, 0.5f, 1.0f,  //
-                               0.1f, 0.6f, 0.9f,  //
-                               0.2f, 0.2f, 0.2f});
+    data->SetHeights(0, 0, 3,
+                     {0.0f, 0.5f, 1.0f,  //
+                      0.1f, 0.6f, 0.9f,  //
+                      0.2f, 0.2f, 0.2f});
     return data;
 }
 
@@ -35,9 +37,8 @@ TEST(TerrainDataTest, SamplesAndInterpolationInWorldUnits) {
         float nx, nz, height;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.0f},    {1.0f, 0.0f, 10.0f},   {0.5f, 0.5f, 6.0f},  {0.25f, 0.0f, 2.5f},
-        {0.5f, 0.25f, 5.5f},   {0.75f, 0.75f, 4.75f}, {1.0f, 1.0f, 2.0f},
-        {-3.0f, 0.0f, 0.0f},  // outside takes the edge
+        {0.0f, 0.0f, 0.0f},  {1.0f, 0.0f, 10.0f},   {0.5f, 0.5f, 6.0f}, {0.25f, 0.0f, 2.5f},
+        {0.5f, 0.25f, 5.5f}, {0.75f, 0.75f, 4.75f}, {1.0f, 1.0f, 2.0f}, {-3.0f, 0.0f, 0.0f},  // outside takes the edge
         {2.0f, 5.0f, 2.0f},
     };
     for (const Case& c : cases)
@@ -54,8 +55,8 @@ TEST(TerrainDataTest, HeightsAreClampedAndBadBlocksRefused) {
     const auto before = data->heights();
     const auto version = data->version();
     LogCapture logs;
-    data->SetHeights(2, 2, 2, {0, 0, 0, 0});    // leaves the grid
-    data->SetHeights(0, 0, 2, {0, 0, 0});       // no whole rows
+    data->SetHeights(2, 2, 2, {0, 0, 0, 0});  // leaves the grid
+    data->SetHeights(0, 0, 2, {0, 0, 0});     // no whole rows
     data->SetHeights(0, 0, 0, {});
     EXPECT_EQ(logs.Count(LogLevel::Error), 3u);
     EXPECT_EQ(data->heights(), before);

@@ -73,14 +73,10 @@ TEST_F(VisibilityTest, FrustumDecidesByTheWorldBounds) {
         bool visible;
     };
     const Case cases[] = {
-        {"straight ahead", {0, 0, 0}, true},
-        {"just past the near plane", {0, 0, -9.5f}, true},
-        {"beyond the far plane", {0, 0, 1000}, false},
-        {"reaching back inside the far plane", {0, 0, 990.2f}, true},
-        {"far to the right", {30, 0, 0}, false},
-        {"overlapping the left edge", {-8.0f, 0, 0}, true},
-        {"above the top", {0, 7.5f, 0}, false},
-        {"behind", {0, 0, -12}, false},
+        {"straight ahead", {0, 0, 0}, true},           {"just past the near plane", {0, 0, -9.5f}, true},
+        {"beyond the far plane", {0, 0, 1000}, false}, {"reaching back inside the far plane", {0, 0, 990.2f}, true},
+        {"far to the right", {30, 0, 0}, false},       {"overlapping the left edge", {-8.0f, 0, 0}, true},
+        {"above the top", {0, 7.5f, 0}, false},        {"behind", {0, 0, -12}, false},
     };
     for (const Case& c : cases) {
         MeshRenderer* box = MakeBox(c.what, c.position);
@@ -159,25 +155,25 @@ TEST_F(VisibilityTest, KeptBoundsFollowEveryChangeTheyDependOn) {
         void (*hide)(MeshRenderer& box, const Vector3& aside);
     };
     const Case cases[] = {
-        {"its parent moves", [](MeshRenderer& box, const Vector3& aside) {
-             box.transform()->parent()->SetPosition(aside);
-         }},
-        {"the mesh is edited in place", [](MeshRenderer& box, const Vector3& aside) {
+        {"its parent moves",
+         [](MeshRenderer& box, const Vector3& aside) { box.transform()->parent()->SetPosition(aside); }},
+        {"the mesh is edited in place",
+         [](MeshRenderer& box, const Vector3& aside) {
              const std::shared_ptr<Mesh>& mesh = box.GetComponent<MeshFilter>()->sharedMesh();
              std::vector<Vector3> vertices = mesh->vertices();
              for (Vector3& v : vertices) v += aside;
              mesh->SetVertices(vertices);
          }},
-        {"the filter takes another mesh", [](MeshRenderer& box, const Vector3& aside) {
+        {"the filter takes another mesh",
+         [](MeshRenderer& box, const Vector3& aside) {
              auto moved = MeshBuilder::Box(Vector3::one);
              std::vector<Vector3> vertices = moved->vertices();
              for (Vector3& v : vertices) v += aside;
              moved->SetVertices(vertices);
              box.GetComponent<MeshFilter>()->SetSharedMesh(moved);
          }},
-        {"the filter is destroyed", [](MeshRenderer& box, const Vector3&) {
-             Object::DestroyImmediate(box.GetComponent<MeshFilter>());
-         }},
+        {"the filter is destroyed",
+         [](MeshRenderer& box, const Vector3&) { Object::DestroyImmediate(box.GetComponent<MeshFilter>()); }},
     };
     for (const Case& c : cases) {
         GameObject* holder = GameObject::Create("holder");
@@ -214,17 +210,15 @@ TEST_F(VisibilityTest, CallbackMayDestroyAnotherRenderer) {
 
 TEST(GeometryUtilityTest, BoxesAgainstAFrustumOfPlanes) {
     // An axis-aligned "frustum": the unit cube around the origin, planes facing inward.
-    const GeometryUtility::Frustum cube = {Plane(Vector3::right, Vector3(-1, 0, 0)),
-                                           Plane(Vector3::left, Vector3(1, 0, 0)),
-                                           Plane(Vector3::up, Vector3(0, -1, 0)),
-                                           Plane(Vector3::down, Vector3(0, 1, 0)),
-                                           Plane(Vector3::forward, Vector3(0, 0, -1)),
-                                           Plane(Vector3::back, Vector3(0, 0, 1))};
+    const GeometryUtility::Frustum cube = {
+        Plane(Vector3::right, Vector3(-1, 0, 0)),   Plane(Vector3::left, Vector3(1, 0, 0)),
+        Plane(Vector3::up, Vector3(0, -1, 0)),      Plane(Vector3::down, Vector3(0, 1, 0)),
+        Plane(Vector3::forward, Vector3(0, 0, -1)), Plane(Vector3::back, Vector3(0, 0, 1))};
     EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3::one)));
     EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(Vector3::zero, Vector3(10, 10, 10))));
     // Each plane on its own: a box reaching in past it, and one clear of it.
-    for (const Vector3& side : {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward,
-                                Vector3::back}) {
+    for (const Vector3& side :
+         {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward, Vector3::back}) {
         const std::string where = std::to_string(side.x) + " " + std::to_string(side.y) + " " + std::to_string(side.z);
         EXPECT_TRUE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.4f, Vector3::one))) << where;
         EXPECT_FALSE(GeometryUtility::TestPlanesAABB(cube, Bounds(side * 1.6f, Vector3::one))) << where;

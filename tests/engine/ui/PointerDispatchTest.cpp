@@ -241,8 +241,7 @@ TEST_F(PointerDispatchTest, HoverEntersAndExitsOnlyBelowTheSharedParent) {
     engine::Input::SetMousePosition({5, 5});
     runtime.Step();
 
-    EXPECT_THAT(events,
-                ElementsAre("a:Enter", "parent:Enter", "a:Exit", "b:Enter", "b:Exit", "parent:Exit"));
+    EXPECT_THAT(events, ElementsAre("a:Enter", "parent:Enter", "a:Exit", "b:Enter", "b:Exit", "parent:Exit"));
 }
 
 TEST_F(PointerDispatchTest, ADragPastTheThresholdMovesTheScrollViewInsteadOfClicking) {
@@ -271,9 +270,11 @@ TEST_F(PointerDispatchTest, ADragPastTheThresholdMovesTheScrollViewInsteadOfClic
 
 TEST_F(PointerDispatchTest, HandlersSeePointerIdsAndPositions) {
     engine::Canvas* canvas = MakeCanvas();
-    auto* trigger = MakeImage(canvas->transform(), "pad", {}, {400, 400})->gameObject()->AddComponent<engine::EventTrigger>();
+    auto* trigger =
+        MakeImage(canvas->transform(), "pad", {}, {400, 400})->gameObject()->AddComponent<engine::EventTrigger>();
     std::vector<engine::PointerEventData> downs, drags, ups;
-    trigger->AddListener(engine::EventTriggerType::PointerDown, [&](engine::PointerEventData& d) { downs.push_back(d); });
+    trigger->AddListener(engine::EventTriggerType::PointerDown,
+                         [&](engine::PointerEventData& d) { downs.push_back(d); });
     trigger->AddListener(engine::EventTriggerType::Drag, [&](engine::PointerEventData& d) { drags.push_back(d); });
     trigger->AddListener(engine::EventTriggerType::PointerUp, [&](engine::PointerEventData& d) { ups.push_back(d); });
 

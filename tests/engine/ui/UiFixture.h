@@ -40,8 +40,8 @@ protected:
         return MakeRect(parent, name, position, size)->gameObject()->AddComponent<engine::Image>();
     }
 
-    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
-                                      engine::Vector2 position = {}, engine::Vector2 size = {100, 100}) {
+    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, engine::Vector2 position = {},
+                                      engine::Vector2 size = {100, 100}) {
         engine::Image* image = MakeImage(parent, name, position, size);
         return image->gameObject()->AddComponent<engine::Button>();
     }

@@ -132,7 +132,12 @@ TEST_F(WidgetTest, EveryChangeOfACanvasGroupsSayReachesTheTintOnTheNextFrame) {
     const std::vector<Change> changes = {
         {"a group above says no", [&] { group->interactable = false; }, true},
         {"it says yes again", [&] { group->interactable = true; }, false},
-        {"it says no while disabled", [&] { group->interactable = false; group->SetEnabled(false); }, false},
+        {"it says no while disabled",
+         [&] {
+             group->interactable = false;
+             group->SetEnabled(false);
+         },
+         false},
         {"it is enabled again", [&] { group->SetEnabled(true); }, true},
         {"the button's own group ignores it",
          [&] {

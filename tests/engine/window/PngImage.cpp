@@ -1,7 +1,6 @@
 #include "tests/engine/window/PngImage.h"
 
 #include <png.h>
-
 #include <unordered_set>
 
 namespace engine_test {

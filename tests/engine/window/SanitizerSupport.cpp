@@ -2,7 +2,6 @@
 // SDL unloads the ones it opened before the leak check runs, so their stacks lose their names. Keeping them
 // loaded keeps the names, and these suppressions then name them. Our own code is not suppressed.
 #include <dlfcn.h>
-
 #include <initializer_list>
 
 extern "C" const char* __lsan_default_suppressions() {

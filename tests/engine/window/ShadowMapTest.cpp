@@ -1,8 +1,9 @@
+#include "engine/backend/sdl_gl/ShadowMap.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/backend/sdl_gl/ShadowMap.h"
 #include "engine/math/Quaternion.h"
 
 namespace engine_test {

@@ -1,3 +1,5 @@
+#include "engine/backend/sdl_gl/TerrainSurface.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/assets/TerrainData.h"
-#include "engine/backend/sdl_gl/TerrainSurface.h"
 
 namespace engine_test {
 namespace {
@@ -80,7 +81,8 @@ TEST(TerrainSurfaceTest, PatchesTileTheGroundAndTheFinestLevelKeepsEverySample) 
             EXPECT_GT(shape.error[static_cast<std::size_t>(level)], 0.0f) << level;
         // Level 0 draws every sample of its patch at its height, two triangles a cell.
         const std::vector<int>& ground = Indices(shape, TerrainSurface::GroundMesh(0));
-        EXPECT_EQ(ground.size(), static_cast<std::size_t>(TerrainSurface::kPatchCells * TerrainSurface::kPatchCells * 6));
+        EXPECT_EQ(ground.size(),
+                  static_cast<std::size_t>(TerrainSurface::kPatchCells * TerrainSurface::kPatchCells * 6));
         for (int i : ground) {
             const Vector3& p = shape.arrays.positions[static_cast<std::size_t>(i)];
             const int x = static_cast<int>(std::lround(p.x / cell)), z = static_cast<int>(std::lround(p.z / cell));

@@ -1,7 +1,7 @@
 #pragma once
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <memory>
 #include <string>
 

@@ -1,10 +1,11 @@
+#include "game/cameras/CameraSwitch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/cameras/CameraSwitch.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

@@ -122,14 +122,15 @@ TEST_F(KitCameraRigTest, ClampAngleWrapsByWholeTurnsAndEndsForAnyInput) {
         float a, min, max, expected;
     };
     const Case cases[] = {
-        {10, -30, 50, 10},      {370, -30, 50, 10},   {-350, -30, 50, 10},
-        {60, -30, 50, 50},      {170, -30, 50, 50},   {200, -30, 50, -30},  // past the band: the nearer limit
-        {5, 350, 10, 365},      {-5, 350, 10, 355},   {20, 350, 10, 370},  // a band across 0
-        {340, 350, 10, 350},    {1e9f, -180, 180, -80},  // 1e9 = 2777777 turns + 280
-        {kInf, -30, 50, -30},   {-kInf, -30, 50, -30}, {kNaN, -30, 50, -30},
+        {10, -30, 50, 10},    {370, -30, 50, 10},     {-350, -30, 50, 10},
+        {60, -30, 50, 50},    {170, -30, 50, 50},     {200, -30, 50, -30},  // past the band: the nearer limit
+        {5, 350, 10, 365},    {-5, 350, 10, 355},     {20, 350, 10, 370},   // a band across 0
+        {340, 350, 10, 350},  {1e9f, -180, 180, -80},                       // 1e9 = 2777777 turns + 280
+        {kInf, -30, 50, -30}, {-kInf, -30, 50, -30},  {kNaN, -30, 50, -30},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(CamFreeView::ClampAngle(c.a, c.min, c.max), c.expected, 1e-2f) << c.a << " in " << c.min << ".." << c.max;
+        EXPECT_NEAR(CamFreeView::ClampAngle(c.a, c.min, c.max), c.expected, 1e-2f)
+            << c.a << " in " << c.min << ".." << c.max;
         EXPECT_NEAR(CamMouseOrbit::ClampAngle(c.a, c.min, c.max), c.expected, 1e-2f);
     }
     for (const auto& [min, max] : {std::pair{-kInf, 50.0f}, std::pair{-30.0f, -kInf}, std::pair{kNaN, 50.0f}})
@@ -227,7 +228,8 @@ TEST_F(KitCameraRigTest, OrbitFollowsTheMouseWithinItsPitchAndDistanceLimits) {
     EXPECT_FLOAT_EQ(orbit->orbitX(), 20.0f);
     EXPECT_FLOAT_EQ(orbit->orbitY(), 15.0f);
     EXPECT_FLOAT_EQ(orbit->distance, 12.0f);
-    ExpectNear(orbit->transform()->position(), Quaternion::Euler(15, 20, 0) * Vector3{0, 0, -12} + Vector3{1, 2, 3}, 1e-3f);
+    ExpectNear(orbit->transform()->position(), Quaternion::Euler(15, 20, 0) * Vector3{0, 0, -12} + Vector3{1, 2, 3},
+               1e-3f);
     Input::SetAxis("Mouse Y", -10);
     runtime.Step(2);  // 15 + 30 = 45, then 75: held at the limit
     EXPECT_FLOAT_EQ(orbit->orbitY(), 60.0f);

@@ -1,10 +1,11 @@
+#include "game/cameras/LensFlareSensor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
-#include "game/cameras/LensFlareSensor.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

@@ -70,8 +70,8 @@ TEST_F(SmoothFollowTest, TheHeadingFollowsTheShortWayRoundTheCircle) {
         float cameraYaw, truckYaw, expected;
     };
     // rotationDamping 30 at 60 frames a second: half way each frame.
-    const Case cases[] = {{170.0f, -170.0f, 180.0f}, {-170.0f, 170.0f, 180.0f}, {10.0f, 350.0f, 0.0f},
-                          {350.0f, 30.0f, 10.0f}};
+    const Case cases[] = {
+        {170.0f, -170.0f, 180.0f}, {-170.0f, 170.0f, 180.0f}, {10.0f, 350.0f, 0.0f}, {350.0f, 30.0f, 10.0f}};
     camera->rotationDamping = 30.0f;
     camera->target = truck;
     for (const Case& c : cases) {

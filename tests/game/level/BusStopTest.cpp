@@ -1,3 +1,5 @@
+#include "game/level/BusStop.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/level/BusStop.h"
 #include "game/level/LevelController.h"
 #include "game/level/PeopleController.h"
 #include "tests/support/engine/HeadlessFixture.h"
@@ -113,7 +114,9 @@ TEST_F(BusStopTest, ABoardingPassengerWalksToTheDoorAndTheStopRunsItsActionOnce)
     int finished = 0;
     game::PeopleController* passenger = StopAt(0)->control.get();
     passenger->transform()->SetParent(nullptr);
-    EXPECT_EQ(StopAt(0)->PeopleUp(door->transform(), [&] { ++finished; }, *passenger), passenger);
+    EXPECT_EQ(StopAt(0)->PeopleUp(
+                  door->transform(), [&] { ++finished; }, *passenger),
+              passenger);
     EXPECT_TRUE(passenger->isUp);
     runtime.StepSeconds(5.0f);
     EXPECT_EQ(finished, 1);
@@ -131,7 +134,8 @@ TEST_F(BusStopTest, AnAlightingPassengerEndsItsWalkInTheStopsDropOffTrigger) {
     game::PeopleController* passenger = StopAt(0)->control.get();
     passenger->transform()->SetParent(nullptr);
     passenger->transform()->SetPosition({20.0f, 0.0f, 12.0f});
-    StopAt(1)->PeoPleDown(StopAt(1)->target.get(), [&] { ++finished; }, *passenger);
+    StopAt(1)->PeoPleDown(
+        StopAt(1)->target.get(), [&] { ++finished; }, *passenger);
     EXPECT_FALSE(passenger->isUp);
     EXPECT_TRUE(passenger->gameObject()->activeSelf());
     runtime.StepSeconds(6.0f);

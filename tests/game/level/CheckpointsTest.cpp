@@ -24,13 +24,17 @@ protected:
         ASSERT_NE(logic, nullptr);
     }
     bool Lit(int k) const {
-        const auto* renderer = logic->checkpointsSorted[static_cast<std::size_t>(k)]->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true);
+        const auto* renderer = logic->checkpointsSorted[static_cast<std::size_t>(k)]
+                                   ->gameObject()
+                                   ->GetComponentInChildren<engine::MeshRenderer>(true);
         return renderer->sharedMaterial() == highlight();
     }
     static std::shared_ptr<engine::Material> highlight() {
         return game::SetPathPoint::instance->curPoint->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     }
-    bool Shown(int k) const { return logic->checkpointsSorted[static_cast<std::size_t>(k)]->gameObject()->activeSelf(); }
+    bool Shown(int k) const {
+        return logic->checkpointsSorted[static_cast<std::size_t>(k)]->gameObject()->activeSelf();
+    }
     static std::string CarName() {
         const auto& car = game::GameSelectScene::_instanced->varnMobileCtrl->car_control;
         return car ? car->gameObject()->name : "";
@@ -50,9 +54,9 @@ TEST_F(CheckpointsTest, LevelModeTakesTheCheckpointsInOrder) {
         int lit;  // -1: none
     };
     const Step steps[] = {
-        {2, 0, {true, true, true}, 0},   // out of order: nothing changes
-        {1, 1, {false, true, true}, 1},  {1, 1, {false, true, true}, 1},  // entered again: nothing
-        {3, 1, {false, true, true}, 1},  {2, 2, {false, false, true}, 2},
+        {2, 0, {true, true, true}, 0},                                      // out of order: nothing changes
+        {1, 1, {false, true, true}, 1},    {1, 1, {false, true, true}, 1},  // entered again: nothing
+        {3, 1, {false, true, true}, 1},    {2, 2, {false, false, true}, 2},
         {3, 3, {false, false, false}, -1}, {0, 3, {false, false, false}, -1},
     };
     EXPECT_TRUE(Lit(0));
@@ -71,7 +75,8 @@ TEST_F(CheckpointsTest, LevelModeTakesTheCheckpointsInOrder) {
 
 TEST_F(CheckpointsTest, ACheckpointsNumberIsTheRestOfItsName) {
     const std::pair<const char*, int> names[] = {
-        {"lightPoint1", 1}, {"lightPoint12", 12}, {"lightPoint", 0}, {"lightPointX", 0}, {"light", 0}, {"lightPoint-2", -2},
+        {"lightPoint1", 1}, {"lightPoint12", 12}, {"lightPoint", 0},
+        {"lightPointX", 0}, {"light", 0},         {"lightPoint-2", -2},
     };
     for (const auto& [name, number] : names) EXPECT_EQ(game::Checkpoint::NumberOf(name, 10), number) << name;
 }

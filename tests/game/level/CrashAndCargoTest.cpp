@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(CrashAndCargoTest, LyingOnItsSideFailsTheRunButUpsideDownDoesNot) {
-    const std::pair<float, bool> rolls[] = {{0.0f, false},  {75.0f, false}, {76.0f, true},  {90.0f, true},
+    const std::pair<float, bool> rolls[] = {{0.0f, false},  {75.0f, false},  {76.0f, true},   {90.0f, true},
                                             {179.0f, true}, {180.0f, false}, {200.0f, false}, {240.0f, false},
-                                            {250.0f, true}, {284.0f, true}, {285.0f, false}, {350.0f, false}};
+                                            {250.0f, true}, {284.0f, true},  {285.0f, false}, {350.0f, false}};
     for (const auto& [z, fails] : rolls) EXPECT_EQ(game::CrashDetector::IsRolledOver(z), fails) << z;
     Start(false);
     runtime.Step(5);
@@ -58,8 +58,8 @@ TEST_F(CrashAndCargoTest, LyingOnItsSideFailsTheRunButUpsideDownDoesNot) {
 
 TEST_F(CrashAndCargoTest, FreeModeTerrainImpactsCostHitPointsBySpeed) {
     const std::pair<Vector3, int> impacts[] = {
-        {{2.0f, 0.0f, 0.0f}, 20}, {{0.0f, -9.0f, -1.9f}, 20}, {{1.0f, 0.0f, 0.0f}, 10},
-        {{0.0f, 0.0f, 0.81f}, 10}, {{0.5f, -5.0f, 0.5f}, 0},  {{0.8f, 0.0f, 0.0f}, 0},
+        {{2.0f, 0.0f, 0.0f}, 20},  {{0.0f, -9.0f, -1.9f}, 20}, {{1.0f, 0.0f, 0.0f}, 10},
+        {{0.0f, 0.0f, 0.81f}, 10}, {{0.5f, -5.0f, 0.5f}, 0},   {{0.8f, 0.0f, 0.0f}, 0},
     };
     for (const auto& [velocity, damage] : impacts) EXPECT_EQ(game::CrashDetector::DamageFor(velocity), damage);
     Start(true);

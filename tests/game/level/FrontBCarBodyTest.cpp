@@ -98,7 +98,8 @@ TEST_F(FrontBCarBodyTest, TheCrashDetectorPlaysTheCrashSoundThroughTheCarsSound)
     for (int i = 0; i < 3; ++i) detector->OnCollisionEnter(terrain);
     EXPECT_EQ(SaveController::car_hp, 20);
     std::size_t warnings = 0;
-    for (const auto& entry : runtime.logs().entries()) warnings += entry.message.find("no CarSound") != std::string::npos;
+    for (const auto& entry : runtime.logs().entries())
+        warnings += entry.message.find("no CarSound") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
 }
 

@@ -79,7 +79,10 @@ struct ClockCase {
 
 TEST_F(FrontBHudTest, ClockTextsPadMinutesAndSeconds) {
     const ClockCase cases[] = {
-        {1, 5.3f, "01:05.3", "5.3"}, {12, 34.5f, "12:34.5", "34.5"}, {0, 45.0f, "00:45", "45.0"}, {0, 0.0f, "00:00", "0.0"},
+        {1, 5.3f, "01:05.3", "5.3"},
+        {12, 34.5f, "12:34.5", "34.5"},
+        {0, 45.0f, "00:45", "45.0"},
+        {0, 0.0f, "00:00", "0.0"},
     };
     for (const ClockCase& c : cases) {
         EXPECT_EQ(HUDController::ClockText(c.minutes, c.seconds), c.clock);

@@ -29,7 +29,9 @@ protected:
     static constexpr const char* kScene = "props";
 
     LevelPropsTest() {
-        runtime.RegisterScene(kScene, [this] { if (build) build(); });
+        runtime.RegisterScene(kScene, [this] {
+            if (build) build();
+        });
     }
     void Load(std::function<void()> builder) {
         build = std::move(builder);

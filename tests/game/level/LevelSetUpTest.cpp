@@ -71,7 +71,8 @@ TEST_F(LevelSetUpTest, TheSelectedLevelVehicleSkyAndRouteArePlaced) {
         ASSERT_NE(car, nullptr);
         EXPECT_EQ(car->name, "KitTruck" + std::to_string(c.placedVehicle));
         EXPECT_EQ(car->transform()->parent()->gameObject()->name, GameSelectScene::kStartPointName);
-        EXPECT_EQ(car->transform()->parent()->parent(), Placer().levels[static_cast<std::size_t>(c.activeLevel)]->transform());
+        EXPECT_EQ(car->transform()->parent()->parent(),
+                  Placer().levels[static_cast<std::size_t>(c.activeLevel)]->transform());
         EXPECT_EQ(Placer().varnMobileCtrl->car_control.get(), car->GetComponent<game::CarControl>());
         EXPECT_EQ(Placer().GetCurControll(),
                   Placer().levels[static_cast<std::size_t>(c.activeLevel)]->GetComponent<game::LevelController>());
@@ -83,18 +84,22 @@ TEST_F(LevelSetUpTest, TheSelectedLevelVehicleSkyAndRouteArePlaced) {
 TEST_F(LevelSetUpTest, FreeModeHidesRouteNinesFinishPlatform) {
     Load(true, 0, 0);
     const engine::Transform* platform =
-        SetPathPoint::instance->curPathPoint[SetPathPoint::kFreeModeRoute]->transform()->Find(SetPathPoint::kFinishPlatformName);
+        SetPathPoint::instance->curPathPoint[SetPathPoint::kFreeModeRoute]->transform()->Find(
+            SetPathPoint::kFinishPlatformName);
     ASSERT_NE(platform, nullptr);
     EXPECT_FALSE(platform->gameObject()->activeSelf());
     Load(false, 0, 0);
     EXPECT_TRUE(SetPathPoint::instance->curPathPoint[SetPathPoint::kFreeModeRoute]
-                    ->transform()->Find(SetPathPoint::kFinishPlatformName)->gameObject()->activeSelf());
+                    ->transform()
+                    ->Find(SetPathPoint::kFinishPlatformName)
+                    ->gameObject()
+                    ->activeSelf());
 }
 
 TEST_F(LevelSetUpTest, TheRouteTableNamesTheRouteOfEachListedLevel) {
     const std::pair<int, int> table[] = {{1, 0},  {3, 1},  {8, 1},  {6, 2},  {11, 3}, {16, 3}, {13, 4},
                                          {18, 5}, {23, 5}, {37, 5}, {21, 6}, {26, 7}, {41, 7}, {28, 8},
-                                         {31, 8}, {45, 8}, {49, 8}, {53, 9}, {57, 9}, {0, -1},  {29, -1}};
+                                         {31, 8}, {45, 8}, {49, 8}, {53, 9}, {57, 9}, {0, -1}, {29, -1}};
     for (const auto& [level, route] : table) EXPECT_EQ(SetPathPoint::RouteOfLevel(level), route) << level;
 }
 

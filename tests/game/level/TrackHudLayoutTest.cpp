@@ -82,16 +82,16 @@ TEST_P(TrackHudLayoutTest, TheHudsPartsKeepApart) {
     ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     engine::Canvas::RefreshAll();
     const std::vector<std::string> parts = {"FuelGauge",
-                                             "Level_no_text",
-                                             "TimerText",
-                                             "CoinIcon",
-                                             "CurrentCollectedCoinsText",
-                                             "PauseButton",
-                                             "HelpButton",
-                                             "Controls/LeftButton",
-                                             "Controls/RightButton",
-                                             "Controls/BrakeButton",
-                                             "Controls/GasButton"};
+                                            "Level_no_text",
+                                            "TimerText",
+                                            "CoinIcon",
+                                            "CurrentCollectedCoinsText",
+                                            "PauseButton",
+                                            "HelpButton",
+                                            "Controls/LeftButton",
+                                            "Controls/RightButton",
+                                            "Controls/BrakeButton",
+                                            "Controls/GasButton"};
     for (const std::string& part : parts) EXPECT_GT(ScreenRect("Canvas/Mobile_OSD/" + part).width, 0.0f) << part;
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i + 1; j < parts.size(); ++j)

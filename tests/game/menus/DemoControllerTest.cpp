@@ -1,3 +1,5 @@
+#include "game/menus/DemoController.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/CustomizableCar.h"
-#include "game/menus/DemoController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

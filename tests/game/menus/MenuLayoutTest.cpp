@@ -6,8 +6,8 @@
 
 #include "content/QuitGameNormalObject.h"
 #include "engine/core/Screen.h"
-#include "game/services/QuitGameNormal.h"
 #include "game/menus/ui/PopUp.h"
+#include "game/services/QuitGameNormal.h"
 #include "tests/game/menus/MenuSceneFixture.h"
 #include "tests/support/engine/UiLayout.h"
 
@@ -15,9 +15,9 @@ namespace game_test {
 namespace {
 
 using engine_test::ScreenSize;
+using game::pButt;
 using game::PopUp;
 using game::QuitGameNormal;
-using game::pButt;
 
 // The menu's panels and dialogs, each reached from the main menu as a player gets there.
 enum class MenuState {

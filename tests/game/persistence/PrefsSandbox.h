@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/core/Culture.h"
 #include "engine/core/Prefs.h"

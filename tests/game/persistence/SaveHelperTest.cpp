@@ -115,13 +115,27 @@ TEST_F(SaveHelperTest, StoredTextIsParsedLeniently) {
         std::optional<bool> asBool;
     };
     const Case cases[] = {
-        {" 42 ", 42, 42.0f, {}},          {"+7", 7, 7.0f, {}},           {"1.5", {}, 1.5f, {}},
-        {"1,234.5", {}, 1234.5f, {}},     {"(2)", {}, -2.0f, {}},        {"1E+03", {}, 1000.0f, {}},
-        {"99999999999", {}, 99999999999.0f, {}}, {"abc", {}, {}, {}},    {"", {}, {}, {}},
-        {"true", {}, {}, true},           {" FALSE ", {}, {}, false},
-        {"\xC2\xA4" "2.5", {}, 2.5f, {}},    {"7\xC2\xA4", {}, 7.0f, {}},
+        {" 42 ", 42, 42.0f, {}},
+        {"+7", 7, 7.0f, {}},
+        {"1.5", {}, 1.5f, {}},
+        {"1,234.5", {}, 1234.5f, {}},
+        {"(2)", {}, -2.0f, {}},
+        {"1E+03", {}, 1000.0f, {}},
+        {"99999999999", {}, 99999999999.0f, {}},
+        {"abc", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"true", {}, {}, true},
+        {" FALSE ", {}, {}, false},
+        {"\xC2\xA4"
+         "2.5",
+         {},
+         2.5f,
+         {}},
+        {"7\xC2\xA4", {}, 7.0f, {}},
         // Not a usable number, whatever the float parse makes of it.
-        {"NaN", {}, {}, {}},              {"Infinity", {}, {}, {}},     {"-Infinity", {}, {}, {}},
+        {"NaN", {}, {}, {}},
+        {"Infinity", {}, {}, {}},
+        {"-Infinity", {}, {}, {}},
         {"1e39", {}, {}, {}},
     };
     const std::string& key = SaveConstants::coinsCollected;
@@ -182,9 +196,7 @@ std::optional<char16_t> RefusedByControlKeyOnly() {
     return std::nullopt;
 }
 
-std::string Utf8(char16_t c) {
-    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-}
+std::string Utf8(char16_t c) { return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}; }
 
 TEST_F(SaveHelperTest, AValueTheCipherRefusesIsLoggedAndLeavesTheStoredPairIntact) {
     const auto refused = RefusedByControlKeyOnly();

@@ -44,8 +44,12 @@ TEST_F(StringEncryptorTest, ReplacedKeysChangeTheStoredForm) {
 
 TEST_F(StringEncryptorTest, UnsuitableKeysAreRefusedAndTheOldOnesKept) {
     const StringEncryptor::CipherKeys bad[] = {
-        {u"", u"ihgfedcba"},          {u"abcdefgh", u"ihgfedcba"}, {u"abcdefghij", u"ihgfedcba"},
-        {u"Abcdefghi", u"ihgfedcba"}, {u"abcdefgh1", u"ihgfedcba"}, {u"abcdefghi", u"abcdefghi"},
+        {u"", u"ihgfedcba"},
+        {u"abcdefgh", u"ihgfedcba"},
+        {u"abcdefghij", u"ihgfedcba"},
+        {u"Abcdefghi", u"ihgfedcba"},
+        {u"abcdefgh1", u"ihgfedcba"},
+        {u"abcdefghi", u"abcdefghi"},
         {u"abcdefghi", u"ihgfedc\u00E9a"},
     };
     const auto before = StringEncryptor::Keys();

@@ -27,7 +27,7 @@ TEST(XOREncryptionDecryptionTest, AlphabetHoldsSixtyFiveDistinctPrintableCharact
 }
 
 TEST(XOREncryptionDecryptionTest, AsciiTextRoundTripsAsTwoSymbolsPerCodeUnit) {
-    const std::u16string texts[] = {u"", u"0", u"True", u"-12.5", u"1.234568E+07", u"bbbfdt5445", u"lvlsrr311119",
+    const std::u16string texts[] = {u"",       u"0", u"True", u"-12.5", u"1.234568E+07", u"bbbfdt5445", u"lvlsrr311119",
                                     AllAscii()};
     for (const std::u16string& key : {kKey, std::u16string(u"tisnupeho"), std::u16string(u"zzzzzzzzz")}) {
         for (const std::u16string& text : texts) {

@@ -30,9 +30,8 @@ public:
 class KroManagersTest : public engine_test::HeadlessFixture {
 protected:
     KroManagersTest() {
-        runtime.RegisterScene("host", [this] {
-            listener = engine::GameObject::Create("Listener")->AddComponent<Listener>();
-        });
+        runtime.RegisterScene("host",
+                              [this] { listener = engine::GameObject::Create("Listener")->AddComponent<Listener>(); });
         runtime.LoadScene("host");
     }
     void Join() {

@@ -114,13 +114,14 @@ TEST_F(TovraSdkTest, AVideoRequestWhileTheClientIsNotReadyOnlyWarns) {
     Start();
     VideoAds().settings.ready = false;
     int ran = 0;
-    TovraSdk::ShowAd("", [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; });
+    TovraSdk::ShowAd(
+        "", [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; });
     TovraSdk::ShowAd("zone7");
     Settle();
-    EXPECT_TRUE(runtime.logs().Contains("Unable to show ad. The ad placement zone default is not ready.",
-                                     LogLevel::Warning));
-    EXPECT_TRUE(runtime.logs().Contains("Unable to show ad. The ad placement zone zone7 is not ready.",
-                                     LogLevel::Warning));
+    EXPECT_TRUE(
+        runtime.logs().Contains("Unable to show ad. The ad placement zone default is not ready.", LogLevel::Warning));
+    EXPECT_TRUE(
+        runtime.logs().Contains("Unable to show ad. The ad placement zone zone7 is not ready.", LogLevel::Warning));
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(VideoAds().shownCount(), 0);
 }
@@ -293,11 +294,8 @@ TEST_F(TovraSdkTest, TheCoolDownClock) {
     };
     const Case cases[] = {
         {seconds{0}, "00:00", false},  // one whole hour left: the minutes component is 0
-        {seconds{1}, "59:59", false},
-        {seconds{3599}, "00:01", false},
-        {seconds{3600}, "00:00", false},
-        {seconds{3601}, "00:-01", true},
-        {seconds{3665}, "-01:-05", true},
+        {seconds{1}, "59:59", false},    {seconds{3599}, "00:01", false},  {seconds{3600}, "00:00", false},
+        {seconds{3601}, "00:-01", true}, {seconds{3665}, "-01:-05", true},
     };
     for (const Case& c : cases) {
         now = start + c.elapsed;

@@ -14,7 +14,8 @@ namespace game_test {
 
 // One physics step, outside any frame, that leaves each wheel spinning at its rpm with no torque on it; the
 // wheels must be off the ground.
-inline void SpinWheels(const std::array<engine::Ref<engine::WheelCollider>, 4>& wheels, const std::array<float, 4>& rpm) {
+inline void SpinWheels(const std::array<engine::Ref<engine::WheelCollider>, 4>& wheels,
+                       const std::array<float, 4>& rpm) {
     const float dt = engine::Time::fixedDeltaTime();
     for (std::size_t i = 0; i < rpm.size(); ++i) {
         engine::WheelCollider& w = *wheels[i];

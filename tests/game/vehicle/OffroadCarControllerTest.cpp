@@ -46,8 +46,8 @@ TEST_F(OffroadCarControllerTest, DriveTorqueFadesLinearlyToNothingAtMaxSpeed) {
         float speed, throttle, torque;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, 400.0f},  {5.0f, 1.0f, 300.0f},  {10.0f, 1.0f, 200.0f}, {20.0f, 1.0f, 0.0f},
-        {35.0f, 1.0f, 0.0f},   {10.0f, -0.5f, -100.0f}, {0.0f, 0.0f, 0.0f},
+        {0.0f, 1.0f, 400.0f}, {5.0f, 1.0f, 300.0f},    {10.0f, 1.0f, 200.0f}, {20.0f, 1.0f, 0.0f},
+        {35.0f, 1.0f, 0.0f},  {10.0f, -0.5f, -100.0f}, {0.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         truck.car.body->SetVelocity({0, 0, c.speed});
@@ -92,7 +92,8 @@ TEST_F(OffroadCarControllerTest, EachWheelBrakesWhenTheThrottleOpposesItsRolling
         runtime.Step();
         for (std::size_t w = 0; w < 4; ++w) {
             const float expected = c.braked[w] ? FloatingTruck::kBrakingTorque : 0.0f;
-            EXPECT_EQ(truck.wheel(static_cast<int>(w)).brakeTorque, expected) << c.what << ", wheel at " << rpm[w] << " rpm";
+            EXPECT_EQ(truck.wheel(static_cast<int>(w)).brakeTorque, expected)
+                << c.what << ", wheel at " << rpm[w] << " rpm";
             EXPECT_EQ(truck.controller->Wheels[w].brakeTorq, expected) << c.what;
         }
     }
@@ -104,12 +105,31 @@ TEST_F(OffroadCarControllerTest, GearsShiftOneStepAFrameWithStrictThresholdsAndS
         float rpm;  // gear 1: v·80 + 1250, 2: (v − 30)·90 + 2000, 3: (v − 50)·115 + 2000, 4: (v − 65)·130 + 2000
     };
     const Case ladder[] = {
-        {0.0f, 1250.0f},    {30.0f, 3650.0f},  {31.5f, 2135.0f},  {29.0f, 1910.0f},  {28.0f, 1820.0f},
-        {27.5f, 3450.0f},   {45.0f, 3350.0f},  {50.0f, 3800.0f},  {51.0f, 2115.0f},  {48.0f, 1770.0f},
-        {47.0f, 3530.0f},   {60.0f, 3150.0f},  {65.0f, 3725.0f},  {66.0f, 2130.0f},  {63.0f, 1740.0f},
-        {62.5f, 3437.5f},   {100.0f, 6550.0f}, {10.0f, -2600.0f}, {10.0f, 200.0f},   {10.0f, 2050.0f},
+        {0.0f, 1250.0f},
+        {30.0f, 3650.0f},
+        {31.5f, 2135.0f},
+        {29.0f, 1910.0f},
+        {28.0f, 1820.0f},
+        {27.5f, 3450.0f},
+        {45.0f, 3350.0f},
+        {50.0f, 3800.0f},
+        {51.0f, 2115.0f},
+        {48.0f, 1770.0f},
+        {47.0f, 3530.0f},
+        {60.0f, 3150.0f},
+        {65.0f, 3725.0f},
+        {66.0f, 2130.0f},
+        {63.0f, 1740.0f},
+        {62.5f, 3437.5f},
+        {100.0f, 6550.0f},
+        {10.0f, -2600.0f},
+        {10.0f, 200.0f},
+        {10.0f, 2050.0f},
         // From first gear past every upshift at once: one gear a frame all the same.
-        {70.0f, 5600.0f},   {70.0f, 4300.0f},  {70.0f, 2650.0f},  {70.0f, 2650.0f},
+        {70.0f, 5600.0f},
+        {70.0f, 4300.0f},
+        {70.0f, 2650.0f},
+        {70.0f, 2650.0f},
     };
     runtime.Step();
     for (const Case& c : ladder) {

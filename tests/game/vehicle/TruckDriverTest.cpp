@@ -85,9 +85,7 @@ protected:
 };
 
 const std::vector<Vector3> kHillRoute = {
-    On(0, 0),     On(0, 80),    On(60, 140),
-    On(140, 140), On(180, 60),  On(120, -20),
-    On(40, -40),  On(-60, -20), On(-120, 60),
+    On(0, 0), On(0, 80), On(60, 140), On(140, 140), On(180, 60), On(120, -20), On(40, -40), On(-60, -20), On(-120, 60),
 };
 
 // About 730 m over the hills: a driver who keeps moving needs a minute or so.

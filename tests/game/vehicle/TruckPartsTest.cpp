@@ -54,7 +54,8 @@ TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfigur
         EXPECT_EQ(color->paintedMaterial(), c.painted) << c.paint;
         const auto& own = renderer->materials();
         for (std::size_t i = 0; i < own.size(); ++i)
-            EXPECT_EQ(own[i]->color() == Color::yellow, static_cast<int>(i) == c.painted) << c.paint << ", material " << i;
+            EXPECT_EQ(own[i]->color() == Color::yellow, static_cast<int>(i) == c.painted)
+                << c.paint << ", material " << i;
         for (const auto& material : shared) EXPECT_EQ(material->color(), Color::white) << "shared materials stay";
 
         // Every frame: a colour set elsewhere is painted over.

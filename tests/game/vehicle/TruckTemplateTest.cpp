@@ -47,8 +47,9 @@ protected:
         runtime.AddSetup([] { RegisterTrucks(); });
         runtime.RegisterScene("ground", [this] {
             const float rise = std::tan(slopeDegrees * Mathf::Deg2Rad) * kSide / kHeight;
-            engine_test::PhysicsScene::Terrain({-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 129,
-                                               [rise](float, float z) { return 0.5f + Mathf::Max(z - 0.5f, 0.0f) * rise; });
+            engine_test::PhysicsScene::Terrain(
+                {-kSide / 2, -kHeight / 2, -kSide / 2}, {kSide, kHeight, kSide}, 129,
+                [rise](float, float z) { return 0.5f + Mathf::Max(z - 0.5f, 0.0f) * rise; });
             GameObject::Create("Input")->AddComponent<game::InputSystem>();
         });
     }
@@ -225,9 +226,9 @@ TEST_F(TruckTemplateTest, TheHandBrakeHoldsEveryTruckOnATenDegreeSlopeInEveryHea
             SCOPED_TRACE(std::string(kTruckTunings[static_cast<std::size_t>(i)].name) + " facing " +
                          std::to_string(static_cast<int>(heading)));
             runtime.LoadScene("ground");
-            GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(i)),
-                                                            ground + normal * 0.05f,
-                                                            tilt * Quaternion::Euler(0.0f, heading, 0.0f));
+            GameObject* truck =
+                engine::Object::Instantiate(engine::Resources::Load(game::scene_names::TruckPath(i)),
+                                            ground + normal * 0.05f, tilt * Quaternion::Euler(0.0f, heading, 0.0f));
             runtime.Press(engine::KeyCode::Space);
             runtime.StepSeconds(2.0f);
             const Vector3 start = truck->transform()->position();

@@ -1,13 +1,12 @@
 #include "tests/support/engine/VirtualDisplay.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -48,8 +47,8 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::Start(std::string& error, int wi
     const std::string fdText = std::to_string(writeFd);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: a test opens and closes several windows; a server that resets between them refuses the next one.
-    std::vector<std::string> args = {"Xvfb",     "-displayfd", fdText, "-screen",  "0",
-                                     screen,     "-nolisten",  "tcp",  "-noreset"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fdText, "-screen", "0",
+                                     screen, "-nolisten",  "tcp",  "-noreset"};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());

@@ -68,7 +68,8 @@ protected:
 
     bool TapToStart() {
         runtime.StepSeconds(kTapScreenSeconds);
-        return engine_test::ClickPath(content::frontb_paths::kTapToStartButton, runtime.dt) && Hud() && Hud()->isRunning;
+        return engine_test::ClickPath(content::frontb_paths::kTapToStartButton, runtime.dt) && Hud() &&
+               Hud()->isRunning;
     }
 
     static std::vector<engine::Vector3> Route(const BLevel& level) { return FrontBRoute(level); }

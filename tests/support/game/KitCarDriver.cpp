@@ -21,13 +21,13 @@ namespace {
 using engine::Mathf;
 using engine::Vector3;
 
-constexpr float kFingerRadius = 80.0f;    // pixels from the wheel's centre
-constexpr float kFingerStep = 10.0f;      // degrees per drag: never across the top or bottom in one move
+constexpr float kFingerRadius = 80.0f;     // pixels from the wheel's centre
+constexpr float kFingerStep = 10.0f;       // degrees per drag: never across the top or bottom in one move
 constexpr float kMostWheelAngle = 170.0f;  // short of the bottom, where the drag's angle turns ambiguous
-constexpr float kStopReach = 5.0f;        // metres from a stop's centre where the car stands still
-constexpr float kStopApproach = 3.0f;     // m/s into a stop
-constexpr float kStopBraking = 2.0f;      // m/s² counted on when slowing for a stop
-constexpr float kMostWaitAtStop = 3.0f;   // seconds standing in a stop that never holds the car
+constexpr float kStopReach = 5.0f;         // metres from a stop's centre where the car stands still
+constexpr float kStopApproach = 3.0f;      // m/s into a stop
+constexpr float kStopBraking = 2.0f;       // m/s² counted on when slowing for a stop
+constexpr float kMostWaitAtStop = 3.0f;    // seconds standing in a stop that never holds the car
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -87,8 +87,9 @@ bool KitCarDriver::Reversing() const { return car_ && car_->gearInput < 0; }
 
 void KitCarDriver::Apply(const Command& command) {
     // Backing off: the reverse button, then the gas drives backwards; the drive button ends it.
-    const bool reverse = command.pedal == Pedal::Brake && Vector3::Dot(vehicle_->GetComponent<engine::Rigidbody>()->velocity(),
-                                                                       vehicle_->transform()->forward()) < 0.5f;
+    const bool reverse =
+        command.pedal == Pedal::Brake &&
+        Vector3::Dot(vehicle_->GetComponent<engine::Rigidbody>()->velocity(), vehicle_->transform()->forward()) < 0.5f;
     if (reverse != Reversing()) {
         if (reverse) {
             touch_->GearDClick();
@@ -114,7 +115,8 @@ void KitCarDriver::SetBrake(bool brake) {
 }
 
 void KitCarDriver::SteerTo(float steer) {
-    game::SteeringWheel* wheel = touch_->outsideSteer ? touch_->steering_wheel.get() : touch_->steering_wheel_inside.get();
+    game::SteeringWheel* wheel =
+        touch_->outsideSteer ? touch_->steering_wheel.get() : touch_->steering_wheel_inside.get();
     if (!wheel) return;
     if (held_.get() != wheel) HoldWheel(*wheel);
     const float target = Mathf::Clamp(steer * wheel->maximumSteeringAngle, -kMostWheelAngle, kMostWheelAngle);

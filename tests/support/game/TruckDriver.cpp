@@ -19,14 +19,14 @@ namespace {
 using engine::Mathf;
 using engine::Vector3;
 
-constexpr float kSpeedMargin = 2.0f;       // coast this far above the wanted speed before braking
-constexpr float kBrakeOnlyAbove = 2.0f;    // below this forward speed the brake pedal would reverse
-constexpr float kGateHalfWidth = 3.0f;     // in reach radii: passing a waypoint this near counts
+constexpr float kSpeedMargin = 2.0f;     // coast this far above the wanted speed before braking
+constexpr float kBrakeOnlyAbove = 2.0f;  // below this forward speed the brake pedal would reverse
+constexpr float kGateHalfWidth = 3.0f;   // in reach radii: passing a waypoint this near counts
 constexpr float kUprightCosine = 0.3f;
 constexpr float kSharpTurn = 90.0f;
-constexpr float kAimedError = 45.0f;       // heading error above which the truck slows to corner speed
-constexpr float kBrakingDecel = 5.0f;      // m/s² the driver counts on when slowing for a turn
-constexpr float kButtonDeadband = 3.0f;    // degrees of heading error left alone with on-screen buttons
+constexpr float kAimedError = 45.0f;     // heading error above which the truck slows to corner speed
+constexpr float kBrakingDecel = 5.0f;    // m/s² the driver counts on when slowing for a turn
+constexpr float kButtonDeadband = 3.0f;  // degrees of heading error left alone with on-screen buttons
 // A waypoint this far behind and this near lies inside the turning circle: back round instead.
 constexpr float kBehindError = 100.0f;
 constexpr float kBehindDistance = 15.0f;
@@ -152,8 +152,8 @@ TruckDriver::Command TruckDriver::Decide(float dt) {
         command.pedal = Pedal::Brake;
 
     stuckFor_ = command.pedal == Pedal::Throttle && forwardSpeed < settings_.stuckSpeed ? stuckFor_ + dt : 0.0f;
-    const bool behind = std::fabs(error) > kBehindError &&
-                        Flat(waypoints_[next_] - t.position()).magnitude() < kBehindDistance;
+    const bool behind =
+        std::fabs(error) > kBehindError && Flat(waypoints_[next_] - t.position()).magnitude() < kBehindDistance;
     if (stuckFor_ > settings_.stuckSeconds || behind) {
         stuckFor_ = 0.0f;
         reverseFor_ = settings_.reverseSeconds;

@@ -27,8 +27,8 @@ namespace game_test {
 //
 // Only the horizontal position of a waypoint counts. A waypoint is reached within `reachRadius`, or passed
 // when the truck crosses the line through it across the way in (from the previous waypoint, or from where the
-// truck started) within three reach radii of it; the route is finished when its last waypoint is reached. A truck that stands still against the throttle backs off with the wheels turned the
-// other way and tries again.
+// truck started) within three reach radii of it; the route is finished when its last waypoint is reached. A truck that
+// stands still against the throttle backs off with the wheels turned the other way and tries again.
 class TruckDriver {
 public:
     enum class Controls { Axes, Buttons };

@@ -322,7 +322,8 @@ void CarMain::DrawPanel() {
     const Rect anchor = ScrRect(0.25f, 0.89f, 0.35f, 0.2f);
     const float ax = anchor.x, ay = anchor.y;
     CarSettings* s = m_CarSettings.get();
-    if (s && s->HasExternalInput()) s->externalInput = Gui::Toggle({ax + 160, ay + 2, 50, 18}, s->externalInput, "AI", button);
+    if (s && s->HasExternalInput())
+        s->externalInput = Gui::Toggle({ax + 160, ay + 2, 50, 18}, s->externalInput, "AI", button);
     const bool carClicked = !Gui::Toggle({ax + 220, ay + 2, 50, 18}, true, "car >", button);
     if (carClicked) SwitchCar(1);
     if (!carClicked && Gui::Button({ax + 280, ay, 400, 20}, s ? s->description : m_Car->name(), helptext)) SwitchCar(1);

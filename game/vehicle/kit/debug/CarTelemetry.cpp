@@ -127,8 +127,8 @@ void CarTelemetry::UpdateFrictionCurves() {
         m_graphF->Restore();
         m_graphF->LineV(fl.getForwardPeakSlip(), kGrey);
         m_graphF->LineV(fl.getForwardMaxSlip(), kGrey);
-        CarWheelFriction::DrawScaledFrictionCurve(*m_graphF, CarWheelFriction::MCforward,
-                                                  *Target->ForwardWheelFriction, ForwardScale(), kGreen);
+        CarWheelFriction::DrawScaledFrictionCurve(*m_graphF, CarWheelFriction::MCforward, *Target->ForwardWheelFriction,
+                                                  ForwardScale(), kGreen);
         CloneCurve(*Target->ForwardWheelFriction, SavedForwardCurve);
     }
     if (Target->SidewaysWheelFriction) {
@@ -185,10 +185,11 @@ std::string CarTelemetry::DoWheelTelemetry(CarWheel& wheel, float extension) {
     engine::WheelHit hit;
     if (!collider || !collider->GetGroundHit(hit))
         return Format::Compose("{0} RPM:{1,4:0.} S:{2,5:0.00}\n", wheel.name(), rpm, extension);
-    return Format::Compose("{0} RPM:{1,4:0.} S:{2,5:0.00} F:{3,5:0.} FS:{4,5:0.00} SS:{5,5:0.00} FSR:{6,5:0.00} "
-                           "SSR:{7,5:0.00}\n",
-                           wheel.name(), rpm, extension, hit.force, hit.forwardSlip, hit.sidewaysSlip,
-                           wheel.getForwardSlipRatio(), wheel.getSidewaysSlipRatio());
+    return Format::Compose(
+        "{0} RPM:{1,4:0.} S:{2,5:0.00} F:{3,5:0.} FS:{4,5:0.00} SS:{5,5:0.00} FSR:{6,5:0.00} "
+        "SSR:{7,5:0.00}\n",
+        wheel.name(), rpm, extension, hit.force, hit.forwardSlip, hit.sidewaysSlip, wheel.getForwardSlipRatio(),
+        wheel.getSidewaysSlipRatio());
 }
 
 void CarTelemetry::DoTelemetry() {
@@ -211,15 +212,15 @@ void CarTelemetry::DescribeWheels(const CarControl& car) {
 
     if (CarWheel* fl = wheels[0]) {
         m_sDescription += Format::Compose("Friction F: [{0,5:0.000}, {1,5:0.000}] S: [{2,5:0.000}, {3,5:0.000}]\n",
-                                          fl->getForwardPeakSlip(), fl->getForwardMaxSlip(),
-                                          fl->getSidewaysPeakSlip(), fl->getSidewaysMaxSlip());
+                                          fl->getForwardPeakSlip(), fl->getForwardMaxSlip(), fl->getSidewaysPeakSlip(),
+                                          fl->getSidewaysMaxSlip());
     }
     const float gripF = wheels[0] ? wheels[0]->getDriftFactor() : 0.0f;
     const float gripR = wheels[2] ? wheels[2]->getDriftFactor() : 0.0f;
-    m_sDescription +=
-        Format::Compose("Grip F:{0,4:0.00} R:{1,4:0.00} Stab F:{2,5:0.000} R:{3,5:0.000} Steer L:{4,5:0.0} "
-                        "R:{5,5:0.0}\n",
-                        gripF, gripR, ratioF, ratioR, car.m_steerL, car.m_steerR);
+    m_sDescription += Format::Compose(
+        "Grip F:{0,4:0.00} R:{1,4:0.00} Stab F:{2,5:0.000} R:{3,5:0.000} Steer L:{4,5:0.0} "
+        "R:{5,5:0.0}\n",
+        gripF, gripR, ratioF, ratioR, car.m_steerL, car.m_steerR);
 }
 
 void CarTelemetry::DescribeMotion(const CarControl& car) {
@@ -311,7 +312,8 @@ void CarTelemetry::DrawWheelCurves(int x, int y, GUICanvas& graphF, GUICanvas& g
 void CarTelemetry::DrawStabBarCurve(int x, int y, GUICanvas& graph, const CarAntiRollBar& bar) {
     graph.GUIDraw(x, y);
     const float width = std::fabs(bar.getExtensionL() - bar.getExtensionR()) * graph.ScaleX();
-    StabBar(bar.getAntiRollRatio()).GUIStretchDraw(x, y, static_cast<int>(width), static_cast<int>(graph.PixelsHeight()));
+    StabBar(bar.getAntiRollRatio())
+        .GUIStretchDraw(x, y, static_cast<int>(width), static_cast<int>(graph.PixelsHeight()));
 }
 
 void CarTelemetry::DrawSuspension(int x, int y, const CarAntiRollBar& bar) {

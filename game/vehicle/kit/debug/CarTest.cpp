@@ -56,9 +56,7 @@ std::size_t Samples(const std::vector<float>& values) { return values.size() / k
 float SlipAt(const std::vector<float>& values, std::size_t i) { return values[i * kRecord]; }
 float AccelAt(const std::vector<float>& values, std::size_t i) { return values[i * kRecord + 1]; }
 
-float Time(float speed, float accel) {
-    return accel > 0.0f ? speed / accel : std::numeric_limits<float>::infinity();
-}
+float Time(float speed, float accel) { return accel > 0.0f ? speed / accel : std::numeric_limits<float>::infinity(); }
 
 }  // namespace
 
@@ -89,7 +87,8 @@ void CarTest::UpdateGraph() {
     m_Graph->LineV(peak.x, kGrey);
     m_Graph->LineV(m_sidewaysFrictionMax.x, kGrey);
     if (m_Car && m_Car->SidewaysWheelFriction)
-        CarWheelFriction::DrawFrictionCurve(*m_Graph, CarWheelFriction::MCsideways, *m_Car->SidewaysWheelFriction, kGrey);
+        CarWheelFriction::DrawFrictionCurve(*m_Graph, CarWheelFriction::MCsideways, *m_Car->SidewaysWheelFriction,
+                                            kGrey);
     m_Graph->LineGraph(m_recValues, static_cast<int>(kRecord));
 }
 
@@ -196,9 +195,9 @@ void CarTest::FixedUpdate() {
         "Spd:{0,5:0.00} m/s  Acc:{1,6:0.000} m/s2  Slp:{2,6:0.000}\nLat:{3,5:0.00} m/s  Acc:{4,6:0.000} m/s2  "
         "Slp:{5,6:0.000}\n",
         m_speed, m_accel, m_forwardSlope, m_speedLat, m_accelLat, m_sidewaysSlope);
-    m_sDescription += Format::Compose(
-        "Speed:{0,6:0.0} km/h {1,5:0.0} mph\nAccel:{2,4:0.0} s(0-100km/h) {3,4:0.0} s(0-60mph)\n", m_speed * 3.6f,
-        m_speed * 2.237f, Time(kMs100Kmh, a), Time(kMs60Mph, a));
+    m_sDescription +=
+        Format::Compose("Speed:{0,6:0.0} km/h {1,5:0.0} mph\nAccel:{2,4:0.0} s(0-100km/h) {3,4:0.0} s(0-60mph)\n",
+                        m_speed * 3.6f, m_speed * 2.237f, Time(kMs100Kmh, a), Time(kMs60Mph, a));
     m_sDescription += Format::Compose("\nPredicted sideways peak: ({0:0.000}, {1:0.000})\n", m_sidewaysFrictionPeak.x,
                                       m_sidewaysFrictionPeak.y);
     if (!m_bRecording && !m_recValues.empty() && m_slip10Value >= 0.0f && m_Car->SidewaysWheelFriction)
@@ -262,9 +261,8 @@ void CarTest::HandleKeys() {
 
 void CarTest::OnGUI() {
     engine::Gui::Box(engine::Rect(kPanelX, kPanelY, kPanelWidth, kPanelHeight), "Speed - Acceleration");
-    engine::Gui::Label(
-        engine::Rect(kPanelX + kReadoutInset, kPanelY + kReadoutTop, kReadoutWidth, kReadoutHeight), m_sDescription,
-        Style);
+    engine::Gui::Label(engine::Rect(kPanelX + kReadoutInset, kPanelY + kReadoutTop, kReadoutWidth, kReadoutHeight),
+                       m_sDescription, Style);
     if (m_bShowGraph && m_Graph) m_Graph->GUIDraw(450, 8);
 }
 

@@ -44,9 +44,10 @@ void EveryMultiple(float from, float to, float step, Draw draw) {
 
 }  // namespace
 
-const std::array<Color, 8> GUICanvas::COLORS = {
-    Color{0, 1, 0, 1}, Color{1, 0.92156863f, 0.015686275f, 1}, Color{0, 1, 1, 1}, Color{1, 0, 1, 1},
-    Color{1, 1, 1, 1}, Color{0, 0, 1, 1},  Color{1, 0, 0, 1},  Color{0.5f, 0.5f, 0.5f, 1}};
+const std::array<Color, 8> GUICanvas::COLORS = {Color{0, 1, 0, 1}, Color{1, 0.92156863f, 0.015686275f, 1},
+                                                Color{0, 1, 1, 1}, Color{1, 0, 1, 1},
+                                                Color{1, 1, 1, 1}, Color{0, 0, 1, 1},
+                                                Color{1, 0, 0, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
 
 GUICanvas::GUICanvas(int pixelsWd, int pixelsHt, float canvasWd, float canvasHt) {
     InitCanvas(pixelsWd, pixelsHt, 0.0f, 0.0f, canvasWd, canvasHt);
@@ -58,8 +59,7 @@ GUICanvas::GUICanvas(int pixelsWd, int pixelsHt, float canvasX0, float canvasY0,
 
 GUICanvas::~GUICanvas() = default;
 
-void GUICanvas::InitCanvas(int pixelsWd, int pixelsHt, float canvasX0, float canvasY0, float canvasWd,
-                           float canvasHt) {
+void GUICanvas::InitCanvas(int pixelsWd, int pixelsHt, float canvasX0, float canvasY0, float canvasWd, float canvasHt) {
     pixelsWd = std::max(pixelsWd, 0);
     pixelsHt = std::max(pixelsHt, 0);
     m_texture = std::make_shared<engine::Texture2D>(pixelsWd, pixelsHt, engine::TextureFormat::ARGB32, false);
@@ -286,7 +286,9 @@ void GUICanvas::ApplyChanges() {
     m_changed = false;
 }
 
-void GUICanvas::GUIDraw(int x, int y) { GUIStretchDraw(x, y, static_cast<int>(m_pixelsWd), static_cast<int>(m_pixelsHt)); }
+void GUICanvas::GUIDraw(int x, int y) {
+    GUIStretchDraw(x, y, static_cast<int>(m_pixelsWd), static_cast<int>(m_pixelsHt));
+}
 
 void GUICanvas::GUIStretchDraw(int x, int y, int width, int height) {
     ApplyChanges();

@@ -1,10 +1,11 @@
+#include "game/vehicle/kit/CarAntiRollBar.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/vehicle/kit/CarAntiRollBar.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/engine/HeadlessFixture.h"
@@ -21,8 +22,8 @@ TEST_F(CarAntiRollBarTest, BiasShapesTheExtensionDifference) {
         float x, bias, expected;
     };
     const Case cases[] = {
-        {-0.5f, 0.25f, -0.25f}, {0.5f, 0.25f, 0.25f}, {0.5f, 0.8f, 0.8f},   {-0.3f, 0.5f, -0.3f},
-        {0.7f, 0.5f, 0.7f},     {0.0f, 0.3f, 0.0f},   {1.0f, 0.3f, 1.0f},   {-2.0f, 0.3f, -1.0f},
+        {-0.5f, 0.25f, -0.25f},  {0.5f, 0.25f, 0.25f},    {0.5f, 0.8f, 0.8f}, {-0.3f, 0.5f, -0.3f},
+        {0.7f, 0.5f, 0.7f},      {0.0f, 0.3f, 0.0f},      {1.0f, 0.3f, 1.0f}, {-2.0f, 0.3f, -1.0f},
         {0.25f, 0.25f, 0.0625f}, {0.25f, 0.75f, 0.4375f},
     };
     for (const Case& c : cases) EXPECT_NEAR(bar->Bias(c.x, c.bias), c.expected, 1e-5f) << c.x << " at " << c.bias;

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarCameras.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/vehicle/kit/CarCameras.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

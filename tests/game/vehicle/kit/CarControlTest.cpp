@@ -77,7 +77,8 @@ TEST_F(CarControlTest, TheRollOverAngleAtStartFollowsTheCentreOfMassAndTheFrontL
         const float w = s.track * 0.5f * c.scale.x;
         EXPECT_NEAR(car->getMaxRollAngle(), std::atan2(w, h) * Mathf::Rad2Deg, 1e-3f);
         EXPECT_FLOAT_EQ(Body(*car).maxAngularVelocity(), 10.0f);
-        EXPECT_TRUE(Vector3::Distance(Body(*car).centerOfMass(), Vector3::Scale(car->CenterOfMass->localPosition(), c.scale)) < 1e-5f);
+        EXPECT_TRUE(Vector3::Distance(Body(*car).centerOfMass(),
+                                      Vector3::Scale(car->CenterOfMass->localPosition(), c.scale)) < 1e-5f);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarDamage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
-#include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarVisuals.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/engine/HeadlessFixture.h"
@@ -73,7 +74,8 @@ protected:
 
     float Displacement(int vertex) const {
         return (panel->mesh()->vertices()[static_cast<std::size_t>(vertex)] -
-                damage->m_meshData[0].permaVerts[static_cast<std::size_t>(vertex)]).magnitude();
+                damage->m_meshData[0].permaVerts[static_cast<std::size_t>(vertex)])
+            .magnitude();
     }
     // Vertex index of the panel at (x, z), 0.1 m cells from −1 to 1.
     static int At(int cellX, int cellZ) { return cellZ * 21 + cellX; }
@@ -195,7 +197,8 @@ TEST_F(CarDamageTest, WithoutVisualsTheCarIsLeftAloneWithOneWarning) {
     lone->DoBounce();
     runtime.Step(5);
     std::size_t warnings = 0;
-    for (const auto& entry : runtime.logs().entries()) warnings += entry.message.find("no CarVisuals") != std::string::npos;
+    for (const auto& entry : runtime.logs().entries())
+        warnings += entry.message.find("no CarVisuals") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
 }
 

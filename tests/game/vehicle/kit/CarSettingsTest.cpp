@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarExternalInput.h"
-#include "game/vehicle/kit/CarSettings.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {
@@ -70,15 +71,12 @@ TEST_F(CarSettingsTest, TheDrivenAxleSetsBalanceAndForceAndStepsThroughTheAllowe
         float balance, forceFactor;
     };
     const Case cases[] = {
-        {0, 5, 1, 2, 0.5f, 1.0f},   // a fixed axle is the main one, clamped
-        {0, 0, 2, 0, 0.0f, 2.0f},
-        {1, 1, 2, 2, 0.5f, 1.0f},   // main or all four: rear, then all four ...
-        {1, 1, 3, 1, 1.0f, 2.0f},   // ... and round to rear again
-        {1, 1, 0, 2, 0.5f, 1.0f},
-        {2, 1, 3, 0, 0.0f, 2.0f},   // any axle: front, rear, all four, round again
-        {2, 1, -1, 2, 0.5f, 1.0f},
-        {2, 1, 1, 1, 1.0f, 2.0f},
-        {7, 1, 2, 1, 1.0f, 2.0f},   // an unknown mode becomes the fixed axle
+        {0, 5, 1, 2, 0.5f, 1.0f},                             // a fixed axle is the main one, clamped
+        {0, 0, 2, 0, 0.0f, 2.0f},  {1, 1, 2, 2, 0.5f, 1.0f},  // main or all four: rear, then all four ...
+        {1, 1, 3, 1, 1.0f, 2.0f},                             // ... and round to rear again
+        {1, 1, 0, 2, 0.5f, 1.0f},  {2, 1, 3, 0, 0.0f, 2.0f},  // any axle: front, rear, all four, round again
+        {2, 1, -1, 2, 0.5f, 1.0f}, {2, 1, 1, 1, 1.0f, 2.0f},
+        {7, 1, 2, 1, 1.0f, 2.0f},  // an unknown mode becomes the fixed axle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "modes " << c.modes << " main " << c.mainAxle << " axle " << c.axle);
@@ -102,9 +100,10 @@ TEST_F(CarSettingsTest, TheStabilizerLevelFollowsTheModeAndInAutoTheSpeed) {
         const char* longText;
     };
     const Case cases[] = {
-        {0, 3, 0, 0.25f, "AUTO", "Offroad"},  {0, 10, 0, 0.8f, "AUTO", "Comfort"}, {0, 20, 0, 1.0f, "AUTO", "Sport"},
-        {1, 20, 1, 0.25f, "offroad", "Offroad"}, {2, 0, 2, 0.8f, "comfort", "Comfort"},
-        {3, 0, 3, 1.0f, "sport", "Sport"},     {5, 0, 0, 0.25f, "AUTO", "Offroad"},  {-1, 0, 4, 0.0f, "none", "none"},
+        {0, 3, 0, 0.25f, "AUTO", "Offroad"},   {0, 10, 0, 0.8f, "AUTO", "Comfort"},
+        {0, 20, 0, 1.0f, "AUTO", "Sport"},     {1, 20, 1, 0.25f, "offroad", "Offroad"},
+        {2, 0, 2, 0.8f, "comfort", "Comfort"}, {3, 0, 3, 1.0f, "sport", "Sport"},
+        {5, 0, 0, 0.25f, "AUTO", "Offroad"},   {-1, 0, 4, 0.0f, "none", "none"},
     };
     settings->hasVariableStabilizer = true;
     settings->stabilizerFactor = 2.0f;

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarSound.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarSettings.h"
-#include "game/vehicle/kit/CarSound.h"
 #include "game/vehicle/kit/CarVisuals.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
@@ -61,7 +62,8 @@ protected:
     std::vector<AudioSource*> OneShots() const {
         std::vector<AudioSource*> out;
         for (int i = 0; i < car->transform()->childCount(); ++i)
-            if (engine::Transform* child = car->transform()->GetChild(i); child->gameObject()->name == CarSound::kOneShotName)
+            if (engine::Transform* child = car->transform()->GetChild(i);
+                child->gameObject()->name == CarSound::kOneShotName)
                 out.push_back(child->gameObject()->GetComponent<AudioSource>());
         return out;
     }
@@ -81,9 +83,9 @@ TEST_F(CarSoundTest, GearAndEngineSpeedFollowTheTransmissionSpeed) {
         float engine;
     };
     // Band starts a little inside their band: the spin that gives a transmission speed is not exact in floats.
-    const Case cases[] = {{0, 0, 600},         {4399, 1, 4999},     {4400.5f, 2, 3000},  {6400.5f, 3, 3000},
-                          {10399, 4, 4999},    {10400.5f, 5, 3000}, {12400, 5, 5000},    {13400, 5, 6000},
-                          {90000, 5, 6000},    {-2000, -1, 2600}};
+    const Case cases[] = {{0, 0, 600},      {4399, 1, 4999},     {4400.5f, 2, 3000}, {6400.5f, 3, 3000},
+                          {10399, 4, 4999}, {10400.5f, 5, 3000}, {12400, 5, 5000},   {13400, 5, 6000},
+                          {90000, 5, 6000}, {-2000, -1, 2600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.T);
         const CarSound::GearState s = sound->GearFor(SpinFor(c.T));
@@ -120,7 +122,8 @@ TEST_F(CarSoundTest, BandsThatLeaveNoRoomForAGearPickTheTopGearWithoutOverflow) 
         float down, up;
         int gears;
     };
-    const Case cases[] = {{"no span", 5000, 5000, 5}, {"a negative span", 5500, 5000, 5}, {"gearCount 0", 3000, 5000, 0}};
+    const Case cases[] = {
+        {"no span", 5000, 5000, 5}, {"a negative span", 5500, 5000, 5}, {"gearCount 0", 3000, 5000, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sound->engineGearDownRPM = c.down;

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarVisuals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/vehicle/kit/CarVisuals.h"
 #include "game/vehicle/kit/CarWheel.h"
 #include "game/vehicle/kit/Skidmarks.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
@@ -54,8 +55,8 @@ TEST_F(CarVisualsTest, PivotsSitOnTheGroundUnderEachWheelByRayOrByContact) {
         SpawnVisuals(0);
         visuals->disableRaycast = contact;
         runtime.StepSeconds(1.0f);
-        for (engine::Transform* pivot : {visuals->PivotFL.get(), visuals->PivotFR.get(), visuals->PivotRL.get(),
-                                         visuals->PivotRR.get()}) {
+        for (engine::Transform* pivot :
+             {visuals->PivotFL.get(), visuals->PivotFR.get(), visuals->PivotRL.get(), visuals->PivotRR.get()}) {
             SCOPED_TRACE(pivot->gameObject()->name);
             const float radius = car->WheelFL->getWheelCollider()->radius;
             EXPECT_NEAR(pivot->position().y, radius - visuals->wheelGroundedBias, 0.01f);

@@ -1,10 +1,11 @@
+#include "game/vehicle/kit/CarWheelFriction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "game/vehicle/kit/CarWheel.h"
-#include "game/vehicle/kit/CarWheelFriction.h"
 
 namespace game_test {
 namespace {
@@ -98,8 +99,8 @@ TEST(CarWheelFrictionTest, GetWheelSlipRatioPlacesASlipOnTheCurve) {
         float slip, peak, max, expected;
     };
     const Case cases[] = {
-        {0.5f, 1, 2, 0.5f},  {1.5f, 1, 2, 1.5f}, {-3, 1, 2, -3},   {1, 1, 2, 1},
-        {2, 1, 2, 2},        {0, 1, 2, 0},       {-0.25f, 1, 2, -0.25f}, {4, 2, 3, 3},
+        {0.5f, 1, 2, 0.5f}, {1.5f, 1, 2, 1.5f}, {-3, 1, 2, -3},         {1, 1, 2, 1},
+        {2, 1, 2, 2},       {0, 1, 2, 0},       {-0.25f, 1, 2, -0.25f}, {4, 2, 3, 3},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(CarWheel::GetWheelSlipRatio(c.slip, c.peak, c.max), c.expected)

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/CarWheel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/vehicle/kit/CarSettings.h"
-#include "game/vehicle/kit/CarWheel.h"
 #include "game/vehicle/kit/CarWheelFriction.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
@@ -36,7 +37,8 @@ TEST_F(CarWheelTest, CurveValuesScaleWithTheSquareOfTheStepAndEqualTheDesignAtTw
         const float factor = step * step * 2500.0f;
         EXPECT_FLOAT_EQ(curve.extremumValue, f.grip * factor);
         EXPECT_FLOAT_EQ(curve.asymptoteValue, f.drift * factor);
-        EXPECT_FLOAT_EQ(Collider(*car->WheelRL).sidewaysFriction.asymptoteValue, car->SidewaysWheelFriction->drift * factor);
+        EXPECT_FLOAT_EQ(Collider(*car->WheelRL).sidewaysFriction.asymptoteValue,
+                        car->SidewaysWheelFriction->drift * factor);
     }
 }
 
@@ -52,7 +54,8 @@ TEST_F(CarWheelTest, TheForwardCurveIsScaledToThePerformancePeakExceptInServiceM
     runtime.StepSeconds(0.5f);
     CarWheel& wheel = *car->WheelFL;
     const game::CarFrictionCurve& f = *car->ForwardWheelFriction;
-    const engine::Vector2 peak = CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
+    const engine::Vector2 peak =
+        CarWheelFriction::GetPeakValue(CarWheelFriction::MCforward, f.grip, f.gripRange, f.drift);
     const engine::WheelFrictionCurve& forward = Collider(wheel).forwardFriction;
     EXPECT_NEAR(forward.extremumSlip, car->motorPerformancePeak / peak.y, 1e-5f);
     EXPECT_NEAR(forward.asymptoteSlip, (f.gripRange + 1) * car->motorPerformancePeak / peak.y, 1e-5f);

@@ -25,18 +25,29 @@ TEST_F(KitInertCarTest, AValueThatWouldBeDividedByZeroLeavesTheCarOrTheWheelIner
         std::function<void(game::CarControl&)> spoil;
         bool wholeCar;  // else the front-left wheel alone
     };
-    const auto flWheel = [](game::CarControl& car) -> engine::WheelCollider& { return *car.WheelFL->getWheelCollider(); };
+    const auto flWheel = [](game::CarControl& car) -> engine::WheelCollider& {
+        return *car.WheelFL->getWheelCollider();
+    };
     const Case cases[] = {
         {"motorMax 0", [](game::CarControl& car) { car.motorMax = 0.0f; }, true},
         {"brakeForceFactor 0", [](game::CarControl& car) { car.brakeForceFactor = 0.0f; }, true},
-        {"no track", [](game::CarControl& car) {
-             car.WheelFR->transform()->SetPosition(car.WheelFL->transform()->position()); }, true},
-        {"no wheel base", [](game::CarControl& car) {
-             car.WheelRR->transform()->SetPosition(car.WheelFR->transform()->position()); }, true},
-        {"the car's vertical scale 0", [](game::CarControl& car) { car.transform()->SetLocalScale({1, 0, 1}); }, true},
+        {"no track",
+         [](game::CarControl& car) { car.WheelFR->transform()->SetPosition(car.WheelFL->transform()->position()); },
+         true},
+        {"no wheel base",
+         [](game::CarControl& car) { car.WheelRR->transform()->SetPosition(car.WheelFR->transform()->position()); },
+         true},
+        {"the car's vertical scale 0",
+         [](game::CarControl& car) {
+             car.transform()->SetLocalScale({1, 0, 1});
+         },
+         true},
         {"a wheel radius of 0", [&](game::CarControl& car) { flWheel(car).radius = 0.0f; }, false},
         {"a suspension distance of 0", [&](game::CarControl& car) { flWheel(car).suspensionDistance = 0.0f; }, false},
-        {"a wheel's vertical scale 0", [](game::CarControl& car) { car.WheelFL->transform()->SetLocalScale({1, 0, 1}); },
+        {"a wheel's vertical scale 0",
+         [](game::CarControl& car) {
+             car.WheelFL->transform()->SetLocalScale({1, 0, 1});
+         },
          false},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/core/Screen.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarExternalInput.h"
 #include "game/vehicle/kit/SteeringWheel.h"
@@ -83,9 +83,7 @@ protected:
         return wheel;
     }
 
-    static Vector2 Centre() {
-        return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
-    }
+    static Vector2 Centre() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f}; }
     // A point `radius` px from the centre at `degrees` clockwise from straight up.
     static Vector2 OnCircle(float degrees, float radius = 80.0f) {
         const float a = degrees * engine::Mathf::Deg2Rad;

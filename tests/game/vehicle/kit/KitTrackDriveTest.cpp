@@ -6,6 +6,7 @@
 #include "content/kit/KitTrucks.h"
 #include "content/levels/LevelTable.h"
 #include "content/tracks/TrackGround.h"
+#include "engine/assets/TerrainData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -13,7 +14,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/assets/TerrainData.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarSettings.h"
 #include "game/vehicle/kit/VarnMobileController.h"
@@ -56,9 +56,7 @@ TEST_P(KitTrackDriveTest, TheTruckDrivesUpTheRoadThroughItsInputSource) {
     auto* car = truck->GetComponent<game::CarControl>();
     ASSERT_NE(car, nullptr);
     switch (source) {
-        case kButtons:
-            truck->GetComponent<game::CarSettings>()->externalInput = true;
-            break;
+        case kButtons: truck->GetComponent<game::CarSettings>()->externalInput = true; break;
         case kTouch: {
             auto* touch = GameObject::Create("VarnMobileController")->AddComponent<game::VarnMobileController>();
             touch->car_control = car;
@@ -66,9 +64,7 @@ TEST_P(KitTrackDriveTest, TheTruckDrivesUpTheRoadThroughItsInputSource) {
             touch->GasPressed();
             break;
         }
-        case kKeyboard:
-            car->readUserInput = true;
-            break;
+        case kKeyboard: car->readUserInput = true; break;
     }
     runtime.StepSeconds(1.0f);
     if (source == kButtons) runtime.Press(engine::KeyCode::W);

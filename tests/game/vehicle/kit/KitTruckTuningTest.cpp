@@ -1,9 +1,10 @@
+#include "content/kit/KitTruckTuning.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "content/kit/KitPaths.h"
-#include "content/kit/KitTruckTuning.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 
 namespace game_test {
@@ -21,14 +22,25 @@ TEST_P(KitTruckTuningTest, DrivesLikeABelievableTruck) {
     ASSERT_NE(car, nullptr);
     runtime.StepSeconds(1.0f);
 
-    const float toHundred = DriveUntil([&] { FullThrottle(*car); }, [&] { return ForwardSpeed(*car) >= 100 * kKmh; }, 40);
+    const float toHundred =
+        DriveUntil([&] { FullThrottle(*car); }, [&] { return ForwardSpeed(*car) >= 100 * kKmh; }, 40);
     float top = 0.0f;
-    DriveUntil([&] { FullThrottle(*car); }, [&] { top = std::max(top, ForwardSpeed(*car)); return false; }, 60);
+    DriveUntil([&] { FullThrottle(*car); },
+               [&] {
+                   top = std::max(top, ForwardSpeed(*car));
+                   return false;
+               },
+               60);
 
     // Down to 80 km/h, then the brake pedal to the floor.
     DriveUntil([&] { HoldSpeed(*car, 80 * kKmh); }, [&] { return ForwardSpeed(*car) <= 80 * kKmh; }, 30);
     const Vector3 brakeStart = car->transform()->position();
-    DriveUntil([&] { car->motorInput = 0; car->brakeInput = 1; }, [&] { return Speed(*car) < 0.05f; }, 20);
+    DriveUntil(
+        [&] {
+            car->motorInput = 0;
+            car->brakeInput = 1;
+        },
+        [&] { return Speed(*car) < 0.05f; }, 20);
     const float brakeDistance = Vector3::Distance(brakeStart, car->transform()->position());
 
     // A steady right turn of 40 m radius at 45 km/h, from a standing start.
@@ -56,10 +68,11 @@ TEST_P(KitTruckTuningTest, DrivesLikeABelievableTruck) {
         40);
     const float radius = Vector3::Distance(Vector3::Scale(car->transform()->position(), {1, 0, 1}), center);
 
-    std::printf("%s (%s): 0-100 km/h %.1f s, top %.0f km/h, 80-0 km/h %.1f m, 40 m turn at %.0f km/h: roll %.1f deg, "
-                "radius %.1f m\n",
-                content::kit_paths::Truck(index).c_str(), tuning.name, toHundred, top / kKmh, brakeDistance,
-                turnSpeed / kKmh, roll, radius);
+    std::printf(
+        "%s (%s): 0-100 km/h %.1f s, top %.0f km/h, 80-0 km/h %.1f m, 40 m turn at %.0f km/h: roll %.1f deg, "
+        "radius %.1f m\n",
+        content::kit_paths::Truck(index).c_str(), tuning.name, toHundred, top / kKmh, brakeDistance, turnSpeed / kKmh,
+        roll, radius);
     EXPECT_GE(toHundred, 6.0f);
     EXPECT_LE(toHundred, 20.0f);
     EXPECT_GE(top / kKmh, 80.0f);

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/Skidmarks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
-#include "game/vehicle/kit/Skidmarks.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {
@@ -90,8 +91,8 @@ TEST_F(SkidmarksTest, SectionsAreCheckedAndStoredAsGiven) {
     int last = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int number = marks->AddSkidMark({0, 0, static_cast<float>(marks->numMarks)}, Vector3::up, c.intensity,
-                                              kWidth, last);
+        const int number =
+            marks->AddSkidMark({0, 0, static_cast<float>(marks->numMarks)}, Vector3::up, c.intensity, kWidth, last);
         EXPECT_EQ(number, c.number);
         if (number < 0) continue;
         EXPECT_FLOAT_EQ(marks->skidmarks[static_cast<std::size_t>(number)].intensity, c.stored);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/Mesh.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/assets/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "game/vehicle/kit/CarCameras.h"
 #include "game/vehicle/kit/CarDamage.h"
@@ -105,7 +105,11 @@ TEST_F(CarMainTest, EveryKeyOfTheTableActsAsListed) {
              t.Tap(KeyCode::T);
          },
          [] { EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f); }},
-        {"E throws the payload up", [](engine_test::TestRuntime& t) { t.Press(KeyCode::E); t.Step(); },
+        {"E throws the payload up",
+         [](engine_test::TestRuntime& t) {
+             t.Press(KeyCode::E);
+             t.Step();
+         },
          [] {
              auto* payload = GameObject::Find(paths::kPayload)->GetComponent<engine::Rigidbody>();
              EXPECT_GT(payload->velocity().y, 5.0f);
@@ -265,7 +269,6 @@ TEST_F(CarMainTest, StartupCarPastTheEndSelectsTheLastAndASingleCarNeverSwitches
     EXPECT_EQ(main->m_currentCar, 0);
     EXPECT_FLOAT_EQ(main->getSelectedCar()->brakeInput, 0.0f) << "parked once at start, then selected";
 }
-
 
 // The largest distance a body vertex of the car has moved from its rest place.
 float LargestDent(const game::CarControl& car) {

@@ -161,7 +161,8 @@ TEST_F(CarTelemetryTest, GizmosDrawLinesAtEachGroundedWheelsContact) {
     EXPECT_GE(atContacts, 4 * 4) << "force, forward, sideways and velocity lines at each wheel";
     const Vector3 com = car.CenterOfMass->position();
     int crossing = 0;
-    for (const engine::DebugLine& line : lines) crossing += ((line.start + line.end) * 0.5f - com).magnitude() < 1e-3f ? 1 : 0;
+    for (const engine::DebugLine& line : lines)
+        crossing += ((line.start + line.end) * 0.5f - com).magnitude() < 1e-3f ? 1 : 0;
     EXPECT_EQ(crossing, 3);
 }
 
@@ -171,8 +172,8 @@ TEST_F(CarTelemetryTest, TheSlipColoursChangeAtOneAndTwo) {
         engine::Color color;
     };
     const engine::Color green{0, 1, 0, 1}, yellow{1, 0.92156863f, 0.015686275f, 1}, red{1, 0, 0, 1};
-    for (const Case& c : {Case{0.0f, green}, Case{1.0f, green}, Case{-1.0f, green}, Case{1.5f, yellow},
-                          Case{2.0f, red}, Case{-7.0f, red}})
+    for (const Case& c : {Case{0.0f, green}, Case{1.0f, green}, Case{-1.0f, green}, Case{1.5f, yellow}, Case{2.0f, red},
+                          Case{-7.0f, red}})
         EXPECT_EQ(CarTelemetry::GetSlipColor(c.ratio), c.color) << c.ratio;
 }
 
@@ -197,7 +198,9 @@ TEST(CarTelemetryOnlyReads, TheCarsTrajectoryIsTheSameWithAndWithoutTheOverlay) 
         std::vector<Vector3> path;
         runtime.HoldAxis("Vertical", 1.0f);
         runtime.HoldAxis("Horizontal", 0.4f);
-        auto* car = engine::GameObject::Find(content::kitdemo_paths::kController)->GetComponent<game::CarMain>()->getSelectedCar();
+        auto* car = engine::GameObject::Find(content::kitdemo_paths::kController)
+                        ->GetComponent<game::CarMain>()
+                        ->getSelectedCar();
         for (int i = 0; i < 150; ++i) {
             runtime.Step();
             path.push_back(car->transform()->position());

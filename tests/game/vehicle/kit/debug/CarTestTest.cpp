@@ -91,10 +91,10 @@ TEST_F(CarTestTest, TheSlideTestRecordsSlipAgainstDecelerationAndFindsTheValueAt
     EXPECT_TRUE(crossed);
     EXPECT_GT(harness.m_slip10Value, 0.0f);
     runtime.Step();
-    EXPECT_NE(harness.m_sDescription.find(engine::Format::Compose("Magic Curve value: {0:0.000} for slope {1:0.}",
-                                                                  harness.m_slip10Value,
-                                                                  Car(0).SidewaysWheelFriction->grip)),
-              std::string::npos);
+    EXPECT_NE(
+        harness.m_sDescription.find(engine::Format::Compose("Magic Curve value: {0:0.000} for slope {1:0.}",
+                                                            harness.m_slip10Value, Car(0).SidewaysWheelFriction->grip)),
+        std::string::npos);
 
     // The file goes to the game's data directory, not the working directory, and says where.
     const fs::path file = fs::path(engine::Application::persistentDataPath()) / game::CarTest::kFileName;
@@ -130,7 +130,9 @@ TEST_F(CarTestTest, StoppingDropsUnusableSamplesAtTheEndsOnly) {
         std::vector<float> kept;
     };
     const Case cases[] = {
-        {"too small and too large at the ends", {0.005f, 25.0f, 3.0f, 0.001f, 2.0f, 30.0f, 0.01f}, {3.0f, 0.001f, 2.0f}},
+        {"too small and too large at the ends",
+         {0.005f, 25.0f, 3.0f, 0.001f, 2.0f, 30.0f, 0.01f},
+         {3.0f, 0.001f, 2.0f}},
         {"nothing usable", {0.0f, 0.01f, 21.0f}, {}},
         {"all usable", {19.0f, 1.2f, 0.8f}, {19.0f, 1.2f, 0.8f}},
     };

@@ -1,3 +1,5 @@
+#include "game/vehicle/kit/debug/GUICanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "engine/render/Texture2D.h"
 #include "game/vehicle/kit/CarFrictionCurve.h"
 #include "game/vehicle/kit/CarWheelFriction.h"
-#include "game/vehicle/kit/debug/GUICanvas.h"
 
 namespace game_test {
 namespace {
@@ -36,8 +37,8 @@ std::string Picture(const GUICanvas& canvas) {
 }
 
 int Drawn(const GUICanvas& canvas) {
-    return static_cast<int>(std::count_if(canvas.pixels().begin(), canvas.pixels().end(),
-                                          [](const Color32& c) { return c.a != 0; }));
+    return static_cast<int>(
+        std::count_if(canvas.pixels().begin(), canvas.pixels().end(), [](const Color32& c) { return c.a != 0; }));
 }
 
 TEST(GUICanvasTest, LinesRectanglesAndCirclesMatchSmallReferenceImages) {
@@ -59,8 +60,7 @@ TEST(GUICanvasTest, LinesRectanglesAndCirclesMatchSmallReferenceImages) {
          ".....\n.....\n.....\n.....\n.....\n"},
         {"a vertical line at x = width lands right of the image", [](GUICanvas& c) { c.LineV(5, kWhite); },
          ".....\n.....\n.....\n.....\n.....\n"},
-        {"a grid of steps 2 and 2", [](GUICanvas& c) { c.Grid(2, 2, kWhite); },
-         "#####\n#.#.#\n#####\n#.#.#\n#####\n"},
+        {"a grid of steps 2 and 2", [](GUICanvas& c) { c.Grid(2, 2, kWhite); }, "#####\n#.#.#\n#####\n#.#.#\n#####\n"},
         {"a filled rectangle, end exclusive", [](GUICanvas& c) { c.Fill(1, 1, 2, 3, kWhite); },
          ".....\n.##..\n.##..\n.##..\n.....\n"},
         {"a rectangle reaching out of the image", [](GUICanvas& c) { c.Fill(3, -2, 9, 4, kWhite); },
@@ -166,7 +166,8 @@ TEST(GUICanvasTest, LineGraphDrawsOneSeriesPerExtraFloatInTheSeriesColours) {
     EXPECT_EQ(canvas.pixel(2, 1), Color32(GUICanvas::COLORS[0]));
     EXPECT_EQ(canvas.pixel(2, 3), (Color32{255, 235, 4, 255})) << "yellow";
     EXPECT_EQ(Drawn(canvas), 10);
-    for (const auto& [values, size] : {std::pair{std::vector<float>{0, 1, 3}, 3}, std::pair{std::vector<float>{0, 1, 2, 3}, 1}}) {
+    for (const auto& [values, size] :
+         {std::pair{std::vector<float>{0, 1, 3}, 3}, std::pair{std::vector<float>{0, 1, 2, 3}, 1}}) {
         GUICanvas empty(5, 5, 5, 5);
         empty.LineGraph(values, size);
         EXPECT_EQ(Drawn(empty), 0) << values.size() << " floats in records of " << size;
@@ -224,9 +225,9 @@ TEST(GUICanvasTest, EmptyCanvasesAndBadNumbersDrawNothingAndNeverHang) {
         c.Fill(0, 0, 1, 1, kWhite);
         c.FrictionCurve(0.2f, 0.5f, 0.6f, 0.4f, 0, kWhite);
     };
-    for (const auto& [pw, ph, uw, uh] : {std::tuple{0, 4, 1.0f, 1.0f}, std::tuple{4, 0, 1.0f, 1.0f},
-                                         std::tuple{4, 4, 0.0f, 1.0f}, std::tuple{4, 4, 1.0f, 0.0f},
-                                         std::tuple{4, 4, -1.0f, 1.0f}, std::tuple{-3, 4, 1.0f, 1.0f}}) {
+    for (const auto& [pw, ph, uw, uh] :
+         {std::tuple{0, 4, 1.0f, 1.0f}, std::tuple{4, 0, 1.0f, 1.0f}, std::tuple{4, 4, 0.0f, 1.0f},
+          std::tuple{4, 4, 1.0f, 0.0f}, std::tuple{4, 4, -1.0f, 1.0f}, std::tuple{-3, 4, 1.0f, 1.0f}}) {
         GUICanvas canvas(pw, ph, uw, uh);
         EXPECT_TRUE(std::isfinite(canvas.ScaleX()) && std::isfinite(canvas.ScaleY()));
         drawAll(canvas);
