@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class Button;

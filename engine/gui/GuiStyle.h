@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FontStyle.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Color.h"
-#include "engine/ui/FontStyle.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

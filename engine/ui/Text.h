@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/FontStyle.h"
+#include "engine/core/FontStyle.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 

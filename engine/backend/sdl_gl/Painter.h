@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "engine/backend/sdl_gl/GlApi.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/TextAnchor.h"
 
 struct ImDrawList;
 
