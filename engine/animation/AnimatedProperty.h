@@ -27,4 +27,10 @@ enum class AnimatedProperty {
     Active,
 };
 
+// The properties written to an object together, in this order (the active state last: switching an object off
+// may end what the other writes reach).
+enum class AnimatedGroup { LocalPosition, LocalScale, LocalEuler, AnchoredPosition, Color, CanvasGroupAlpha, Active };
+
+constexpr int kAnimatedGroupCount = static_cast<int>(AnimatedGroup::Active) + 1;
+
 }  // namespace engine

@@ -1,28 +1,24 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/animation/AnimatedPropertyWriters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
+using Writers = AnimatedPropertyWriters;
+
 // The values one sample writes to one object, gathered so each property is set once.
 struct Pending {
     const std::string* path = nullptr;
     Ref<GameObject> object;
-    Vector3 position, scale, euler;
-    Vector2 anchored;
-    Color color;
-    float groupAlpha = 0.0f;
-    bool active = false;
-    unsigned positionMask = 0, scaleMask = 0, eulerMask = 0, anchoredMask = 0, colorMask = 0;
-    bool hasGroupAlpha = false, hasActive = false;
+    std::array<Writers::Values, kAnimatedGroupCount> values{};
+    std::array<unsigned, kAnimatedGroupCount> masks{};
 };
 
 GameObject* Resolve(GameObject& root, const std::string& path) {
@@ -31,84 +27,20 @@ GameObject* Resolve(GameObject& root, const std::string& path) {
     return found ? found->gameObject() : nullptr;
 }
 
-template <class V>
-V Masked(V current, const V& animated, unsigned mask, int count) {
-    for (int i = 0; i < count; ++i)
-        if (mask & (1u << i)) current[i] = animated[i];
-    return current;
-}
-
 void Gather(Pending& target, AnimatedProperty property, float value) {
-    const auto index = static_cast<int>(property);
-    switch (property) {
-        case AnimatedProperty::LocalPositionX:
-        case AnimatedProperty::LocalPositionY:
-        case AnimatedProperty::LocalPositionZ: {
-            const int i = index - static_cast<int>(AnimatedProperty::LocalPositionX);
-            target.position[i] = value;
-            target.positionMask |= 1u << i;
-            break;
-        }
-        case AnimatedProperty::LocalScaleX:
-        case AnimatedProperty::LocalScaleY:
-        case AnimatedProperty::LocalScaleZ: {
-            const int i = index - static_cast<int>(AnimatedProperty::LocalScaleX);
-            target.scale[i] = value;
-            target.scaleMask |= 1u << i;
-            break;
-        }
-        case AnimatedProperty::LocalEulerX:
-        case AnimatedProperty::LocalEulerY:
-        case AnimatedProperty::LocalEulerZ: {
-            const int i = index - static_cast<int>(AnimatedProperty::LocalEulerX);
-            target.euler[i] = value;
-            target.eulerMask |= 1u << i;
-            break;
-        }
-        case AnimatedProperty::AnchoredPositionX:
-        case AnimatedProperty::AnchoredPositionY: {
-            const int i = index - static_cast<int>(AnimatedProperty::AnchoredPositionX);
-            target.anchored[i] = value;
-            target.anchoredMask |= 1u << i;
-            break;
-        }
-        case AnimatedProperty::ColorR:
-        case AnimatedProperty::ColorG:
-        case AnimatedProperty::ColorB:
-        case AnimatedProperty::ColorA: {
-            const int i = index - static_cast<int>(AnimatedProperty::ColorR);
-            target.color[i] = value;
-            target.colorMask |= 1u << i;
-            break;
-        }
-        case AnimatedProperty::CanvasGroupAlpha:
-            target.groupAlpha = value;
-            target.hasGroupAlpha = true;
-            break;
-        case AnimatedProperty::Active:
-            target.active = value > 0.5f;
-            target.hasActive = true;
-            break;
-    }
+    const Writers::Channel channel = Writers::ChannelOf(property);
+    const auto group = static_cast<int>(channel.group);
+    target.values[group][channel.index] = value;
+    target.masks[group] |= 1u << channel.index;
 }
 
 void Write(const Pending& target) {
     GameObject& object = *target.object;
-    Transform& transform = *object.transform();
-    if (target.positionMask)
-        transform.SetLocalPosition(Masked(transform.localPosition(), target.position, target.positionMask, 3));
-    if (target.scaleMask) transform.SetLocalScale(Masked(transform.localScale(), target.scale, target.scaleMask, 3));
-    if (target.eulerMask)
-        transform.SetLocalEulerAngles(Masked(transform.localEulerAngles(), target.euler, target.eulerMask, 3));
-    if (target.anchoredMask)
-        if (auto* rect = ComponentCast<RectTransform>(&transform))
-            rect->SetAnchoredPosition(Masked(rect->anchoredPosition(), target.anchored, target.anchoredMask, 2));
-    if (target.colorMask)
-        if (auto* graphic = object.GetComponent<Graphic>())
-            graphic->color = Masked(graphic->color, target.color, target.colorMask, 4);
-    if (target.hasGroupAlpha)
-        if (auto* group = object.GetComponent<CanvasGroup>()) group->alpha = target.groupAlpha;
-    if (target.hasActive && object.activeSelf() != target.active) object.SetActive(target.active);
+    for (int group = 0; group < kAnimatedGroupCount; ++group) {
+        if (!target.masks[group]) continue;
+        if (Writers::Writer writer = Writers::Find(static_cast<AnimatedGroup>(group)))
+            writer(object, target.values[group], target.masks[group]);
+    }
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include "engine/animation/TweenRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -79,26 +77,6 @@ TweenHandle Tween::LocalMove(Transform* transform, const engine::Vector3& to, fl
     return Vector3([transform] { return transform->localPosition(); },
                    [transform](const engine::Vector3& v) { transform->SetLocalPosition(v); }, to, duration)
         .SetTarget(transform);
-}
-
-TweenHandle Tween::AnchoredMove(RectTransform* rect, const engine::Vector2& to, float duration) {
-    if (!rect) return {};
-    return Vector2([rect] { return rect->anchoredPosition(); },
-                   [rect](const engine::Vector2& v) { rect->SetAnchoredPosition(v); }, to, duration)
-        .SetTarget(rect);
-}
-
-TweenHandle Tween::GraphicColor(Graphic* graphic, const engine::Color& to, float duration) {
-    if (!graphic) return {};
-    return Color([graphic] { return graphic->color; }, [graphic](const engine::Color& c) { graphic->color = c; }, to,
-                 duration)
-        .SetTarget(graphic);
-}
-
-TweenHandle Tween::GroupAlpha(CanvasGroup* group, float to, float duration) {
-    if (!group) return {};
-    return Float([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, to, duration)
-        .SetTarget(group);
 }
 
 void Tween::Kill(const Object* target, bool complete) {

@@ -8,16 +8,13 @@
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
 class Object;
-class RectTransform;
 class Transform;
 
 // Value tweens: from the getter's value when the tween starts to `to` over `duration` seconds, through the
 // setter, eased (OutQuad unless set), in scaled game time unless set to real time. They run on the current
 // Runtime; without one nothing happens and an empty handle comes back (with an error). The object helpers bind
-// the tween to the object they change.
+// the tween to the object they change (engine/ui's WidgetTween has those of widgets).
 class Tween {
 public:
     static TweenHandle Float(std::function<float()> getter, std::function<void(float)> setter, float to,
@@ -34,9 +31,6 @@ public:
                                float duration);
 
     static TweenHandle LocalMove(Transform* transform, const engine::Vector3& to, float duration);
-    static TweenHandle AnchoredMove(RectTransform* rect, const engine::Vector2& to, float duration);
-    static TweenHandle GraphicColor(Graphic* graphic, const engine::Color& to, float duration);
-    static TweenHandle GroupAlpha(CanvasGroup* group, float to, float duration);
 
     // Ends the tweens bound to the object (or every tween); with complete, each sets its end value and runs its
     // completion first.

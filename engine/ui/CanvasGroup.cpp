@@ -4,10 +4,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/WidgetAnimation.h"
 
 namespace engine {
 
 void CanvasGroup::OnAttach() {
+    WidgetAnimation::RegisterProperties();
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->Service<EventSystem>().RegisterCanvasGroup(this);
 }
 

@@ -5,10 +5,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetAnimation.h"
 
 namespace engine {
 
-void Graphic::OnAttach() { gameObject()->AddComponent<RectTransform>(); }
+void Graphic::OnAttach() {
+    WidgetAnimation::RegisterProperties();
+    gameObject()->AddComponent<RectTransform>();
+}
 
 RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 

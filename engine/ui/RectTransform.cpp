@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/WidgetAnimation.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,7 @@ bool SameExactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y 
 }  // namespace
 
 void RectTransform::OnAttach() {
+    WidgetAnimation::RegisterProperties();
     TakeLocalPosition();
     // Children laid out under the plain Transform this one replaced stay where they are.
     for (Transform* child : children())

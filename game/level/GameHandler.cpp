@@ -13,6 +13,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/WidgetTween.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
 #include "game/level/PlusText.h"
@@ -260,7 +261,7 @@ void GameHandler::Start() {
     if (fadeBackground) {
         engine::Color clear = fadeBackground->color;
         clear.a = 0.0f;
-        engine::Tween::GraphicColor(fadeBackground.get(), clear, kFadeDuration).SetDelay(kFadeDelay);
+        engine::WidgetTween::GraphicColor(fadeBackground.get(), clear, kFadeDuration).SetDelay(kFadeDelay);
     }
     StartRoutine(CountDown());
 }

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/ui/CanvasGroup.h"
-#include "tests/engine/ui/UiFixture.h"
 #include "tests/support/engine/CaseName.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 namespace {
@@ -22,33 +22,31 @@ using engine::WrapMode;
 
 constexpr float kDt = 0.1f;
 
-class AnimationTest : public UiFixture {
+class AnimationTest : public HeadlessFixture {
 protected:
     AnimationTest() {
         runtime.dt = kDt;
-        canvas = MakeCanvas();
-        panel = MakeImage(canvas->transform(), "Panel");
-        title = MakeImage(panel->transform(), "Title");
-        group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
-        animation = panel->gameObject()->AddComponent<Animation>();
+        panel = engine::GameObject::Create("Panel");
+        title = engine::GameObject::Create("Title");
+        title->transform()->SetParent(panel->transform(), false);
+        animation = panel->AddComponent<Animation>();
     }
 
-    // Slides the panel's x from 0 to 100 and fades its title out, over one second.
+    // Over one second: slides the panel's x from 0 to 100 and flattens its title; turns the panel a quarter in
+    // the first half.
     static std::shared_ptr<AnimationClip> SlideClip(WrapMode wrap = WrapMode::Default) {
         auto clip = std::make_shared<AnimationClip>("slide");
         clip->wrapMode = wrap;
         clip->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 100));
-        clip->SetCurve("Title", AnimatedProperty::ColorA, AnimationCurve::Linear(0, 1, 1, 0));
-        clip->SetCurve("", AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0, 0, 0.5f, 1));
+        clip->SetCurve("Title", AnimatedProperty::LocalScaleY, AnimationCurve::Linear(0, 1, 1, 0));
+        clip->SetCurve("", AnimatedProperty::LocalEulerZ, AnimationCurve::Linear(0, 0, 0.5f, 90));
         return clip;
     }
 
     float x() const { return panel->transform()->localPosition().x; }
 
-    engine::Canvas* canvas = nullptr;
-    engine::Image* panel = nullptr;
-    engine::Image* title = nullptr;
-    engine::CanvasGroup* group = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* title = nullptr;
     Animation* animation = nullptr;
 };
 
@@ -63,8 +61,8 @@ TEST_F(AnimationTest, APlayedClipWritesItsCurvesInGameTime) {
     EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 7.0f);  // untouched by the clip
     runtime.Step(3);
     EXPECT_NEAR(x(), 30.0f, 1e-3f);
-    EXPECT_NEAR(title->color.a, 0.7f, 1e-4f);
-    EXPECT_NEAR(group->alpha, 0.6f, 1e-4f);
+    EXPECT_NEAR(title->transform()->localScale().y, 0.7f, 1e-4f);
+    EXPECT_NEAR(panel->transform()->localEulerAngles().z, 54.0f, 1e-3f);
 
     engine::Time::SetTimeScale(0.0f);
     runtime.Step(5);
@@ -149,20 +147,20 @@ TEST_F(AnimationTest, ClipsSwitchObjectsOnAndOff) {
     animation->AddClip(blink, "blink");
     animation->Play("blink");
     runtime.Step();
-    EXPECT_FALSE(title->gameObject()->activeSelf());
+    EXPECT_FALSE(title->activeSelf());
     runtime.Step(5);
-    EXPECT_TRUE(title->gameObject()->activeSelf());
+    EXPECT_TRUE(title->activeSelf());
 }
 
 TEST_F(AnimationTest, DeactivationStopsPlaying) {
     animation->AddClip(SlideClip(WrapMode::Loop), "loop");
     animation->Play("loop");
     runtime.Step(2);
-    panel->gameObject()->SetActive(false);
+    panel->SetActive(false);
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_FALSE(animation->Play("loop"));  // not on an inactive object
 
-    panel->gameObject()->SetActive(true);
+    panel->SetActive(true);
     EXPECT_TRUE(animation->Play("loop"));
 }
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/animation/Ease.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 namespace {
@@ -17,7 +18,7 @@ using engine::Tween;
 
 constexpr float kDt = 0.1f;
 
-class TweenTest : public UiFixture {
+class TweenTest : public HeadlessFixture {
 protected:
     TweenTest() { runtime.dt = kDt; }
 
@@ -101,18 +102,15 @@ TEST_F(TweenTest, KillEndsATweenWithOrWithoutItsEnd) {
 }
 
 TEST_F(TweenTest, TweensBoundToAnObjectDieWithIt) {
-    engine::Canvas* canvas = MakeCanvas();
-    engine::Image* image = MakeImage(canvas->transform(), "fade");
+    engine::GameObject* object = engine::GameObject::Create("moved");
     int completions = 0;
-    engine::TweenHandle fade =
-        Tween::GraphicColor(image, engine::Color(1, 1, 1, 0), 1.0f).OnComplete([&] { ++completions; });
-    engine::TweenHandle move = Tween::LocalMove(image->transform(), {0, 190, 0}, 0.6f);
-    EXPECT_TRUE(Tween::IsTweening(image));
+    engine::TweenHandle move =
+        Tween::LocalMove(object->transform(), {0, 190, 0}, 0.6f).OnComplete([&] { ++completions; });
+    EXPECT_TRUE(Tween::IsTweening(object->transform()));
     runtime.Step(2);
-    engine::Object::Destroy(image->gameObject());
+    engine::Object::Destroy(object);
     runtime.Step(20);
     EXPECT_EQ(completions, 0);
-    EXPECT_FALSE(fade.isActive());
     EXPECT_FALSE(move.isActive());
     EXPECT_EQ(Tween::activeCount(), 0);
 }
