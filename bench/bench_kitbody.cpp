@@ -148,7 +148,8 @@ struct FullRing {
     void Add() {
         const int k = marks->numMarks;
         if (k % 64 == 0) last = -1;
-        last = marks->AddSkidMark({static_cast<float>(k / 64), 0, static_cast<float>(k % 64) * 0.3f}, Vector3::up, 0.8f,
+        const int row = k / 64;
+        last = marks->AddSkidMark({static_cast<float>(row), 0, static_cast<float>(k % 64) * 0.3f}, Vector3::up, 0.8f,
                                   0.3f, last);
     }
     engine_test::TestRuntime runtime;

@@ -67,6 +67,17 @@ std::string CountdownShown(const GameHandler& handler) {
     return text->enabled() ? text->text : "<gone>";
 }
 
+// One unit each 0.715 s from GO!, each up to a frame late.
+void ExpectFuelTicksFrom(float go, const std::vector<float>& ticks, float frame) {
+    ASSERT_EQ(ticks.size(), 4u);
+    float previous = go;
+    for (float tick : ticks) {
+        EXPECT_GE(tick - previous, 0.715f - 1e-4f);
+        EXPECT_LE(tick - previous, 0.715f + frame + 1e-4f);
+        previous = tick;
+    }
+}
+
 TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     runtime.dt = kCountdownDt;
     BootToMenu();
@@ -123,14 +134,7 @@ TEST_F(LevelRunTest, ALevelFromCountdownToStoredResults) {
     }
     EXPECT_NEAR(handler->startTime - static_cast<float>(runStart), countdown[3].at, 1e-4f);
 
-    // One unit each 0.715 s from GO!.
-    ASSERT_EQ(fuelTicks.size(), 4u);
-    float previous = countdown[3].at;
-    for (float tick : fuelTicks) {
-        EXPECT_GE(tick - previous, 0.715f - 1e-4f);
-        EXPECT_LE(tick - previous, 0.715f + kCountdownDt + 1e-4f);
-        previous = tick;
-    }
+    ExpectFuelTicksFrom(countdown[3].at, fuelTicks, kCountdownDt);
 
     // Coins pay 25 × the multiplier with their label; the two cans add 18 (the default) and 30.
     ASSERT_FALSE(coinGains.empty());

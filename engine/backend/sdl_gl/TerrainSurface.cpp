@@ -21,7 +21,10 @@ struct Grid {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
 
-    const Vector3& at(int x, int z) const { return positions[static_cast<std::size_t>(z * count + x)]; }
+    std::size_t index(int x, int z) const {
+        return static_cast<std::size_t>(z) * static_cast<std::size_t>(count) + static_cast<std::size_t>(x);
+    }
+    const Vector3& at(int x, int z) const { return positions[index(x, z)]; }
     float height(int x, int z) const { return at(x, z).y; }
 };
 
@@ -43,7 +46,7 @@ Grid MakeGrid(const TerrainData& data, int step) {
     for (int z : samples)
         for (int x : samples) grid.positions.push_back({x / last * size.x, data.GetHeight(x, z), z / last * size.z});
     grid.normals.assign(grid.positions.size(), Vector3::zero);
-    const auto index = [&](int x, int z) { return static_cast<std::size_t>(z * grid.count + x); };
+    const auto index = [&](int x, int z) { return grid.index(x, z); };
     // Each cell splits along its diagonal from (x, z) to (x + 1, z + 1).
     for (int z = 0; z + 1 < grid.count; ++z)
         for (int x = 0; x + 1 < grid.count; ++x) {
@@ -125,7 +128,7 @@ public:
 
 private:
     int Vertex(int x, int z, float drop) {
-        const Vector3& normal = grid_.normals[static_cast<std::size_t>(z * grid_.count + x)];
+        const Vector3& normal = grid_.normals[grid_.index(x, z)];
         arrays_.positions.push_back(grid_.at(x, z) - Vector3::up * drop);
         arrays_.normals.push_back(normal);
         const auto last = static_cast<float>(std::max(grid_.count - 1, 1));
@@ -227,10 +230,9 @@ std::vector<TerrainSurface::Shape> TerrainSurface::ShapeOf(const TerrainData& da
 }
 
 int TerrainSurface::LevelFor(const std::array<float, kLevels>& error, float pixelsPerMetre) {
-    int level = 0;
-    while (level + 1 < kLevels && error[static_cast<std::size_t>(level + 1)] * pixelsPerMetre <= kMaxPixelError)
-        ++level;
-    return level;
+    std::size_t level = 0;
+    while (level + 1 < error.size() && error[level + 1] * pixelsPerMetre <= kMaxPixelError) ++level;
+    return static_cast<int>(level);
 }
 
 void TerrainSurface::Upload(const TerrainData& data, int step) {

@@ -84,7 +84,8 @@ void PanelManager::OpenPanelFromComponent(engine::Component* component, bool _fo
 }
 
 void PanelManager::OpenPanels(const std::vector<engine::Ref<UiPanel>>& list) {
-    const std::vector<engine::Ref<UiPanel>> snapshot = list;
+    // A copy on purpose: the list may be the panel stack itself, which opening changes.
+    const std::vector<engine::Ref<UiPanel>> snapshot = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const engine::Ref<UiPanel>& panel : snapshot) OpenPanel(panel.get(), false, false, nullptr);
 }
 
@@ -107,7 +108,8 @@ void PanelManager::ClosePanel(engine::Component* component) {
 }
 
 void PanelManager::ClosePanels(const std::vector<engine::Ref<UiPanel>>& list) {
-    const std::vector<engine::Ref<UiPanel>> snapshot = list;
+    // A copy on purpose: the list may be the panel stack itself, which closing changes.
+    const std::vector<engine::Ref<UiPanel>> snapshot = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const engine::Ref<UiPanel>& panel : snapshot) ClosePanel(panel.get());
 }
 

@@ -96,7 +96,8 @@ void Skidmarks::Rebuild() {
     uv.reserve(n * kQuadVertices);
     triangles.reserve(n * kQuadIndices);
     const float fadeFrom = static_cast<float>(oldest);
-    const float fadeTo = static_cast<float>(numMarks - maxMarks / 2);
+    const int halfMarks = maxMarks / 2;  // whole marks, as the fade has always counted them
+    const float fadeTo = static_cast<float>(numMarks - halfMarks);
     for (int j = 0; j < used; ++j) {
         const markSection& c = skidmarks[static_cast<std::size_t>(j)];
         if (!counts(c)) continue;

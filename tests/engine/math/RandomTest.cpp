@@ -66,7 +66,8 @@ TEST_F(RandomTest, IntRangeExcludesMaxAndCoversEveryValue) {
         const int v = Random::Range(-2, 2);
         ASSERT_GE(v, -2);
         ASSERT_LT(v, 2);
-        ++counts[static_cast<std::size_t>(v + 2)];
+        const int slot = v + 2;
+        ++counts[static_cast<std::size_t>(slot)];
     }
     for (int count : counts) EXPECT_NEAR(count, 1000, 150);
 

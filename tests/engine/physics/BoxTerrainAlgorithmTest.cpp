@@ -4,11 +4,11 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "engine/math/SameBits.h"
 #include "engine/physics/bullet/HeightfieldShape.h"
 
 namespace engine_test {
@@ -139,12 +139,12 @@ private:
 
     static bool Same(const btManifoldPoint& a, const btManifoldPoint& b) {
         const auto bits = [](const btVector3& x, const btVector3& y) {
-            return std::memcmp(x.m_floats, y.m_floats, 3 * sizeof(float)) == 0;
+            return engine::SameBits(x.x(), y.x()) && engine::SameBits(x.y(), y.y()) && engine::SameBits(x.z(), y.z());
         };
         return bits(a.m_localPointA, b.m_localPointA) && bits(a.m_localPointB, b.m_localPointB) &&
-               bits(a.m_normalWorldOnB, b.m_normalWorldOnB) &&
-               std::memcmp(&a.m_distance1, &b.m_distance1, sizeof(float)) == 0 && a.m_partId0 == b.m_partId0 &&
-               a.m_partId1 == b.m_partId1 && a.m_index0 == b.m_index0 && a.m_index1 == b.m_index1;
+               bits(a.m_normalWorldOnB, b.m_normalWorldOnB) && engine::SameBits(a.m_distance1, b.m_distance1) &&
+               a.m_partId0 == b.m_partId0 && a.m_partId1 == b.m_partId1 && a.m_index0 == b.m_index0 &&
+               a.m_index1 == b.m_index1;
     }
 
     btHeightfieldTerrainShape plainShape_;

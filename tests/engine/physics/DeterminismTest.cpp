@@ -22,8 +22,10 @@ std::vector<float> ScriptedRun(TestRuntime& runtime) {
     PhysicsScene::Terrain({-50, 0, -50}, {100, 8, 100}, 65,
                           [](float x, float z) { return 0.3f + 0.1f * std::sin(x * 20) * std::cos(z * 15); });
     PhysicsTestVehicle car = PhysicsTestVehicle::Build({0, 5, 0});
+    constexpr int kBoxes = 6;
     std::vector<engine::Rigidbody*> boxes;
-    for (int i = 0; i < 6; ++i)
+    boxes.reserve(kBoxes);
+    for (int i = 0; i < kBoxes; ++i)
         boxes.push_back(PhysicsScene::Box({static_cast<float>(i) - 2.5f, 8.0f + i, 6.0f}, {0.6f, 0.6f, 0.6f}, 5.0f));
     for (int step = 0; step < 1000; ++step) {
         car.SetMotorTorque(step < 500 ? 250.0f : -150.0f);

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/math/SameBits.h"
 #include "tests/engine/physics/HillySamples.h"
 
 namespace engine_test {
@@ -153,9 +153,9 @@ TEST_F(HeightfieldShapeTest, HandsTheNarrowPhaseExactlyTheTrianglesOfBulletsWalk
 
 // Bit for bit, as the simulation depends on it.
 bool SameInfo(const btTriangleInfo& a, const btTriangleInfo& b) {
-    return a.m_flags == b.m_flags && std::memcmp(&a.m_edgeV0V1Angle, &b.m_edgeV0V1Angle, sizeof(float)) == 0 &&
-           std::memcmp(&a.m_edgeV1V2Angle, &b.m_edgeV1V2Angle, sizeof(float)) == 0 &&
-           std::memcmp(&a.m_edgeV2V0Angle, &b.m_edgeV2V0Angle, sizeof(float)) == 0;
+    return a.m_flags == b.m_flags && engine::SameBits(a.m_edgeV0V1Angle, b.m_edgeV0V1Angle) &&
+           engine::SameBits(a.m_edgeV1V2Angle, b.m_edgeV1V2Angle) &&
+           engine::SameBits(a.m_edgeV2V0Angle, b.m_edgeV2V0Angle);
 }
 
 TEST_F(HeightfieldShapeTest, FillsTheEdgeTableABlockAtATimeWithTheEntriesOfAWholeBuild) {

@@ -4,7 +4,8 @@
 #include <dlfcn.h>
 #include <initializer_list>
 
-extern "C" const char* __lsan_default_suppressions() {
+// The name is the sanitizer runtime's hook, reserved for it on purpose.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so\n"
            "leak:libX11.so\n"
            "leak:libxcb\n"

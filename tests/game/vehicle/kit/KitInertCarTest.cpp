@@ -17,7 +17,19 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 // Template values that the controller or a wheel divides by: one warning, the car or the wheel does nothing,
 // and no number that is not finite reaches a body or a collider.
-using KitInertCarTest = KitCarFixture;
+class KitInertCarTest : public KitCarFixture {
+protected:
+    // Throttle and brake in turns, steering left and right.
+    void DriveToAndFro(game::CarControl& car) {
+        for (int frame = 0; frame < 150; ++frame) {
+            car.gearInput = 1;
+            car.motorInput = frame % 50 < 35 ? 1.0f : 0.0f;
+            car.brakeInput = frame % 50 < 35 ? 0.0f : 1.0f;
+            car.steerInput = frame % 30 < 15 ? 1.0f : -1.0f;
+            runtime.Step();
+        }
+    }
+};
 
 TEST_F(KitInertCarTest, AValueThatWouldBeDividedByZeroLeavesTheCarOrTheWheelInert) {
     struct Case {
@@ -58,13 +70,7 @@ TEST_F(KitInertCarTest, AValueThatWouldBeDividedByZeroLeavesTheCarOrTheWheelIner
         game::CarControl* car = Spawn(0, {0, 0, kStraightStart});
         c.spoil(*car);
         const Vector3 start = car->transform()->position();
-        for (int frame = 0; frame < 150; ++frame) {
-            car->gearInput = 1;
-            car->motorInput = frame % 50 < 35 ? 1.0f : 0.0f;
-            car->brakeInput = frame % 50 < 35 ? 0.0f : 1.0f;
-            car->steerInput = frame % 30 < 15 ? 1.0f : -1.0f;
-            runtime.Step();
-        }
+        DriveToAndFro(*car);
 
         engine::Rigidbody& body = Body(*car);
         EXPECT_TRUE(Finite(body.position()) && Finite(body.velocity()) && Finite(body.angularVelocity()));
