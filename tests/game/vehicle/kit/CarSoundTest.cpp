@@ -172,6 +172,14 @@ TEST_F(CarSoundTest, LayersSetPitchAndVolumeFromTheirValue) {
     }
 }
 
+TEST_F(CarSoundTest, TheEngineLayerReachesItsTopPitchAtFullRevs) {
+    AudioSource& engine = *sound->EngineAudio;
+    sound->ProcessContinuousAudio(engine, sound->engineMaxRPM, sound->engineIdleRPM, sound->engineMaxRPM,
+                                  sound->engineAudioIdlePitch, sound->engineAudioMaxPitch, 0, 1);
+    EXPECT_FLOAT_EQ(engine.pitch(), sound->engineAudioMaxPitch);
+    EXPECT_GT(engine.pitch(), 3.0f);
+}
+
 TEST_F(CarSoundTest, TheEngineLayerIsSilentForTwoSecondsAndTheExtraLayerIsNot) {
     runtime.StepSeconds(1.9f);
     EXPECT_FALSE(sound->playEngineSnd);
