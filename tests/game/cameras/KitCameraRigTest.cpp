@@ -18,7 +18,7 @@
 #include "game/cameras/CamSmoothLookAt.h"
 #include "game/cameras/CamSmoothLookAtFromPos.h"
 #include "game/cameras/CameraControl.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 

@@ -8,7 +8,7 @@
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/TruckSounds.h"
 #include "engine/core/GameObject.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
