@@ -8,9 +8,9 @@
 #include "content/frontb/FrontBLevels.h"
 #include "content/tracks/TrackGround.h"
 #include "engine/assets/Mesh.h"
+#include "engine/assets/MeshBuilder.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/MeshBuilder.h"
 #include "game/level/GameSelectScene.h"
 
 namespace content::frontb {

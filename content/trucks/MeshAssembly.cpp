@@ -1,8 +1,8 @@
 #include "content/trucks/MeshAssembly.h"
 
 #include "engine/assets/Mesh.h"
+#include "engine/assets/MeshBuilder.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshBuilder.h"
 
 namespace content {
 

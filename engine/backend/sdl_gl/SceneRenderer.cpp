@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Mesh.h"
+#include "engine/assets/MeshBuilder.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"

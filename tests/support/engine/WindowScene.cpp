@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/MeshBuilder.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"

@@ -8,6 +8,7 @@
 
 #include "content/kit/KitTruckTuning.h"
 #include "engine/assets/Mesh.h"
+#include "engine/assets/MeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "game/vehicle/kit/CarVisuals.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"

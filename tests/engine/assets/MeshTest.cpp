@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/MeshBuilder.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "tests/support/engine/HeadlessFixture.h"
 

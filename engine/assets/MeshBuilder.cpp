@@ -1,4 +1,4 @@
-#include "engine/render/MeshBuilder.h"
+#include "engine/assets/MeshBuilder.h"
 
 #include <array>
 #include <vector>
