@@ -17,14 +17,15 @@ function(trucks_library name)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder, registered with CTest. trucks_check_test_folders() then fails the
-# configure for a folder with test sources that no executable builds.
+# One GoogleTest executable per test folder, registered with CTest; a folder that holds no test sources fails the
+# configure. trucks_check_test_folders() then fails it for a folder with test sources that no executable builds.
 function(trucks_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY TRUCKS_TEST_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT found)
-    return()
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    message(FATAL_ERROR "${rel} is listed in tests/CMakeLists.txt but holds no test sources")
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)

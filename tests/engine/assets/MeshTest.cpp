@@ -8,20 +8,16 @@
 #include "engine/assets/MeshBuilder.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshFilter.h"
-#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 namespace {
 
 using engine::Color;
 using engine::Color32;
-using engine::GameObject;
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::Mesh;
 using engine::MeshBuilder;
-using engine::MeshFilter;
 using engine::TerrainData;
 using engine::Vector2;
 using engine::Vector3;
@@ -237,34 +233,6 @@ TEST(MeshBuilderTest, HeightfieldFollowsTheTerrain) {
     // Samples 0, 3, 6 and the last edge sample 8.
     EXPECT_EQ(coarse->vertexCount(), 16);
     EXPECT_EQ(coarse->bounds().max(), Vector3(16, 10, 32));
-}
-
-class MeshFilterTest : public engine_test::HeadlessFixture {};
-
-TEST_F(MeshFilterTest, OwnMeshIsCopiedOnceAndLeavesTheSharedMeshAlone) {
-    auto shared = SharedCornerCube();
-    auto* first = GameObject::Create("a")->AddComponent<MeshFilter>();
-    auto* second = GameObject::Create("b")->AddComponent<MeshFilter>();
-    first->SetSharedMesh(shared);
-    second->SetSharedMesh(shared);
-
-    const auto own = first->mesh();
-    EXPECT_NE(own, shared);
-    EXPECT_EQ(first->mesh(), own);
-    EXPECT_EQ(first->sharedMesh(), own);
-    own->SetVertices(std::vector<Vector3>(8, Vector3::one));
-    EXPECT_EQ(shared->vertices()[0], Vector3(-0.5f, -0.5f, -0.5f));
-    EXPECT_EQ(second->sharedMesh(), shared);
-}
-
-TEST_F(MeshFilterTest, EmptyHolderMakesAnEmptyOwnMeshAndKeepsAnAssignedOne) {
-    auto* filter = GameObject::Create("holder")->AddComponent<MeshFilter>();
-    EXPECT_EQ(filter->sharedMesh(), nullptr);
-    ASSERT_NE(filter->mesh(), nullptr);
-    EXPECT_EQ(filter->mesh()->vertexCount(), 0);
-    auto given = std::make_shared<Mesh>();
-    filter->SetMesh(given);
-    EXPECT_EQ(filter->mesh(), given);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/GuiSkin.h"
 #include "engine/input/Input.h"
 #include "engine/math/Matrix4x4.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "tests/support/engine/HeadlessFixture.h"
 
 namespace engine_test {
 namespace {
@@ -30,8 +31,13 @@ protected:
     }
 };
 
-class GuiTest : public UiFixture {
+class GuiTest : public HeadlessFixture {
 protected:
+    GuiTest() { engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight); }
+    ~GuiTest() override {
+        engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
+
     GuiPanel* panel = engine::GameObject::Create("panel")->AddComponent<GuiPanel>();
 
     // The GUI's top-left based point as the mouse's bottom-left based position.

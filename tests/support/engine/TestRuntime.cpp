@@ -7,7 +7,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 
 namespace engine_test {
@@ -77,21 +76,6 @@ bool TestRuntime::StepUntil(const std::function<bool()>& done, int maxFrames) {
     }
     return done();
 }
-
-void TestRuntime::Press(engine::KeyCode key) { engine::Input::SetKey(key, true); }
-
-void TestRuntime::Release(engine::KeyCode key) { engine::Input::SetKey(key, false); }
-
-void TestRuntime::Tap(engine::KeyCode key) {
-    Press(key);
-    Step();
-    Release(key);
-    Step();
-}
-
-void TestRuntime::HoldAxis(std::string_view name, float value) { engine::Input::SetAxis(name, value); }
-
-void TestRuntime::ReleaseAxis(std::string_view name) { engine::Input::ClearAxis(name); }
 
 void TestRuntime::Restart(bool graceful) {
     StopRuntime(graceful);

@@ -42,6 +42,7 @@ public:
     // Steps until the predicate holds or `maxFrames` ran; true when it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 10000);
 
+    // Input injection: defined apart (TestRuntimeInput.cpp), for the tests that link engine/input.
     void Press(engine::KeyCode key);
     void Release(engine::KeyCode key);
     // Press for one frame, then release and step one more.
