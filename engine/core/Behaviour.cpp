@@ -20,7 +20,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    Runtime::Current().BehaviourEnabledChanged(*this);
+    Runtime::Current().activation_.BehaviourEnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }

@@ -64,7 +64,9 @@ public:
     virtual void OnBecameInvisible() {}
 
 private:
+    friend class Activation;
     friend class Runtime;
+    friend class Teardown;
     friend class BehaviourList;
     friend class Scheduler;
     static constexpr std::uint8_t kFixedUpdateBit = 1, kUpdateBit = 2, kLateUpdateBit = 4, kOnGUIBit = 8;

@@ -78,7 +78,9 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Activation;
     friend class Runtime;
+    friend class Teardown;
     friend class Transform;
     friend class Behaviour;
     friend class detail::ComponentTypeTest;

@@ -31,7 +31,7 @@ Component* GameObject::GetComponentAtIndex(int index) const {
     return components_[static_cast<std::size_t>(index)].get();
 }
 
-void GameObject::SetActive(bool value) { Runtime::Current().SetActive(*this, value); }
+void GameObject::SetActive(bool value) { Runtime::Current().activation_.SetActive(*this, value); }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();

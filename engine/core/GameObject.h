@@ -63,7 +63,9 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 private:
+    friend class Activation;
     friend class Runtime;
+    friend class Teardown;
     friend class Scene;
     friend class Transform;
     using Matcher = detail::ComponentTypeTest&;

@@ -16,11 +16,11 @@ Object::Object() : lifeline_(std::make_shared<Lifeline>()), instanceId_(++lastIn
 Object::~Object() { lifeline_->alive = false; }
 
 void Object::Destroy(Object* object, float delay) {
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->RequestDestroy(object, delay);
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->teardown_.Request(object, delay, runtime->clock_.time());
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (Runtime* runtime = Runtime::TryCurrent()) runtime->DestroyNow(object);
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->teardown_.DestroyNow(object);
 }
 
 void Object::DontDestroyOnLoad(GameObject* object) {
@@ -34,30 +34,30 @@ void Object::DontDestroyOnLoad(GameObject* object) {
 
 GameObject* Object::Instantiate(const Template& original) {
     Runtime& runtime = Runtime::Current();
-    runtime.HoldWake();
+    runtime.activation_.HoldWake();
     GameObject* made = runtime.InstantiateTemplate(original);
-    runtime.ReleaseWake();
+    runtime.activation_.ReleaseWake();
     return made && made->alive() ? made : nullptr;
 }
 
 GameObject* Object::Instantiate(const Template& original, Transform* parent) {
     Runtime& runtime = Runtime::Current();
-    runtime.HoldWake();
+    runtime.activation_.HoldWake();
     GameObject* made = runtime.InstantiateTemplate(original);
     if (made && parent) made->transform()->SetParent(parent, false);
-    runtime.ReleaseWake();
+    runtime.activation_.ReleaseWake();
     return made && made->alive() ? made : nullptr;
 }
 
 GameObject* Object::Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
     Runtime& runtime = Runtime::Current();
-    runtime.HoldWake();
+    runtime.activation_.HoldWake();
     GameObject* made = runtime.InstantiateTemplate(original);
     if (made) {
         if (parent) made->transform()->SetParent(parent, false);
         made->transform()->SetPositionAndRotation(position, rotation);
     }
-    runtime.ReleaseWake();
+    runtime.activation_.ReleaseWake();
     return made && made->alive() ? made : nullptr;
 }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Teardown;
     std::shared_ptr<Lifeline> lifeline_;
     int instanceId_;
 };

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Activation.h"
 #include "engine/core/Application.h"
-#include "engine/core/BehaviourList.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/Event.h"
@@ -19,6 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Teardown.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -95,10 +96,12 @@ public:
     T* FindService() const;
 
 private:
+    friend class Activation;
     friend class Application;
     friend class Behaviour;
     friend class GameObject;
     friend class Object;
+    friend class Teardown;
     friend class Transform;
 
     struct ServiceBase {
@@ -125,36 +128,15 @@ private:
     void ComponentsChanged(GameObject& object);
     GameObject* CreateObject(std::string name);
     void AdoptComponent(GameObject& owner, Component& component);
-    void ObjectActivated(GameObject& object);
-    void ObjectDeactivated(GameObject& object);
-    void SetActive(GameObject& object, bool value);
-    void RefreshActive(GameObject& object);
-    void PropagateActive(GameObject& object);
-    void ActivateComponent(Component& component);
-    void DeactivateComponent(Component& component);
-    void BehaviourEnabledChanged(Behaviour& behaviour);
-    void JoinLists(Behaviour& behaviour);
-    void LeaveLists(Behaviour& behaviour);
+    // The object and every object below it, parents first.
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void MoveToScene(GameObject& object, Scene& scene);
-    void RequestDestroy(Object* object, float delay);
-    void DestroyNow(Object* object);
-    void TearDownObjects(std::vector<GameObject*>& objects);
-    void StopComponents(GameObject& object);
-    void DestroyComponents(GameObject& object);
-    void DetachComponents(GameObject& object);
-    void LeaveLiveParent(GameObject& object);
-    void BuryObject(GameObject& object);
-    void TearDownComponent(Component& component);
     void Bury(std::unique_ptr<Object> object) { destroys_.Bury(std::move(object)); }
     void ReleaseGraveyard() { destroys_.Release(); }
-    void HoldWake();
-    void ReleaseWake();
     GameObject* InstantiateTemplate(const Template& original);
 
     // Frame phases.
-    void RunPendingStarts();
     void RunFixedSteps();
-    void ProcessDestroys();
     void ProcessSceneLoad();
     // Logs an error for an unknown scene.
     bool SceneRegistered(const std::string& name) const;
@@ -174,17 +156,11 @@ private:
     Clock clock_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    BehaviourList startList_{0};
-    BehaviourList fixedUpdateList_{1};
-    BehaviourList updateList_{2};
-    BehaviourList lateUpdateList_{3};
-    BehaviourList guiList_{4};
-
     Scheduler scheduler_{clock_};
     DestroyQueue destroys_;
+    Activation activation_{*this, scheduler_};
+    Teardown teardown_{*this, activation_, scheduler_, destroys_};
     std::uint64_t hierarchyStamp_ = NextHierarchyStamp();
-    int wakeHeld_ = 0;
-    std::vector<Ref<GameObject>> heldObjects_;
 
     Registry registry_;
     std::string pendingScene_;

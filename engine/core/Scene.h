@@ -26,6 +26,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Teardown;
     void Add(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Remove(GameObject* object);
     void Compact();

@@ -200,7 +200,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (oldParent) oldParent->OnChildrenChanged();
     if (newParent) newParent->OnChildrenChanged();
     NotifyChanged();
-    runtime.RefreshActive(*gameObject());
+    runtime.activation_.RefreshActive(*gameObject());
 }
 
 void Transform::Detach() {

@@ -91,7 +91,9 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Activation;
     friend class Runtime;
+    friend class Teardown;
 
     void MarkDirty() const;
     void Recompute() const;
