@@ -18,33 +18,22 @@ void Activation::RunPendingStarts() {
     });
 }
 
-void Activation::RunFixedUpdate() {
-    fixedUpdateList_.ForEach([this](Behaviour* b) {
-        b->FixedUpdate();
-        if (b->skipped_ & Behaviour::kFixedUpdateBit) fixedUpdateList_.Remove(b);
+// Calls the callback on each behaviour of the list; one that turns out not to override it leaves the list.
+template <void (Behaviour::*Callback)(), std::uint8_t kSkipBit>
+void Activation::Walk(BehaviourList& list) {
+    list.ForEach([&list](Behaviour* b) {
+        (b->*Callback)();
+        if (b->skipped_ & kSkipBit) list.Remove(b);
     });
 }
 
-void Activation::RunUpdate() {
-    updateList_.ForEach([this](Behaviour* b) {
-        b->Update();
-        if (b->skipped_ & Behaviour::kUpdateBit) updateList_.Remove(b);
-    });
-}
+void Activation::RunFixedUpdate() { Walk<&Behaviour::FixedUpdate, Behaviour::kFixedUpdateBit>(fixedUpdateList_); }
 
-void Activation::RunLateUpdate() {
-    lateUpdateList_.ForEach([this](Behaviour* b) {
-        b->LateUpdate();
-        if (b->skipped_ & Behaviour::kLateUpdateBit) lateUpdateList_.Remove(b);
-    });
-}
+void Activation::RunUpdate() { Walk<&Behaviour::Update, Behaviour::kUpdateBit>(updateList_); }
 
-void Activation::RunOnGUI() {
-    guiList_.ForEach([this](Behaviour* b) {
-        b->OnGUI();
-        if (b->skipped_ & Behaviour::kOnGUIBit) guiList_.Remove(b);
-    });
-}
+void Activation::RunLateUpdate() { Walk<&Behaviour::LateUpdate, Behaviour::kLateUpdateBit>(lateUpdateList_); }
+
+void Activation::RunOnGUI() { Walk<&Behaviour::OnGUI, Behaviour::kOnGUIBit>(guiList_); }
 
 void Activation::ActivateComponent(Component& c) {
     GameObject& owner = *c.gameObject_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/BehaviourList.h"
@@ -45,6 +46,8 @@ public:
     void DeferWake(GameObject& object);
 
 private:
+    template <void (Behaviour::*Callback)(), std::uint8_t kSkipBit>
+    static void Walk(BehaviourList& list);
     void ObjectDeactivated(GameObject& object);
     void PropagateActive(GameObject& object);
     void JoinLists(Behaviour& behaviour);
