@@ -132,7 +132,7 @@ void ReadSection(const std::string& section, const Json& members, Parsed& parsed
         return;
     }
     for (const auto& [key, json] : members.items()) {
-        const std::string where = "\"" + key + "\" in section \"" + section + "\"";
+        const std::string where = std::string("\"").append(key).append("\" in section \"").append(section).append("\"");
         if (!known) {
             parsed.dropped.push_back(where + " (no such section)");
             continue;
