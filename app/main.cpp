@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SaveFailures.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/tools/ScriptedClicks.h"
@@ -20,6 +21,9 @@
 #endif
 
 namespace {
+
+// A headless run (a script, a test) that could not save the player's progress must not end as a success.
+constexpr int kUnsavedStatus = 3;
 
 // The exit status when the command line ends the run before the game starts: help, a bad option, a bad folder.
 std::optional<int> EarlyExit(const app::CommandLine& line) {
@@ -90,5 +94,6 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(line.dataDir.empty() ? engine::Prefs::DefaultDirectory() : std::filesystem::path(line.dataDir));
     const int status = RunGame(line);
     engine::Prefs::Close();
+    if (status == 0 && line.headless && engine::SaveFailures::count() > 0) return kUnsavedStatus;
     return status;
 }

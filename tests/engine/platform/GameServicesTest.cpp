@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/platform/PlatformFixture.h"
+#include "tests/support/engine/DataDirFiles.h"
 
 namespace engine_test {
 namespace {
@@ -98,14 +99,15 @@ TEST_F(GameServicesTest, BestScoresAndAchievementsSurviveARestart) {
 TEST_F(GameServicesTest, ADamagedFileIsMovedAsideAndTheServicesStartEmpty) {
     const auto file = PlatformStandIns::gameServices().filePath();
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "{\"scores\": {\"board\": \"lots\"";
+    const std::string damaged = "{\"scores\": {\"board\": \"lots\"";
+    std::ofstream(file) << damaged;
     LogCapture logs;
     EXPECT_FALSE(PlatformStandIns::gameServices().bestScore("board"));
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
-    auto aside = file;
-    aside += ".damaged";
-    EXPECT_TRUE(std::filesystem::exists(aside));
-    EXPECT_FALSE(std::filesystem::exists(file));
+    const auto files = FilesIn(file.parent_path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].string().starts_with("services.json.damaged-")) << files[0];
+    EXPECT_EQ(ReadBytes(file.parent_path() / files[0]), damaged);
 
     SignIn();
     Platform::gameServices().ReportScore(7, "board");
