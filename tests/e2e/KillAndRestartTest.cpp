@@ -23,7 +23,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/KeyCode.h"
 #include "game/level/GameHandler.h"
 #include "game/level/HUDController.h"
 #include "game/menus/SceneNames.h"
@@ -40,8 +39,9 @@
 
 extern char** environ;
 
-// Progress made in a game that is then killed without warning, as by a crash or a power cut: a finished level
-// and a bought truck, in each front-end, are on the disk when the game executable starts again.
+// Progress made in a game that is then killed without warning, as by a crash or a power cut: a truck bought in
+// the game executable (through its scripted clicks) and a level finished (by the test's driver, in a game
+// process of its own), in each front-end, are on the disk when the game executable starts again.
 
 namespace game_test {
 namespace {
@@ -60,6 +60,7 @@ constexpr float kDriveSeconds = 150.0f;
 // The longest a change may wait for the disk; the game is killed this long after the progress was made.
 constexpr auto kKillAfter = std::chrono::milliseconds(1000);
 constexpr auto kChildTimeout = std::chrono::seconds(300);
+constexpr auto kPurchaseTimeout = std::chrono::seconds(60);
 constexpr int kBoughtTruckA = 1;
 constexpr int kBoughtTruckB = 3;
 constexpr int kRichPlayer = 100000;
@@ -131,10 +132,12 @@ private:
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
-// Runs the game executable headless over the data directory; its exit status, or -1 when it did not exit.
-int RunGameExecutable(const fs::path& dir, const std::string& frontEnd) {
-    std::vector<std::string> args = {TRUCKS_GAME_EXECUTABLE, "--headless", "--seconds",   "3",
+// The game executable, headless over the data directory, with its output dropped; -1 when it cannot start.
+pid_t StartGameExecutable(const fs::path& dir, const std::string& frontEnd, const char* seconds,
+                          const std::vector<std::string>& clicks = {}) {
+    std::vector<std::string> args = {TRUCKS_GAME_EXECUTABLE, "--headless", "--seconds",   seconds,
                                      "--data-dir",           dir.string(), "--front-end", frontEnd};
+    for (const std::string& click : clicks) args.insert(args.end(), {"--click", click});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -145,10 +148,32 @@ int RunGameExecutable(const fs::path& dir, const std::string& frontEnd) {
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return -1;
+    return spawned == 0 ? pid : -1;
+}
+
+// A short headless run of the game executable; its exit status, or -1 when it did not exit.
+int RunGameExecutable(const fs::path& dir, const std::string& frontEnd) {
+    const pid_t pid = StartGameExecutable(dir, frontEnd, "3");
+    if (pid < 0) return -1;
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The game executable clicking its way to a purchase, killed while it plays on: true when the purchase was on
+// the disk before the kill and the game was still running.
+bool BuyAndKill(const fs::path& dir, const std::string& frontEnd, const std::vector<std::string>& clicks,
+                const std::function<bool()>& boughtOnDisk) {
+    const pid_t pid = StartGameExecutable(dir, frontEnd, "1000000", clicks);
+    if (pid < 0) return false;
+    const auto giveUp = std::chrono::steady_clock::now() + kPurchaseTimeout;
+    bool bought = false;
+    while (!(bought = boughtOnDisk()) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return bought && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 class KillAndRestartTest : public ::testing::Test {
@@ -176,7 +201,7 @@ protected:
     fs::path dir_;
 };
 
-// Front-end A: a truck bought in the garage, the first level driven to its finish; killed on the result screen.
+// Front-end A: the first level driven to its finish with the first truck; killed on the result screen.
 std::string PlayFrontEndA(engine_test::TestRuntime& runtime) {
     Globals::Reset();
     GameHandler::gameState = GameHandler::GameState::WAITING;
@@ -188,9 +213,9 @@ std::string PlayFrontEndA(engine_test::TestRuntime& runtime) {
     };
     if (!runtime.StepUntil([] { return ActiveScene() == game::scene_names::kMenu; }, kSceneFrames)) return "no menu";
     runtime.StepSeconds(0.5f);
-    if (!click(paths::kPlay) || !click(paths::TruckButton(kBoughtTruckA)) || !click(paths::kBuy)) return "no purchase";
-    if (!Globals::availableCars[kBoughtTruckA]) return "the truck was not bought";
-    if (!click(paths::TruckButton(0)) || !click(paths::kGarageNext) || !click(paths::kLevelPlay)) return "no level";
+    if (!click(paths::kPlay) || !click(paths::TruckButton(0)) || !click(paths::kGarageNext) ||
+        !click(paths::kLevelPlay))
+        return "no level";
     if (!runtime.StepUntil([] { return GameHandler::gameState == GameHandler::GameState::PLAYING; }, kSceneFrames))
         return "the level did not start";
     TruckDriver::Settings settings;
@@ -208,7 +233,7 @@ std::string PlayFrontEndA(engine_test::TestRuntime& runtime) {
     return {};
 }
 
-// Front-end B: the first level driven to its finish, then a truck bought in the garage; killed there.
+// Front-end B: the first level driven to its finish; killed on the result screen.
 std::string PlayFrontEndB(engine_test::TestRuntime& runtime) {
     SaveController::game_type = 0;
     game::HUDController::IsBackFormHUD = false;
@@ -233,19 +258,17 @@ std::string PlayFrontEndB(engine_test::TestRuntime& runtime) {
     }
     driver.Release();
     if (SaveController::GetLevels() != 1) return "the level was not finished";
-    runtime.StepSeconds(1.0f);
-    if (!click(bpaths::kFinishedMenu) || ActiveScene() != bpaths::kSelectLevelScene) return "no level selection";
-    runtime.Tap(engine::KeyCode::Escape);
-    if (ActiveScene() != bpaths::kGarageScene) return "no garage";
-    for (int i = 0; i < kBoughtTruckB; ++i)
-        if (!click("Canvas/XuanChe/Cheku/Next")) return "no next truck";
-    if (!click("Canvas/XuanChe/Cheku/Buy") || SaveController::IsVehicleUnlocked(kBoughtTruckB) != 1)
-        return "the truck was not bought";
     return {};
 }
 
 TEST_F(KillAndRestartTest, FrontEndAKeepsAFinishedLevelAndABoughtTruck) {
     Store([] { SaveHelper::SaveInt(game::SaveConstants::totalCoins, kRichPlayer); });
+    const std::string boughtKey = game::SaveConstants::carAvail + std::to_string(kBoughtTruckA);
+    ASSERT_TRUE(BuyAndKill(dir_, "a", {paths::kPlay, paths::TruckButton(kBoughtTruckA), paths::kBuy}, [&] {
+        bool bought = false;
+        Read([&] { bought = SaveHelper::LoadBool(boughtKey, false); });
+        return bought;
+    }));
     {
         KilledGame game(
             dir_, [] { content::RegisterFrontEndA(); }, PlayFrontEndA);
@@ -265,6 +288,14 @@ TEST_F(KillAndRestartTest, FrontEndAKeepsAFinishedLevelAndABoughtTruck) {
 
 TEST_F(KillAndRestartTest, FrontEndBKeepsAFinishedLevelAndABoughtTruck) {
     Store([] { engine::Prefs::SetInt("points", kRichPlayer); });
+    std::vector<std::string> clicks = {bpaths::kMenuPlay};
+    clicks.insert(clicks.end(), kBoughtTruckB, "Canvas/XuanChe/Cheku/Next");
+    clicks.push_back("Canvas/XuanChe/Cheku/Buy");
+    ASSERT_TRUE(BuyAndKill(dir_, "b", clicks, [&] {
+        bool bought = false;
+        Read([&] { bought = SaveController::IsVehicleUnlocked(kBoughtTruckB) == 1; });
+        return bought;
+    }));
     {
         KilledGame game(
             dir_, [] { content::RegisterFrontEndB(); }, PlayFrontEndB);
