@@ -73,7 +73,8 @@ void ReadSection(const std::string& section, const Json& members, PrefsCodec::Pa
         return;
     }
     for (const auto& [key, json] : members.items()) {
-        const std::string where = "\"" + key + "\" in section \"" + section + "\"";
+        std::string where = "\"" + key;
+        where += "\" in section \"" + section + "\"";
         if (!known) {
             parsed.dropped.push_back(where + " (no such section)");
             continue;

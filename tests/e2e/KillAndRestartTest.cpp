@@ -139,6 +139,7 @@ pid_t StartGameExecutable(const fs::path& dir, const std::string& frontEnd, cons
                                      "--data-dir",           dir.string(), "--front-end", frontEnd};
     for (const std::string& click : clicks) args.insert(args.end(), {"--click", click});
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ protected:
         runtime.Step();
         if ((fs::exists(File()) ? ReadBytes(File()) : "") != before) ++writes_;
     }
-    int FramesIn(double seconds) const { return static_cast<int>(seconds / runtime.dt + 0.5); }
+    int FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds / runtime.dt)); }
 
     int writes_ = 0;
 };
