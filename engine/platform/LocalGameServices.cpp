@@ -73,8 +73,9 @@ void LocalGameServices::Load() {
 }
 
 // Merges what is on disk under the lock, so that another game's scores written since this one read the file
-// are kept, and writes the union.
-void LocalGameServices::Save() {
+// are kept, and writes the union. A save that failed is tried again at the next report.
+bool LocalGameServices::SaveIfUnsaved() {
+    if (!unsaved_) return true;
     const auto path = filePath();
     DirectoryLock lock;
     std::string error;
@@ -85,9 +86,11 @@ void LocalGameServices::Save() {
         nlohmann::json json;
         json[kScores] = scores_;
         json[kAchievements] = achievements_;
-        if (DurableFile::Replace(lock, kFileName, json.dump(2) + "\n", error)) return;
+        unsaved_ = !DurableFile::Replace(lock, kFileName, json.dump(2) + "\n", error);
+        if (!unsaved_) return true;
     }
     SaveFailures::Report("Game services could not write '" + path.string() + "': " + error);
+    return false;
 }
 
 void LocalGameServices::Answer(std::function<void(bool)> callback, bool ok) {
@@ -133,9 +136,9 @@ void LocalGameServices::ReportScore(long long score, const std::string& leaderbo
     const auto known = scores_.find(leaderboardId);
     if (known == scores_.end() || score > known->second) {
         scores_[leaderboardId] = score;
-        Save();
+        unsaved_ = true;
     }
-    Answer(std::move(callback), true);
+    Answer(std::move(callback), SaveIfUnsaved());
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double progress,
@@ -149,9 +152,9 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     const auto known = achievements_.find(achievementId);
     if (known == achievements_.end() || clamped > known->second) {
         achievements_[achievementId] = clamped;
-        Save();
+        unsaved_ = true;
     }
-    Answer(std::move(callback), true);
+    Answer(std::move(callback), SaveIfUnsaved());
 }
 
 void LocalGameServices::UnlockAchievement(const std::string& achievementId, std::function<void(bool)> callback) {

@@ -54,12 +54,14 @@ private:
     };
     Records ReadUnderLock() const;
     void Load();
-    void Save();
+    // False (reported) when the file could not be written; the report's answer says so.
+    bool SaveIfUnsaved();
     void Answer(std::function<void(bool)> callback, bool ok);
 
     MainThreadQueue& queue_;
     bool authenticated_ = false;
     bool loaded_ = false;
+    bool unsaved_ = false;
     std::map<std::string, long long> scores_;
     std::map<std::string, double> achievements_;
     std::vector<std::string> shown_;

@@ -161,14 +161,21 @@ TEST_F(GameServicesTest, AFullDiskKeepsTheLastSavedScoresWhole) {
     disk.Fill();
     LogCapture logs;
     const int failures = engine::SaveFailures::count();
-    for (int i = 0; i < 200; ++i) services.ReportProgress("long-achievement-name-" + std::to_string(i), 50.0);
+    std::vector<bool> answers;
+    for (int i = 0; i < 200; ++i)
+        services.ReportProgress("long-achievement-name-" + std::to_string(i), 50.0,
+                                [&](bool ok) { answers.push_back(ok); });
+    runtime.Step();
+    EXPECT_EQ(answers.back(), false) << "a report that could not be stored is not a success";
     EXPECT_GE(logs.Count(LogLevel::Error), 1u);
     EXPECT_GT(engine::SaveFailures::count(), failures);
     EXPECT_EQ(ReadBytes(file), saved);
     disk.Empty();
-    services.ReportScore(300, "board");
+    services.ReportScore(50, "board", [&](bool ok) { answers.push_back(ok); });
+    runtime.Step();
+    EXPECT_EQ(answers.back(), true) << "the next report stores what the failed ones could not";
     runtime.Restart();
-    EXPECT_EQ(PlatformStandIns::gameServices().bestScore("board"), 300);
+    EXPECT_EQ(PlatformStandIns::gameServices().bestScore("board"), 100);
     EXPECT_EQ(PlatformStandIns::gameServices().progress("long-achievement-name-199"), 50.0);
 }
 
