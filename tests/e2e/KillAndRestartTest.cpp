@@ -67,8 +67,8 @@ constexpr int kRichPlayer = 100000;
 // The status of a headless run whose saves failed (README).
 constexpr int kUnsavedStatus = 3;
 
-// A game session in a child process, played as a player would on the engine at the physics step. It reports
-// over a pipe once its progress is made, and then plays on in real time until it is killed.
+// A game session in a child process, played as a player would on the engine at the physics step (as fast as
+// it runs). It reports over a pipe once its progress is made, and then plays on in real time until it is killed.
 class KilledGame {
 public:
     using Script = std::function<std::string(engine_test::TestRuntime&)>;
@@ -120,9 +120,14 @@ private:
         const std::string error = play(runtime);
         const std::string report = (error.empty() ? "ok" : error) + "\n";
         if (::write(to, report.data(), report.size()) < 0 || !error.empty()) ::_exit(1);
+        // From here frames take the real time between them, as in the window, so the game's clock is the wall's.
+        auto last = std::chrono::steady_clock::now();
         for (;;) {
-            runtime.Step();
             std::this_thread::sleep_for(std::chrono::duration<float>(kFixedStep));
+            const auto now = std::chrono::steady_clock::now();
+            runtime.dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            runtime.Step();
         }
     }
 
