@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -33,6 +34,8 @@ using engine::Rect;
 using engine::Vector3;
 
 constexpr float kEjectSpeed = 6.0f;
+// Thrown straight up the payload falls back onto the bed: the level sideways part lands it beside the truck.
+constexpr float kEjectSideways = 3.5f;
 constexpr float kUnflipLift = 1.6f;
 constexpr float kKmh = 3.6f, kMph = 2.237f;
 const engine::Color kReverseColor{1, 1, 1, 1};
@@ -41,7 +44,8 @@ const engine::Color kDriveColor{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kTitle = "Vehicle kit demo - driving aids, cameras and telemetry";
 constexpr const char* kHelp1 =
     "Arrows / WSAD - Accelerate, brake, turn\nSpace - handbrake\nReturn - unflip car\nshift+R - repair damage\n\n"
-    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Enable AI (pseudo-random)\n\nPgUp / PgDown - select vehicle\n"
+    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off: the car keeps its last input\n\nPgUp / PgDown - "
+    "select vehicle\n"
     "E - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
 constexpr const char* kHelp2 =
     "C - camera (also F1-F6)\nV - secondary camera\nM - minimap\nN - mirrors (bus driver only)\nB - telemetry\n"
@@ -81,6 +85,14 @@ int ShiftWhenReleased(int gear, const Pedals& p, const Motion& m, float g) {
 }
 
 bool Down(KeyCode key) { return Input::GetKeyDown(key); }
+
+// Up, and off to the payload's own right side, levelled (world right when it points straight up).
+Vector3 EjectVelocity(const engine::Transform& payload) {
+    Vector3 side = payload.right();
+    side.y = 0.0f;
+    side = side.sqrMagnitude() > 1e-4f ? side.normalized() : Vector3::right;
+    return Vector3::up * kEjectSpeed + side * kEjectSideways;
+}
 
 }  // namespace
 
@@ -206,6 +218,7 @@ void CarMain::Start() {
 }
 
 void CarMain::Update() {
+    if (Cars.empty()) return;
     if (m_Car && !(m_CarSettings && m_CarSettings->externalInput))
         m_bBrakeRelease = SendInput(*m_Car, reverseRequiresStop, m_bBrakeRelease);
     HandleKeys();
@@ -244,7 +257,8 @@ void CarMain::HandleKeys() {
 void CarMain::HandleSceneKeys(bool shift) {
     if (Down(KeyCode::Escape)) engine::Application::Quit();
     if (Down(KeyCode::T)) engine::Time::SetTimeScale(engine::Time::timeScale() < 1.0f ? 1.0f : slowTime);
-    if (Down(KeyCode::E) && Payload) Payload->AddForce(Vector3::up * kEjectSpeed, engine::ForceMode::VelocityChange);
+    if (Down(KeyCode::E) && Payload)
+        Payload->AddForce(EjectVelocity(*Payload->transform()), engine::ForceMode::VelocityChange);
     if (Down(KeyCode::R) && !shift) engine::SceneManager::LoadScene(0);
     if (Down(KeyCode::PageUp)) SwitchCar(-1);
     if (Down(KeyCode::PageDown)) SwitchCar(1);
