@@ -79,14 +79,14 @@ constexpr Vector3 kStartPoint{-kParkingStep.x, 0.2f, kStartZ - kParkingStep.z};
 // A wall round the terrain's edge keeps the trucks on the ground; its top clears the highest hill by far.
 constexpr float kEdgeInset = 5.0f;
 constexpr float kEdgeThickness = 2.0f;
-constexpr float kEdgeBottom = -5.0f, kEdgeTop = 22.0f;
+constexpr float kEdgeBottom = -5.0f, kEdgeTop = 18.0f;
 
 const Color kAsphalt{0.26f, 0.27f, 0.29f, 1.0f};
 const Color kIce{0.72f, 0.85f, 0.95f, 1.0f};
 const Color kConcrete{0.62f, 0.6f, 0.56f, 1.0f};
 const Color kWall{0.7f, 0.32f, 0.22f, 1.0f};
 const Color kGrass{0.34f, 0.5f, 0.24f, 1.0f};
-const Color kEdgeWall{0.45f, 0.43f, 0.4f, 1.0f};
+const Color kEdgeWall{0.36f, 0.42f, 0.32f, 1.0f};
 const Color kCrate{0.75f, 0.55f, 0.3f, 1.0f};
 constexpr Vector3 kCrateSize{0.8f, 0.6f, 0.8f};
 // A crate placed a little above the floor settles without a landing.

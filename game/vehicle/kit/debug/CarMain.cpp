@@ -44,7 +44,7 @@ const engine::Color kDriveColor{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kTitle = "Vehicle kit demo - driving aids, cameras and telemetry";
 constexpr const char* kHelp1 =
     "Arrows / WSAD - Accelerate, brake, turn\nSpace - handbrake\nReturn - unflip car\nshift+R - repair damage\n\n"
-    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off: the car keeps its last input\n\nPgUp / PgDown - "
+    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off (keeps the last input)\n\nPgUp / PgDown - "
     "select vehicle\n"
     "E - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
 constexpr const char* kHelp2 =
