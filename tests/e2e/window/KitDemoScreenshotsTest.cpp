@@ -5,7 +5,7 @@
 #include "content/kitdemo/KitDemoPaths.h"
 #include "content/kitdemo/KitDemoScene.h"
 #include "engine/core/GameObject.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/kit/debug/CarTest.h"
 #include "tests/e2e/window/KitShotsFixture.h"
 
