@@ -73,10 +73,10 @@ constexpr int kMirrorPixelsWd = 256, kMirrorPixelsHt = 112;
 constexpr int kTrucks[paths::kCarCount] = {0, 1, 3, 4};
 constexpr float kStartZ = -60.0f;
 // The trucks stand in steps back to the right, so each has open asphalt ahead of it and a clear lane to its right
-// for the slide test (about 30 m long); the harness's start point is the next step, where no truck stands.
+// for the slide test (about 25 m long); the harness's start point is the next step, where no truck stands.
 constexpr Vector3 kParkingStep{-8.0f, 0.0f, 9.0f};
 constexpr Vector3 kStartPoint{-kParkingStep.x, 0.2f, kStartZ - kParkingStep.z};
-// A wall round the terrain's edge keeps the trucks on the ground; its top clears the highest hill by far.
+// A wall round the terrain's edge keeps the trucks on the ground; its top stands above the highest hill.
 constexpr float kEdgeInset = 5.0f;
 constexpr float kEdgeThickness = 2.0f;
 constexpr float kEdgeBottom = -5.0f, kEdgeTop = 18.0f;

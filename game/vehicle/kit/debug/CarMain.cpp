@@ -42,11 +42,11 @@ const engine::Color kReverseColor{1, 1, 1, 1};
 const engine::Color kNeutralColor{0, 0.5f, 0, 1};
 const engine::Color kDriveColor{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kTitle = "Vehicle kit demo - driving aids, cameras and telemetry";
+// The demo's cars carry no driver of their own that is switched on: I only takes the keyboard off the car.
 constexpr const char* kHelp1 =
     "Arrows / WSAD - Accelerate, brake, turn\nSpace - handbrake\nReturn - unflip car\nshift+R - repair damage\n\n"
-    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off (keeps the last input)\n\nPgUp / PgDown - "
-    "select vehicle\n"
-    "E - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
+    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off (keeps the last input)\n\n"
+    "PgUp / PgDown - select vehicle\nE - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
 constexpr const char* kHelp2 =
     "C - camera (also F1-F6)\nV - secondary camera\nM - minimap\nN - mirrors (bus driver only)\nB - telemetry\n"
     "shift+B - tire telemetry\n\nmouse - move view in cameras F1,F3,F5\nmouseWheel - zoom in F4,F5, dist in F3\n"
