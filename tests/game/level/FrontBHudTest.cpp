@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 #include "game/cameras/ViewSwitchingControl.h"
-#include "game/level/NumberBeat.h"
+#include "game/level/hud/NumberBeat.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
