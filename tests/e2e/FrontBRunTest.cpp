@@ -97,6 +97,22 @@ TEST_F(FrontBRunTest, TheFinishedGameStaysFinished) {
     EXPECT_EQ(SaveController::GetPoints(), 0);
 }
 
+// Before the tap the run has not started: a truck that reaches the finish then (creeping at the waiting time
+// scale, or put there) is paid nothing.
+TEST_F(FrontBRunTest, AFinishReachedBeforeTheTapPaysNothing) {
+    LoadGameScene(false, 0, kSlowestTruck);
+    runtime.StepSeconds(kTapScreenSeconds);
+    auto* finish = GameObject::FindObjectOfType<game::LevelFinishTrigger>();
+    ASSERT_NE(finish, nullptr);
+    auto* body = Car()->GetComponent<engine::Rigidbody>();
+    body->SetPosition(finish->transform()->position() + engine::Vector3::up);
+    runtime.StepSeconds(5.0f);
+    EXPECT_FALSE(finish->Entered);
+    EXPECT_FALSE(Hud()->isShowCrash);
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+    EXPECT_EQ(SaveController::GetLevels(), 0);
+}
+
 TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {
     ASSERT_GT(Level(1).cargo, 0);
     ASSERT_TRUE(StartLevel(1, kSlowestTruck));
