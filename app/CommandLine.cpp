@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace app {
 namespace {
@@ -24,6 +25,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+std::string MaxSecondsText() { return std::to_string(static_cast<int>(CommandLine::kMaxSeconds)); }
+
 // A number of seconds from 0 to kMaxSeconds; the refusal, else empty.
 std::string ParseSeconds(const std::string& option, const std::string& text, float& out) {
     char* end = nullptr;
@@ -31,8 +34,7 @@ std::string ParseSeconds(const std::string& option, const std::string& text, flo
     if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0)
         return option + " needs a non-negative number, not '" + text + "'";
     if (value > CommandLine::kMaxSeconds)
-        return option + " takes at most " + std::to_string(static_cast<int>(CommandLine::kMaxSeconds)) +
-               " seconds (a day), not '" + text + "'";
+        return option + " takes at most " + MaxSecondsText() + " seconds (a day), not '" + text + "'";
     out = static_cast<float>(value);
     return {};
 }
@@ -61,7 +63,7 @@ void Describe(CLI::App& app, CommandLine& line) {
     const auto value = [&](const std::string& name, const std::string& type, const std::string& what, Apply apply) {
         app.add_option_function<std::string>(
                name,
-               [&line, name, apply](const std::string& text) {
+               [&line, name, apply = std::move(apply)](const std::string& text) {
                    if (!line.error.empty()) return;
                    // A value that is an option means the value was left out.
                    line.error = text.starts_with(kOptionPrefix) ? name + " needs a value" : apply(text);
@@ -73,7 +75,8 @@ void Describe(CLI::App& app, CommandLine& line) {
     };
     app.add_flag("--headless", line.headless, "run without a window (a build without one always does)");
     value("--seconds", "N",
-          "headless: stop after N seconds of game time, 0 to 86400 (default 0: load the first scene and end)",
+          "headless: stop after N seconds of frames of 1/60 s, 0 to " + MaxSecondsText() +
+              " (default 0: load the first scene and end)",
           [&line](const std::string& t) { return ParseSeconds("--seconds", t, line.seconds); });
     value("--data-dir", "DIR",
           "keep progress and the log in DIR (default $TRUCKS_DATA_DIR, else $XDG_DATA_HOME/offroad-trucks)",
@@ -83,7 +86,7 @@ void Describe(CLI::App& app, CommandLine& line) {
     value("--scene", "NAME", "start from the front-end's scene NAME instead of its first", Store(line.scene));
     value("--screenshot", "PATH", "window only: write a PNG picture to PATH after --after seconds, then quit",
           Store(line.screenshot));
-    value("--after", "N", "seconds of game time before the screenshot, 0 to 86400 (default 0)",
+    value("--after", "N", "seconds of game time before the screenshot, 0 to " + MaxSecondsText() + " (default 0)",
           [&line](const std::string& t) { return ParseSeconds("--after", t, line.after); });
     value("--size", "WIDTHxHEIGHT", "window size in pixels, each 1 to 16384 (e.g. 1280x720)",
           [&line](const std::string& t) {
