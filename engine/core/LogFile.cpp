@@ -53,15 +53,25 @@ LogFile::~LogFile() {
 
 void LogFile::Write(const LogEntry& entry) {
     if (stopped_) return;
+    const bool info = entry.level == LogLevel::Info;
+    if (info && infoCut_) return;
     const std::string line = std::string("[") + Log::LevelName(entry.level) + "] " + entry.message + "\n";
-    if (written_ + line.size() > cap_) {
-        stopped_ = true;
-        WriteText("[warning] The log reached its cap of " + std::to_string(cap_) +
-                  " bytes; later lines are left out\n");
+    const std::size_t limit = info ? cap_ : cap_ + cap_ / kReserveShare;
+    if (written_ + line.size() > limit) {
+        const std::string cap = std::to_string(cap_) + " bytes";
+        if (info) {
+            infoCut_ = true;
+            stopped_ =
+                !WriteText("[warning] The log reached its cap of " + cap + "; only warnings and errors follow\n");
+        } else {
+            stopped_ = true;
+            WriteText("[warning] The log reached its cap of " + cap + " and its reserve; nothing more follows\n");
+        }
         return;
     }
     // A full disk or a write error ends the file where it is; the terminal still shows what matters.
     stopped_ = !WriteText(line);
+    written_ += line.size();
 }
 
 bool LogFile::WriteText(const std::string& text) {
@@ -74,7 +84,6 @@ bool LogFile::WriteText(const std::string& text) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    written_ += text.size();
     return true;
 }
 

@@ -107,21 +107,31 @@ TEST_F(LogFileTest, ADirectoryAtItsNameIsNoLogAndLeavesNothingBehind) {
     EXPECT_TRUE(fs::is_directory(dir_ / kName / "inside"));
 }
 
-TEST_F(LogFileTest, StopsAtItsCapWithANote) {
-    constexpr std::size_t kCap = 100;
+TEST_F(LogFileTest, PastItsCapKeepsOnlyWarningsAndErrorsForAWhileAndNotesEachCut) {
+    constexpr std::size_t kCap = 400;
     std::string error;
     {
         const auto file = LogFile::Open(dir_ / "made", kName, error, kCap);
         ASSERT_NE(file, nullptr) << error;
-        for (int i = 0; i < 20; ++i) Log::Info("line " + std::to_string(i));
+        for (int i = 0; i < 40; ++i) Log::Info("line " + std::to_string(i));
+        Log::Error("what went wrong");
+        Log::Info("line after the cut");
+        for (int i = 0; i < 10; ++i) Log::Warning("warning " + std::to_string(i));
     }
     const std::string text = Read(dir_ / "made" / kName);
-    const std::string note = "[warning] The log reached its cap of 100 bytes; later lines are left out\n";
-    ASSERT_GT(text.size(), note.size());
-    EXPECT_LE(text.size() - note.size(), kCap);
-    EXPECT_EQ(text.substr(text.size() - note.size()), note);
+    const std::string infoCut = "[warning] The log reached its cap of 400 bytes; only warnings and errors follow\n";
+    const std::string end = "[warning] The log reached its cap of 400 bytes and its reserve; nothing more follows\n";
     EXPECT_EQ(text.find("[info] line 0\n"), 0u);
-    EXPECT_EQ(text.find("line 19"), std::string::npos);
+    const std::size_t cut = text.find(infoCut);
+    ASSERT_NE(cut, std::string::npos) << text;
+    EXPECT_LE(cut, kCap);
+    EXPECT_EQ(text.find("[info]", cut), std::string::npos) << text;
+    EXPECT_NE(text.find("[error] what went wrong\n", cut), std::string::npos) << text;
+    EXPECT_NE(text.find("[warning] warning 0\n", cut), std::string::npos) << text;
+    EXPECT_EQ(text.find("warning 9"), std::string::npos) << text;
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    EXPECT_LE(text.size() - infoCut.size() - end.size(), kCap + kCap / LogFile::kReserveShare);
 }
 
 TEST_F(LogFileTest, TheTerminalShowsLinesFromItsLowestLevelUp) {
