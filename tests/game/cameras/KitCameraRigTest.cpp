@@ -339,6 +339,30 @@ TEST_F(KitCameraRigTest, NextCyclesTheModesAndSkipsTheLastWithoutASecondCar) {
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 0, 1}));
 }
 
+// The chase view, chosen again, aims behind the car's nose: what it learned of an earlier slide is forgotten.
+TEST_F(KitCameraRigTest, ChoosingTheChaseViewDirectlyRestartsItBehindTheCar) {
+    CameraControl* rig = MakeRig();
+    CarCameras* car = MakeCar("Car", {0, 0, 0});
+    rig->Target = car->transform();
+    runtime.Step();
+    auto* follow = rig->GetComponent<CamSmoothFollow>();
+    for (int from : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(from);
+        rig->SwitchTo(1);
+        // Sliding sideways to the right for a second turns the chase view's heading to 90.
+        for (int i = 0; i < 60; ++i) {
+            car->transform()->SetPosition(car->transform()->position() + Vector3{10, 0, 0} * kDt);
+            runtime.Step();
+        }
+        ASSERT_NEAR(engine::Mathf::DeltaAngle(follow->wantedAngle(), 90.0f), 0.0f, 20.0f);
+        rig->SwitchTo(from);
+        runtime.Step();
+        rig->SwitchTo(1);
+        runtime.Step();
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(follow->wantedAngle(), 0.0f), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(KitCameraRigTest, SwitchToIgnoresUnknownModesAndRepeatingTheDriverViewRecentresTheLook) {
     CarCameras* cams = MakeCar("Car", {0, 0, 0});
     CameraControl* rig = MakeRig();

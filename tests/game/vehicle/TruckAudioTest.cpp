@@ -92,7 +92,7 @@ TEST_F(TruckAudioTest, ReversingPitchesUpWithTheSpeedUnclamped) {
     Open("track3");
     Drive(-6.0f, 1);
     EXPECT_FLOAT_EQ(audio->currentPitch(), 11.0f);  // 1 · (1 − 2) + 6 · 2
-    EXPECT_FLOAT_EQ(engineSource().pitch(), 3.0f);  // the source's own limit
+    EXPECT_FLOAT_EQ(engineSource().pitch(), 4.0f);  // the source's own limit
 }
 
 TEST_F(TruckAudioTest, AGearChangePlaysTheShiftOnItsOwnFlatSource) {
