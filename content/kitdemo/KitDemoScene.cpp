@@ -9,7 +9,7 @@
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
 #include "content/kitdemo/KitDemoPaths.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/GameObject.h"
@@ -58,8 +58,8 @@ using engine::GameObject;
 using engine::KeyCode;
 using engine::Quaternion;
 using engine::Vector3;
-using template_parts::AddMesh;
-using template_parts::MakeMaterial;
+using template_builders::AddMesh;
+using template_builders::MakeMaterial;
 
 // The test ground: asphalt 240 m square round the origin, the terrain beyond it.
 constexpr float kGroundSize = 240.0f;
@@ -251,7 +251,7 @@ game::CameraControl* BuildRig() {
     auto* vignette = object->AddComponent<engine::Vignette>();
     rig->ImageEffects.emplace_back(vignette);
     rig->enableImageEffects = true;
-    rig->DefaultCamera = 1;
+    rig->DefaultCamera = game::CameraControl::Index(game::CameraControl::Mode::ChaseView);
     rig->showMirrors = true;
 
     GameObject* canvas = widgets::ScreenCanvas("Canvas");

@@ -156,7 +156,7 @@ CarControl* CarMain::getSelectedCar() const {
     return Cars[static_cast<std::size_t>(m_currentCar)].get();
 }
 
-void CarMain::WarnMissingParts(const CarControl& car) {
+void CarMain::WarnMissingComponents(const CarControl& car) {
     std::string missing;
     if (!car.GetComponent<CarSettings>()) missing += " CarSettings";
     if (!car.GetComponent<CarCameras>()) missing += " CarCameras";
@@ -170,7 +170,7 @@ void CarMain::SelectCar(CarControl& Car) {
         if (m_CarCameras) MainCamera->Target2 = m_CarCameras->CameraLookAtPoint;
         m_SecondaryCar = m_Car;
     }
-    WarnMissingParts(Car);
+    WarnMissingComponents(Car);
     m_Car = &Car;
     m_CarSettings = Car.GetComponent<CarSettings>();
     m_CarCameras = Car.GetComponent<CarCameras>();

@@ -256,7 +256,7 @@ TEST_F(CarMainTest, TheAidTogglesShowTheirStateAndTheHelpLiesOnABox) {
 
 // Without the optional parts the keys that need them do nothing; an empty car list or a car without the
 // components the controller drives gives one warning and the rest keeps working.
-TEST_F(CarMainTest, MissingPartsDisableOnlyWhatNeedsThem) {
+TEST_F(CarMainTest, MissingComponentsDisableOnlyWhatNeedsThem) {
     runtime.RegisterScene("bare", [] {
         GameObject* lone = GameObject::Create("Lone");
         lone->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
