@@ -170,7 +170,7 @@ int RunGameExecutable(const fs::path& dir, const std::string& frontEnd) {
 // the disk before the kill and the game was still running.
 bool BuyAndKill(const fs::path& dir, const std::string& frontEnd, const std::vector<std::string>& clicks,
                 const std::function<bool()>& boughtOnDisk) {
-    const pid_t pid = StartGameExecutable(dir, frontEnd, "1000000", clicks);
+    const pid_t pid = StartGameExecutable(dir, frontEnd, "86400", clicks);
     if (pid < 0) return false;
     const auto giveUp = std::chrono::steady_clock::now() + kPurchaseTimeout;
     bool bought = false;
