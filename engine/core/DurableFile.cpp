@@ -27,22 +27,9 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 std::string TempPrefix(const std::string& name) { return "." + name + "."; }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Writes all of `text` to the open file, durably, and closes it; false (errno kept) on any failure.
 bool WriteAndClose(int fd, const std::string& text) {
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = DurableFile::WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written) errno = writeErrno;
@@ -178,6 +165,19 @@ std::optional<fs::path> DurableFile::KeepCopy(const fs::path& file, const std::s
     }
     error = "no free name";
     return std::nullopt;
+}
+
+bool DurableFile::WriteAll(int fd, std::string_view text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace engine

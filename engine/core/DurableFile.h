@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/DirectoryLock.h"
 
@@ -29,6 +30,9 @@ public:
                       std::string& error);
 
     static Contents Read(const std::filesystem::path& file);
+
+    // All of `text` to an open file, through short writes and interrupts; false (errno kept) on a failure.
+    static bool WriteAll(int fd, std::string_view text);
 
     // A damaged file is kept under a new name beside it, "<name>.damaged-<UTC time>" (with "-2", "-3"... when
     // taken), so that nothing is ever lost by replacing it. Both give the name used, or nothing on failure.
