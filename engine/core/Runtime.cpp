@@ -89,6 +89,7 @@ void Runtime::Frame(float realDt) {
     teardown_.DestroyDue(clock_.time());
     if (quitRequested_) DeliverQuit();
     ProcessSceneLoad();
+    autosave_.Tick(clock_.unscaledTime());
     activeScene_->Compact();
     persistentScene_->Compact();
     ReleaseGraveyard();
@@ -215,6 +216,7 @@ void Runtime::LoadScene(const std::string& name) {
     activation_.ReleaseWake();
     Log::Info("Loaded scene '" + name + "'");
     sceneLoaded_.Raise(name);
+    autosave_.SceneLoaded(clock_.unscaledTime());
 }
 
 // ---- application ----

@@ -14,6 +14,7 @@
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/Event.h"
 #include "engine/core/HookList.h"
+#include "engine/core/PrefsAutosave.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
@@ -38,8 +39,8 @@ struct RuntimeOptions {
 // Where other engine modules plug into the frame, in frame order.
 struct RuntimeHooks {
     HookList<float> fixedStep;        // after FixedUpdate, each fixed step: physics step and contact callbacks
-    HookList<> beforeUpdate;          // input sampling, pointer dispatch
-    HookList<> afterLateUpdate;       // animation, tweens, audio, visibility
+    HookList<> beforeUpdate;          // input sampling, platform callbacks, pointer dispatch
+    HookList<> afterLateUpdate;       // visibility, animation, audio, tweens
     HookList<> beforeGui;             // before the OnGUI pass
     HookList<> gui;                   // after the OnGUI pass: drawing
     HookList<> endOfFrame;            // after end-of-frame routines
@@ -59,7 +60,8 @@ public:
     static Runtime& Current();
     static Runtime* TryCurrent() { return current_; }
 
-    // One frame: fixed steps, Update, routines, LateUpdate, OnGUI, end of frame, destroys, pending scene load.
+    // One frame: fixed steps, Update, routines, LateUpdate, OnGUI, end of frame, destroys, pending scene load,
+    // the preference store's autosave.
     void Frame(float realDt);
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     Scheduler scheduler_{clock_};
     DestroyQueue destroys_;
+    PrefsAutosave autosave_;
     Activation activation_{*this, scheduler_};
     Teardown teardown_{*this, activation_, scheduler_, destroys_};
     std::uint64_t hierarchyStamp_ = NextHierarchyStamp();
