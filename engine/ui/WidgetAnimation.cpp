@@ -31,13 +31,12 @@ void WriteGroupAlpha(GameObject& object, const Writers::Values& values, unsigned
 }  // namespace
 
 void WidgetAnimation::RegisterProperties() {
-    static const bool registered = [] {
+    [[maybe_unused]] static const bool registered = [] {
         Writers::Register(AnimatedGroup::AnchoredPosition, WriteAnchoredPosition);
         Writers::Register(AnimatedGroup::Color, WriteColor);
         Writers::Register(AnimatedGroup::CanvasGroupAlpha, WriteGroupAlpha);
         return true;
     }();
-    (void)registered;
 }
 
 }  // namespace engine
