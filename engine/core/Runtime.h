@@ -37,7 +37,7 @@ struct RuntimeOptions {
 // Where other engine modules plug into the frame, in frame order.
 struct RuntimeHooks {
     HookList<float> fixedStep;        // after FixedUpdate, each fixed step: physics step and contact callbacks
-    HookList<> beforeUpdate;          // input sampling, pointer dispatch
+    HookList<> beforeUpdate;          // input sampling, pointer dispatch, input actions and their readers
     HookList<> afterLateUpdate;       // animation, tweens, audio, visibility
     HookList<> beforeGui;             // before the OnGUI pass
     HookList<> gui;                   // after the OnGUI pass: drawing

@@ -3,11 +3,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/math/Mathf.h"
 
 namespace game {
 
+void InputSystem::OnEnable() {
+    reader_.Start([this] { ReadInput(); });
+}
+
 void InputSystem::Start() { StartRoutine(FindController()); }
+
+void InputSystem::OnDisable() {
+    reader_.Stop();
+    // A key or button still held when the controls come back presses anew.
+    for (engine::ActionWatch* watch : {&left_, &right_, &brake_, &throttle_}) watch->Forget();
+}
 
 engine::Routine InputSystem::FindController() {
     // The level spawns its truck while the scene wakes; by the end of the first frame it is there.
@@ -32,7 +43,8 @@ void InputSystem::SteerRelease() {
     rightPressed = false;
 }
 
-void InputSystem::Update() {
+void InputSystem::ReadInput() {
+    ReadButtons();
     if (!controller) return;
     if (controllType == InputType::Keyboard)
         ReadKeyboard();
@@ -41,11 +53,18 @@ void InputSystem::Update() {
     controller->Move(motorInput, steerInput, handBrake);
 }
 
+void InputSystem::ReadButtons() {
+    left_.Poll([this] { Steer(false); }, [this] { SteerRelease(); });
+    right_.Poll([this] { Steer(true); }, [this] { SteerRelease(); });
+    brake_.Poll([this] { Brake(true); }, [this] { Brake(false); });
+    throttle_.Poll([this] { Throttle(); }, [this] { ThrottleRelease(); });
+}
+
 void InputSystem::ReadKeyboard() {
     const float vertical = engine::Input::GetAxis("Vertical");
     motorInput = vertical > 0.0f ? 1.0f : 0.0f;
     steerInput = engine::Input::GetAxis("Horizontal");
-    handBrake = engine::Input::GetKey(engine::KeyCode::Space) || vertical < 0.0f;
+    handBrake = engine::InputActions::Held(truck_actions::kHandBrake) || vertical < 0.0f;
 }
 
 void InputSystem::RampSteering() {

@@ -205,11 +205,16 @@ void CarMain::Start() {
     if (CarControl* car = getSelectedCar()) SelectCar(*car);
 }
 
-void CarMain::Update() {
+void CarMain::OnEnable() {
+    reader_.Start([this] { DriveSelectedCar(); });
+}
+
+void CarMain::DriveSelectedCar() {
     if (m_Car && !(m_CarSettings && m_CarSettings->externalInput))
         m_bBrakeRelease = SendInput(*m_Car, reverseRequiresStop, m_bBrakeRelease);
-    HandleKeys();
 }
+
+void CarMain::Update() { HandleKeys(); }
 
 void CarMain::Unflip() {
     engine::Transform& t = *m_Car->transform();

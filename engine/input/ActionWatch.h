@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/input/InputActions.h"
+
+namespace engine {
+
+// One reader's memory of an input action, so that it hears each press and each release once.
+class ActionWatch {
+public:
+    explicit ActionWatch(std::string_view action) : action_(action) {}
+
+    // Calls `pressed` or `released` when the action has been pressed or let go since the last call.
+    template <class Pressed, class Released>
+    void Poll(Pressed&& pressed, Released&& released) {
+        const bool held = InputActions::Held(action_);
+        if (held == held_) return;
+        held_ = held;
+        if (held)
+            pressed();
+        else
+            released();
+    }
+    // An action still held then reads as a new press: for a reader coming back from being disabled, which heard
+    // no release while it was away.
+    void Forget() { held_ = false; }
+
+private:
+    std::string action_;
+    bool held_ = false;
+};
+
+}  // namespace engine
