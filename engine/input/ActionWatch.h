@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// One reader's memory of an input action, so that it hears each press and each release once.
+// One reader's memory of an input action, so that it hears each press and each release once; a reader away for a
+// while (disabled) hears on its return what changed meanwhile.
 class ActionWatch {
 public:
     explicit ActionWatch(std::string_view action) : action_(action) {}
@@ -22,9 +23,6 @@ public:
         else
             released();
     }
-    // An action still held then reads as a new press: for a reader coming back from being disabled, which heard
-    // no release while it was away.
-    void Forget() { held_ = false; }
 
 private:
     std::string action_;

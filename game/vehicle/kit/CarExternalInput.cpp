@@ -23,10 +23,7 @@ void CarExternalInput::OnEnable() {
     reader_.Start([this] { ReadInput(); });
 }
 
-void CarExternalInput::OnDisable() {
-    reader_.Stop();
-    for (engine::ActionWatch* watch : {&gas_, &brake_, &left_, &right_}) watch->Forget();
-}
+void CarExternalInput::OnDisable() { reader_.Stop(); }
 
 void CarExternalInput::Start() { Car = GetComponent<CarControl>(); }
 

@@ -11,11 +11,7 @@ void VarnMobileController::OnEnable() {
     reader_.Start([this] { ReadInput(); });
 }
 
-void VarnMobileController::OnDisable() {
-    reader_.Stop();
-    gas_.Forget();
-    brake_.Forget();
-}
+void VarnMobileController::OnDisable() { reader_.Stop(); }
 
 void VarnMobileController::Start() {
     if (!car_control) return;

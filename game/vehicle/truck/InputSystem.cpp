@@ -14,11 +14,7 @@ void InputSystem::OnEnable() {
 
 void InputSystem::Start() { StartRoutine(FindController()); }
 
-void InputSystem::OnDisable() {
-    reader_.Stop();
-    // A key or button still held when the controls come back presses anew.
-    for (engine::ActionWatch* watch : {&left_, &right_, &brake_, &throttle_}) watch->Forget();
-}
+void InputSystem::OnDisable() { reader_.Stop(); }
 
 engine::Routine InputSystem::FindController() {
     // The level spawns its truck while the scene wakes; by the end of the first frame it is there.
