@@ -12,16 +12,21 @@ class ActionWatch {
 public:
     explicit ActionWatch(std::string_view action) : action_(action) {}
 
+    enum class Change { None, Pressed, Released };
+
+    // What happened to the action since the last call.
+    Change Poll() {
+        const bool held = InputActions::Held(action_);
+        if (held == held_) return Change::None;
+        held_ = held;
+        return held ? Change::Pressed : Change::Released;
+    }
     // Calls `pressed` or `released` when the action has been pressed or let go since the last call.
     template <class Pressed, class Released>
     void Poll(Pressed&& pressed, Released&& released) {
-        const bool held = InputActions::Held(action_);
-        if (held == held_) return;
-        held_ = held;
-        if (held)
-            pressed();
-        else
-            released();
+        const Change change = Poll();
+        if (change == Change::Pressed) pressed();
+        if (change == Change::Released) released();
     }
 
 private:

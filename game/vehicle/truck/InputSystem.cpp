@@ -50,10 +50,16 @@ void InputSystem::ReadInput() {
 }
 
 void InputSystem::ReadButtons() {
-    left_.Poll([this] { Steer(false); }, [this] { SteerRelease(); });
-    right_.Poll([this] { Steer(true); }, [this] { SteerRelease(); });
-    brake_.Poll([this] { Brake(true); }, [this] { Brake(false); });
-    throttle_.Poll([this] { Throttle(); }, [this] { ThrottleRelease(); });
+    using Change = engine::ActionWatch::Change;
+    const Change left = left_.Poll(), right = right_.Poll(), brake = brake_.Poll(), throttle = throttle_.Poll();
+    // Releases first: one steer button let go and the other pressed in the same frame leaves the new one held.
+    if (left == Change::Released || right == Change::Released) SteerRelease();
+    if (brake == Change::Released) Brake(false);
+    if (throttle == Change::Released) ThrottleRelease();
+    if (left == Change::Pressed) Steer(false);
+    if (right == Change::Pressed) Steer(true);
+    if (brake == Change::Pressed) Brake(true);
+    if (throttle == Change::Pressed) Throttle();
 }
 
 void InputSystem::ReadKeyboard() {

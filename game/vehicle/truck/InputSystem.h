@@ -53,8 +53,6 @@ private:
     bool rightPressed = false;
 
     engine::ActionReader reader_;
-    // In the order of the buttons on screen: a release of one steer button and a press of the other in the
-    // same frame leave the newly pressed one held.
     engine::ActionWatch left_{truck_actions::kSteerLeft};
     engine::ActionWatch right_{truck_actions::kSteerRight};
     engine::ActionWatch brake_{truck_actions::kBrake};
