@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "content/frontb/FrontBPaths.h"
 #include "content/frontb/TimeLimits.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
-#include "engine/events/EventTrigger.h"
+#include "engine/ui/ActionButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/HUDController.h"
 #include "game/persistence/SaveController.h"
+#include "game/vehicle/kit/KitActions.h"
 #include "game/vehicle/kit/SteeringWheel.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 
@@ -69,19 +71,12 @@ void RowButton(GameObject& row, const char* name, const char* caption, int slot,
     w::Button(row, name, caption, {w::kCenter, {x, 0.0f}, kButtonSize}, color, std::move(onClick), 28);
 }
 
-// Held down it drives, let go it stops.
+// Held down it holds its action, as the action's key does, and the touch controller drives on it.
 void HoldButton(GameObject& parent, const char* name, const char* caption, const w::Place& place, const Color& color,
-                game::VarnMobileController& touch, void (game::VarnMobileController::*down)(),
-                void (game::VarnMobileController::*up)()) {
+                std::string_view action) {
     engine::Image* face = w::Picture(parent, name, place, color, engine::SpriteShape::RoundedRectangle);
     face->raycastTarget = true;
-    auto* trigger = face->gameObject()->AddComponent<engine::EventTrigger>();
-    game::VarnMobileController* target = &touch;
-    trigger->AddListener(
-        engine::EventTriggerType::PointerDown, [target, down](engine::PointerEventData&) { (target->*down)(); },
-        target);
-    trigger->AddListener(
-        engine::EventTriggerType::PointerUp, [target, up](engine::PointerEventData&) { (target->*up)(); }, target);
+    face->gameObject()->AddComponent<engine::ActionButton>()->action = action;
     w::Label(*face->gameObject(), "Text", caption, {w::kCenter, {}, place.size}, 34);
 }
 
@@ -119,10 +114,9 @@ void BuildControls(GameObject& hudObj, game::HUDController& hud, game::VarnMobil
     hud.SteeringWheelOutside = touch.steering_wheel->gameObject();
     hud.SteeringWheelInside = inside->gameObject()->GetComponent<engine::Image>();
 
-    HoldButton(*ui, "Gas", "GAS", {w::kBottomRight, {-40.0f, 40.0f}, {150.0f, 210.0f}}, kGas, touch,
-               &game::VarnMobileController::GasPressed, &game::VarnMobileController::GasReleased);
-    HoldButton(*ui, "Brake", "BRAKE", {w::kBottomRight, {-210.0f, 40.0f}, {150.0f, 130.0f}}, kBrake, touch,
-               &game::VarnMobileController::BrakePressed, &game::VarnMobileController::BrakeReleased);
+    HoldButton(*ui, "Gas", "GAS", {w::kBottomRight, {-40.0f, 40.0f}, {150.0f, 210.0f}}, kGas, game::kit_actions::kGas);
+    HoldButton(*ui, "Brake", "BRAKE", {w::kBottomRight, {-210.0f, 40.0f}, {150.0f, 130.0f}}, kBrake,
+               game::kit_actions::kBrake);
     game::VarnMobileController* target = &touch;
     touch.gearD = w::Button(
                       *ui, "GearD", "D", {w::kBottomRight, {-210.0f, 190.0f}, {150.0f, 60.0f}}, kBlue,

@@ -5,21 +5,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/events/EventTrigger.h"
-#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/ActionButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/KeyHold.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -28,13 +26,13 @@
 #include "game/menus/ui/CanvasFit.h"
 #include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
+#include "game/vehicle/truck/TruckActions.h"
 
 namespace content {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::KeyCode;
 using engine::Vector2;
 using widgets::kBottomLeft;
 using widgets::kBottomRight;
@@ -73,21 +71,12 @@ engine::Button* MakeButton(GameObject& parent, const std::string& name, const st
                                 style::kHudButtonSize);
 }
 
-// A driving button: held down it drives, let go it stops. Its keys hold it too, so the keyboard drives
-// with the same controls as a finger.
+// A driving button: held down it holds its action, as the action's keys do, and the InputSystem drives on it.
 void HoldButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
-                const Color& color, game::InputSystem& input, const std::function<void(game::InputSystem&)>& onDown,
-                const std::function<void(game::InputSystem&)>& onUp, std::vector<engine::KeyCode> keys) {
+                const Color& color, std::string_view action) {
     GameObject* object = widgets::Rect(parent, name, place);
-    object->AddComponent<engine::KeyHold>()->keys = std::move(keys);
     AddImage(*object, color, widgets::ScaledShape(engine::SpriteShape::Ellipse), true);
-    auto* trigger = object->AddComponent<engine::EventTrigger>();
-    game::InputSystem* target = &input;
-    trigger->AddListener(
-        engine::EventTriggerType::PointerDown, [target, onDown](engine::PointerEventData&) { onDown(*target); },
-        target);
-    trigger->AddListener(
-        engine::EventTriggerType::PointerUp, [target, onUp](engine::PointerEventData&) { onUp(*target); }, target);
+    object->AddComponent<engine::ActionButton>()->action = action;
     Label(*object, "Text", caption, style::kHudHoldButtonSize, {kCenter, {0.0f, 0.0f}, place.size});
 }
 
@@ -164,22 +153,15 @@ void BuildControls(GameObject& hud) {
     input->controllType = engine::Application::isMobilePlatform() ? game::InputSystem::InputType::Mobile
                                                                   : game::InputSystem::InputType::Keyboard;
     const Vector2 steerSize{140.0f, 140.0f};
-    HoldButton(
-        *controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
-        [](game::InputSystem& in) { in.Steer(false); }, [](game::InputSystem& in) { in.SteerRelease(); },
-        {KeyCode::LeftArrow, KeyCode::A});
-    HoldButton(
-        *controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, style::kHudSteer, *input,
-        [](game::InputSystem& in) { in.Steer(true); }, [](game::InputSystem& in) { in.SteerRelease(); },
-        {KeyCode::RightArrow, KeyCode::D});
-    HoldButton(
-        *controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, style::kHudBrake, *input,
-        [](game::InputSystem& in) { in.Brake(true); }, [](game::InputSystem& in) { in.Brake(false); },
-        {KeyCode::DownArrow, KeyCode::S});
-    HoldButton(
-        *controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, style::kHudGas, *input,
-        [](game::InputSystem& in) { in.Throttle(); }, [](game::InputSystem& in) { in.ThrottleRelease(); },
-        {KeyCode::UpArrow, KeyCode::W});
+    namespace actions = game::truck_actions;
+    HoldButton(*controls, "LeftButton", "<", {kBottomLeft, {30.0f, 30.0f}, steerSize}, style::kHudSteer,
+               actions::kSteerLeft);
+    HoldButton(*controls, "RightButton", ">", {kBottomLeft, {200.0f, 30.0f}, steerSize}, style::kHudSteer,
+               actions::kSteerRight);
+    HoldButton(*controls, "BrakeButton", "BRAKE", {kBottomRight, {-210.0f, 30.0f}, steerSize}, style::kHudBrake,
+               actions::kBrake);
+    HoldButton(*controls, "GasButton", "GAS", {kBottomRight, {-30.0f, 30.0f}, {150.0f, 170.0f}}, style::kHudGas,
+               actions::kThrottle);
 }
 
 void BuildHud(GameObject& canvas, game::GameHandler& handler) {

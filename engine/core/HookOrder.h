@@ -16,6 +16,10 @@ struct HookOrder {
     static constexpr int kInputSample = -1000;
     static constexpr int kPlatformCallbacks = -200;  // the outside services' callbacks, on the main thread
     static constexpr int kPointerDispatch = -100;
+    // The input actions settle once the keys and the on-screen buttons' presses of the frame are in; their
+    // readers then hand them on before any Update.
+    static constexpr int kInputActions = -50;
+    static constexpr int kActionReaders = -40;
 
     // hooks.afterLateUpdate
     static constexpr int kVisibility = -400;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ActionState.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -166,7 +167,10 @@ void Input::SetTouches(std::vector<Touch> touches) {
 }
 
 void Input::ResetAll() {
-    if (InputState* state = State()) state->Reset();
+    InputState* state = State();
+    if (!state) return;
+    state->Reset();
+    if (ActionState* actions = Runtime::Current().FindService<ActionState>()) actions->ReleaseAll();
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/kit/CarControl.h"
@@ -10,15 +9,21 @@
 namespace game {
 namespace {
 
-using engine::Input;
-using engine::KeyCode;
-
 // Steering travel per second while a side is held, and back to the middle when none is.
 constexpr float kSteerRate = 6.0f;
 
 }  // namespace
 
-void CarExternalInput::Awake() { m_CarControl = GetComponent<CarControl>(); }
+void CarExternalInput::Awake() {
+    kit_actions::Bind();
+    m_CarControl = GetComponent<CarControl>();
+}
+
+void CarExternalInput::OnEnable() {
+    reader_.Start([this] { ReadInput(); });
+}
+
+void CarExternalInput::OnDisable() { reader_.Stop(); }
 
 void CarExternalInput::Start() { Car = GetComponent<CarControl>(); }
 
@@ -38,17 +43,13 @@ void CarExternalInput::brakeOnRelease() {
 }
 
 void CarExternalInput::ProcessKey() {
-    if (Input::GetKeyDown(KeyCode::W)) gasPressed = true;
-    if (Input::GetKeyUp(KeyCode::W)) gasPressed = false;
-    if (Input::GetKeyDown(KeyCode::S)) brakeOnPress();
-    if (Input::GetKeyUp(KeyCode::S)) brakeOnRelease();
-    if (Input::GetKeyDown(KeyCode::A)) leftPressed = true;
-    if (Input::GetKeyUp(KeyCode::A)) leftPressed = false;
-    if (Input::GetKeyDown(KeyCode::D)) rightPressed = true;
-    if (Input::GetKeyUp(KeyCode::D)) rightPressed = false;
+    gas_.Poll([this] { gasOnPress(); }, [this] { gasOnRelease(); });
+    brake_.Poll([this] { brakeOnPress(); }, [this] { brakeOnRelease(); });
+    left_.Poll([this] { leftOnPress(); }, [this] { leftOnRelease(); });
+    right_.Poll([this] { rightOnPress(); }, [this] { rightOnRelease(); });
 }
 
-void CarExternalInput::Update() {
+void CarExternalInput::ReadInput() {
     ProcessKey();
     const engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
     const float vF = body ? engine::Vector3::Dot(body->velocity(), transform()->forward()) : 0.0f;

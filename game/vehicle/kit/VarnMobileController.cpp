@@ -1,15 +1,17 @@
 #include "game/vehicle/kit/VarnMobileController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/LensFlare.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/SteeringWheel.h"
 
 namespace game {
 
-using engine::Input;
-using engine::KeyCode;
+void VarnMobileController::OnEnable() {
+    reader_.Start([this] { ReadInput(); });
+}
+
+void VarnMobileController::OnDisable() { reader_.Stop(); }
 
 void VarnMobileController::Start() {
     if (!car_control) return;
@@ -17,7 +19,9 @@ void VarnMobileController::Start() {
     car_control->brakeInput = 0.0f;
 }
 
-void VarnMobileController::Update() {
+void VarnMobileController::ReadInput() {
+    gas_.Poll([this] { GasPressed(); }, [this] { GasReleased(); });
+    brake_.Poll([this] { BrakePressed(); }, [this] { BrakeReleased(); });
     if (car_control) {
         CarControl& car = *car_control;
         const SteeringWheel* wheel = outsideSteer ? steering_wheel.get() : steering_wheel_inside.get();
@@ -33,14 +37,6 @@ void VarnMobileController::Update() {
             car.brakeInput = 0.0f;
         }
     }
-    if (Input::GetKeyDown(KeyCode::W))
-        gas_pressed = true;
-    else if (Input::GetKeyUp(KeyCode::W))
-        gas_pressed = false;
-    if (Input::GetKeyDown(KeyCode::S))
-        BrakePressed();
-    else if (Input::GetKeyUp(KeyCode::S))
-        BrakeReleased();
 }
 
 void VarnMobileController::SwitchBrakeLights(bool on) {

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/ActionReader.h"
+#include "engine/input/ActionWatch.h"
+#include "game/vehicle/kit/KitActions.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +15,8 @@ class CarControl;
 class SteeringWheel;
 
 // Front-end B's touch controls for the bound car: a steering wheel (outside or inside view), gas and brake
-// buttons (also W and S), drive and reverse buttons, and the car's brake lights.
+// buttons (also W and S, through the kit's actions), drive and reverse buttons, and the car's brake lights. It
+// drives the car once a frame before any Update, a key and a button in the frame they are pressed.
 class VarnMobileController : public engine::Behaviour {
 public:
     engine::Ref<SteeringWheel> steering_wheel;
@@ -31,12 +35,20 @@ public:
     void GearRClick();
 
 protected:
+    void Awake() override { kit_actions::Bind(); }
+    void OnEnable() override;
     void Start() override;
-    void Update() override;
+    void OnDisable() override;
 
 private:
+    // Once a frame, from the action reader.
+    void ReadInput();
     void SwitchBrakeLights(bool on);
     void ShowGear(bool drive);
+
+    engine::ActionReader reader_;
+    engine::ActionWatch gas_{kit_actions::kGas};
+    engine::ActionWatch brake_{kit_actions::kBrake};
 };
 
 }  // namespace game

@@ -3,11 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/math/Mathf.h"
 
 namespace game {
 
+void InputSystem::OnEnable() {
+    reader_.Start([this] { ReadInput(); });
+}
+
 void InputSystem::Start() { StartRoutine(FindController()); }
+
+void InputSystem::OnDisable() { reader_.Stop(); }
 
 engine::Routine InputSystem::FindController() {
     // The level spawns its truck while the scene wakes; by the end of the first frame it is there.
@@ -32,7 +39,8 @@ void InputSystem::SteerRelease() {
     rightPressed = false;
 }
 
-void InputSystem::Update() {
+void InputSystem::ReadInput() {
+    ReadButtons();
     if (!controller) return;
     if (controllType == InputType::Keyboard)
         ReadKeyboard();
@@ -41,11 +49,24 @@ void InputSystem::Update() {
     controller->Move(motorInput, steerInput, handBrake);
 }
 
+void InputSystem::ReadButtons() {
+    using Change = engine::ActionWatch::Change;
+    const Change left = left_.Poll(), right = right_.Poll(), brake = brake_.Poll(), throttle = throttle_.Poll();
+    // Releases first: one steer button let go and the other pressed in the same frame leaves the new one held.
+    if (left == Change::Released || right == Change::Released) SteerRelease();
+    if (brake == Change::Released) Brake(false);
+    if (throttle == Change::Released) ThrottleRelease();
+    if (left == Change::Pressed) Steer(false);
+    if (right == Change::Pressed) Steer(true);
+    if (brake == Change::Pressed) Brake(true);
+    if (throttle == Change::Pressed) Throttle();
+}
+
 void InputSystem::ReadKeyboard() {
     const float vertical = engine::Input::GetAxis("Vertical");
     motorInput = vertical > 0.0f ? 1.0f : 0.0f;
     steerInput = engine::Input::GetAxis("Horizontal");
-    handBrake = engine::Input::GetKey(engine::KeyCode::Space) || vertical < 0.0f;
+    handBrake = engine::InputActions::Held(truck_actions::kHandBrake) || vertical < 0.0f;
 }
 
 void InputSystem::RampSteering() {

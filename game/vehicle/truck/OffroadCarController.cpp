@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/math/Mathf.h"
+#include "game/vehicle/truck/TruckActions.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,8 @@ engine::Vector3 PositionIn(const engine::Transform& root, const engine::Transfor
 }
 
 }  // namespace
+
+void OffroadCarController::Awake() { truck_actions::Bind(); }
 
 void OffroadCarController::Start() {
     m_rigidbody = GetComponent<engine::Rigidbody>();
@@ -87,8 +90,8 @@ void OffroadCarController::Update() {
     }
     FollowCenterOfMass();
     const float speedFactor = engine::Mathf::Clamp01(Speed() / MaxSpeed);
-    const bool handBrakeKey = engine::Input::GetKey(engine::KeyCode::Space);
-    for (Offroad_Wheel& wheel : Wheels) DriveWheel(wheel, speedFactor, handBrakeKey);
+    const bool handBrake = engine::InputActions::Held(truck_actions::kHandBrake);
+    for (Offroad_Wheel& wheel : Wheels) DriveWheel(wheel, speedFactor, handBrake);
 
     localVelocity = transform()->InverseTransformDirection(m_rigidbody->velocity());
     isMovingForward = localVelocity.z > 0.0f;
@@ -103,7 +106,7 @@ void OffroadCarController::FollowCenterOfMass() {
     if (local != m_rigidbody->centerOfMass()) m_rigidbody->SetCenterOfMass(local);
 }
 
-void OffroadCarController::DriveWheel(Offroad_Wheel& wheel, float speedFactor, bool handBrakeKey) {
+void OffroadCarController::DriveWheel(Offroad_Wheel& wheel, float speedFactor, bool handBrake) {
     engine::WheelCollider* collider = wheel.wheelCollider.get();
     if (!collider) return;
     collider->motorTorque = (1.0f - speedFactor) * (throttleInput * MotorPower);
@@ -111,7 +114,7 @@ void OffroadCarController::DriveWheel(Offroad_Wheel& wheel, float speedFactor, b
     const float rpm = collider->rpm();
     const bool againstRolling = engine::Mathf::Sign(throttleInput) != engine::Mathf::Sign(rpm) &&
                                 engine::Mathf::Abs(rpm) > kReverseRpm && throttleInput != 0.0f;
-    collider->brakeTorque = againstRolling || handBrakeKey ? BrakingTorque : 0.0f;
+    collider->brakeTorque = againstRolling || handBrake ? BrakingTorque : 0.0f;
     wheel.brakeTorq = collider->brakeTorque;
 }
 

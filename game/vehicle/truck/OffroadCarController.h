@@ -37,6 +37,7 @@ public:
     engine::Routine changeGear(float toRpm);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -46,7 +47,7 @@ private:
     float Speed() const;
     bool HasUsableMaxSpeed();
     void FollowCenterOfMass();
-    void DriveWheel(Offroad_Wheel& wheel, float speedFactor, bool handBrakeKey);
+    void DriveWheel(Offroad_Wheel& wheel, float speedFactor, bool handBrake);
     void ShiftGears();
     float RpmFor(int gear, float realVelocity) const;
 

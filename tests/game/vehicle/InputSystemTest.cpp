@@ -111,6 +111,50 @@ TEST_F(InputSystemTest, InKeyboardModeTheReleaseHandlersChangeNothing) {
     EXPECT_NEAR(steer(), 0.1f, 1e-5f);  // the right button still counts as held
 }
 
+TEST_F(InputSystemTest, OneSteerKeyLetGoAndTheOtherPressedInTheSameFrameSteersTheNewWay) {
+    using engine::KeyCode;
+    struct Case {
+        const char* what;
+        KeyCode from, to;
+        float sign;
+    };
+    input->controllType = Type::Mobile;
+    for (const Case& c :
+         {Case{"A to D", KeyCode::A, KeyCode::D, 1.0f}, Case{"D to A", KeyCode::D, KeyCode::A, -1.0f}}) {
+        runtime.Press(c.from);
+        runtime.Step(30);
+        runtime.Release(c.from);
+        runtime.Press(c.to);
+        runtime.Step(30);
+        EXPECT_GE(steer() * c.sign, 1.0f) << c.what;
+        runtime.Release(c.to);
+        runtime.Step(30);
+    }
+}
+
+// The controls are hidden during the countdown and under the continue offer; what the keys did meanwhile counts
+// when they come back.
+TEST_F(InputSystemTest, AKeyLetGoWhileTheControlsWereHiddenStopsTheTruckWhenTheyComeBack) {
+    input->controllType = Type::Mobile;
+    runtime.Press(engine::KeyCode::W);
+    runtime.Step();
+    EXPECT_FLOAT_EQ(throttle(), 1.0f);
+    input->gameObject()->SetActive(false);
+    runtime.Release(engine::KeyCode::W);
+    runtime.Step();
+    input->gameObject()->SetActive(true);
+    runtime.Step();
+    EXPECT_FLOAT_EQ(throttle(), 0.0f);
+
+    // Held down while they were hidden, it drives as soon as they are back.
+    input->gameObject()->SetActive(false);
+    runtime.Press(engine::KeyCode::W);
+    runtime.Step();
+    input->gameObject()->SetActive(true);
+    runtime.Step();
+    EXPECT_FLOAT_EQ(throttle(), 1.0f);
+}
+
 TEST_F(InputSystemTest, WithoutATruckTheInputDoesNothing) {
     engine::Object::Destroy(truck.car.root.get());
     runtime.HoldAxis("Vertical", 1.0f);

@@ -217,10 +217,17 @@ void CarMain::Start() {
     if (CarControl* car = getSelectedCar()) SelectCar(*car);
 }
 
-void CarMain::Update() {
-    if (Cars.empty()) return;
+void CarMain::OnEnable() {
+    reader_.Start([this] { DriveSelectedCar(); });
+}
+
+void CarMain::DriveSelectedCar() {
     if (m_Car && !(m_CarSettings && m_CarSettings->externalInput))
         m_bBrakeRelease = SendInput(*m_Car, reverseRequiresStop, m_bBrakeRelease);
+}
+
+void CarMain::Update() {
+    if (Cars.empty()) return;
     HandleKeys();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/gui/GuiSkin.h"
 #include "engine/gui/GuiStyle.h"
+#include "engine/input/ActionReader.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
@@ -71,11 +72,15 @@ public:
     engine::Color GearColor() const;
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    void OnDisable() override { reader_.Stop(); }
 
 private:
+    // Once a frame before any Update, so the selected car drives on the keys in the same frame.
+    void DriveSelectedCar();
     void HandleKeys();
     void HandleSceneKeys(bool shift);
     void HandleCarKeys(bool shift);
@@ -90,6 +95,7 @@ private:
     void WarnMissingComponents(const CarControl& car);
 
     std::set<const CarControl*> warned_;
+    engine::ActionReader reader_;
 };
 
 }  // namespace game
