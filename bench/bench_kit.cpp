@@ -13,7 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarSound.h"

@@ -19,7 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarSound.h"

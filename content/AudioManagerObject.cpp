@@ -6,7 +6,7 @@
 #include "content/audio/MenuAudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 
 namespace content {
 

@@ -10,7 +10,7 @@
 #include "content/tracks/TrackScenes.h"
 #include "content/trucks/TruckTemplates.h"
 #include "engine/core/SceneManager.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/Loader.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 

@@ -7,9 +7,9 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "game/menus/Initializer.h"
-#include "game/menus/SceneNames.h"
 #include "game/services/AdOrganizer.h"
 #include "game/services/VideoTimer.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 

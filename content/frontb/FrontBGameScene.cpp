@@ -32,12 +32,12 @@
 #include "game/level/GameSelectScene.h"
 #include "game/level/LevelController.h"
 #include "game/level/LevelFinishTrigger.h"
-#include "game/level/Lift.h"
 #include "game/level/LoadBedCargo.h"
 #include "game/level/PeopleController.h"
-#include "game/level/PropSwitch.h"
 #include "game/level/SetPathPoint.h"
-#include "game/level/ShakingPlatform.h"
+#include "game/level/props/Lift.h"
+#include "game/level/props/PropSwitch.h"
+#include "game/level/props/ShakingPlatform.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 
 namespace content::frontb {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 // Front-end B's scenes, templates and objects by name and path, for the scene builders, the tests and the
 // screenshot script.

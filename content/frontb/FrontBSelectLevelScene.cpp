@@ -18,10 +18,10 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelector.h"
-#include "game/menus/SceneNames.h"
 #include "game/menus/SceneNavigation.h"
 #include "game/menus/ScrollViewController.h"
 #include "game/services/MoreGames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content::frontb {
 namespace {

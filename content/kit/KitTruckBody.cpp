@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarSound.h"
@@ -38,6 +38,9 @@ constexpr float kMirrorFieldOfView = 40.0f;
 // The driver's eyes above the seat point, so the view goes over the steering wheel.
 constexpr float kEyeAboveSeat = 0.3f;
 constexpr float kCornerReach = 1.3f;
+// The random part of a dent's push: a few millimetres against panel cells of kPanelCell, so that neighbouring
+// vertices, each pushed its own way at every impact, still read as one bent panel and not as spikes.
+constexpr float kDentNoise = 0.002f;
 
 int Cells(float length) { return engine::Mathf::Max(1, engine::Mathf::RoundToInt(length / kPanelCell)); }
 
@@ -77,6 +80,7 @@ void AddVisuals(GameObject& root, const KitBodyParts& parts) {
 
 void AddDamage(GameObject& root, const KitBodyParts& parts) {
     auto* damage = root.AddComponent<game::CarDamage>();
+    damage->deformNoise = kDentNoise;
     if (parts.body) damage->DeformMeshes.push_back(parts.body);
     if (parts.cab) {
         damage->DeformColliders.push_back(parts.cab);

@@ -23,6 +23,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/carController.h"
 #include "game/vehicle/kit/CarAntiRollBar.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarExternalInput.h"
@@ -393,6 +394,9 @@ GameObject* BuildKitTruck(int index) {
 }
 
 void RegisterKitTrucks() {
+    game::CarControl::EnsureStopComponent = [](GameObject& car) {
+        if (!car.GetComponent<game::carController>()) car.AddComponent<game::carController>();
+    };
     for (int i = 0; i < kKitTruckCount; ++i)
         engine::Resources::Register(kit_paths::Truck(i), [i] { return BuildKitTruck(i); });
 }

@@ -3,7 +3,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "game/menus/LevelRecord.h"
+#include "game/persistence/LevelRecord.h"
 
 namespace content {
 

@@ -21,7 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tools/DragOrbitCamera.h"
 #include "game/menus/CarProperty.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 

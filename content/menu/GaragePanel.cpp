@@ -19,8 +19,8 @@
 #include "game/menus/GarageManager.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/ToggleEventTrigger.h"
-#include "game/menus/UIButtonEvent.h"
 #include "game/menus/ui/UiPanel.h"
+#include "game/menus/widgets/UIButtonEvent.h"
 
 namespace content {
 

@@ -16,10 +16,10 @@
 #include "game/menus/LevelManager.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/PanelRotator.h"
-#include "game/menus/ToggleSlider.h"
-#include "game/menus/UIButtonEvent.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/UiPanel.h"
+#include "game/menus/widgets/ToggleSlider.h"
+#include "game/menus/widgets/UIButtonEvent.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroGPGManager.h"
 

@@ -15,12 +15,12 @@
 #include "game/menus/CarPropertyDisplay.h"
 #include "game/menus/GarageManager.h"
 #include "game/menus/MenuManager.h"
-#include "game/menus/SceneNames.h"
 #include "game/menus/ui/CanvasFit.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/PanelMask.h"
 #include "game/services/MoreGames.h"
 #include "game/services/QuitGameNormal.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 

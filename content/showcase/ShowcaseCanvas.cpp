@@ -21,10 +21,10 @@
 #include "engine/ui/Toggle.h"
 #include "game/cameras/CameraSwitch.h"
 #include "game/cameras/OffroadCameraController.h"
-#include "game/menus/DemoController.h"
-#include "game/menus/FPSDisplay.h"
-#include "game/menus/FpsDisplayLabel.h"
-#include "game/menus/Speedometer.h"
+#include "game/menus/demo/DemoController.h"
+#include "game/menus/demo/FPSDisplay.h"
+#include "game/menus/demo/FpsDisplayLabel.h"
+#include "game/menus/widgets/Speedometer.h"
 
 namespace content {
 namespace {

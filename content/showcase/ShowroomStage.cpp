@@ -20,8 +20,8 @@
 #include "game/cameras/CameraSwitch.h"
 #include "game/cameras/FreeflightCamera.h"
 #include "game/cameras/OffroadCameraController.h"
-#include "game/menus/CustomizableCar.h"
-#include "game/menus/SceneNames.h"
+#include "game/menus/demo/CustomizableCar.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 namespace {

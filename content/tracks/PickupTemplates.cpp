@@ -16,7 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/FuelRotator.h"
 #include "game/level/Rotator.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 namespace {

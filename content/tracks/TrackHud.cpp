@@ -25,8 +25,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameHandler.h"
-#include "game/menus/SceneNames.h"
 #include "game/menus/ui/CanvasFit.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 
 namespace content {

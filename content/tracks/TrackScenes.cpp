@@ -28,7 +28,7 @@
 #include "game/level/FinishTrigger.h"
 #include "game/level/FuelSpawnPoint.h"
 #include "game/level/GameHandler.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace content {
 namespace {

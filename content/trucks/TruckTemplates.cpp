@@ -23,7 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/CoinCollector.h"
 #include "game/level/Item.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/RotateWheel.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"

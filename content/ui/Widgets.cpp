@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/menus/ToggleSlider.h"
 #include "game/menus/ui/UiPanel.h"
 #include "game/menus/ui/UiPanelAnimator.h"
+#include "game/menus/widgets/ToggleSlider.h"
 
 namespace content::widgets {
 

@@ -14,7 +14,8 @@
 namespace engine {
 
 namespace {
-constexpr float kMaxPitch = 3.0f;
+// Wide enough for every pitch the game sets (a kit engine at full revs plays at 3.5).
+constexpr float kMaxPitch = 4.0f;
 std::atomic<std::uint64_t> lastVoiceId{0};
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "game/cameras/CamSmoothFollow.h"
 #include "game/cameras/CamSmoothLookAt.h"
 #include "game/cameras/CamSmoothLookAtFromPos.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 
 namespace game {
 namespace {

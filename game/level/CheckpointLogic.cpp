@@ -7,8 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/GameSelectScene.h"
 #include "game/level/SetPathPoint.h"
-#include "game/menus/VersionController.h"
 #include "game/persistence/SaveController.h"
+#include "game/persistence/VersionController.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameHandler.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

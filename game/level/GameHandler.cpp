@@ -15,15 +15,15 @@
 #include "engine/platform/Platform.h"
 #include "game/cameras/SmoothFollow.h"
 #include "game/level/FuelRotator.h"
-#include "game/level/PlusText.h"
-#include "game/menus/AudioManager.h"
-#include "game/menus/SceneNames.h"
+#include "game/level/hud/PlusText.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
 #include "game/services/KroVideoManager.h"
 #include "game/services/PopupAdManager.h"
 #include "game/services/TovraSdk.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 #include "game/level/LevelController.h"
-#include "game/menus/VersionController.h"
 #include "game/persistence/SaveController.h"
+#include "game/persistence/VersionController.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 

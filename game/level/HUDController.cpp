@@ -15,9 +15,9 @@
 #include "game/cameras/ViewSwitchingControl.h"
 #include "game/level/GameSelectScene.h"
 #include "game/level/LevelController.h"
-#include "game/level/PlusText.h"
-#include "game/menus/VersionController.h"
+#include "game/level/hud/PlusText.h"
 #include "game/persistence/SaveController.h"
+#include "game/persistence/VersionController.h"
 #include "game/services/TovraSdk.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 

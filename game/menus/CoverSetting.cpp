@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/menus/VersionController.h"
+#include "game/persistence/VersionController.h"
 
 namespace game {
 

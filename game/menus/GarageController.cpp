@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/HUDController.h"
-#include "game/menus/SceneNames.h"
-#include "game/menus/VersionController.h"
 #include "game/persistence/SaveController.h"
+#include "game/persistence/VersionController.h"
 #include "game/services/TovraSdk.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 namespace {

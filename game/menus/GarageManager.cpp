@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/menus/AudioManager.h"
-#include "game/menus/SceneNames.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

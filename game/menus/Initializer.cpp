@@ -4,11 +4,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
-#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
 #include "game/services/KroVideoManager.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/menus/SceneNames.h"
 #include "game/menus/ToggleEventTrigger.h"
 #include "game/persistence/Globals.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

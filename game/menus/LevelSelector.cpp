@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menus/VersionController.h"
 #include "game/persistence/SaveController.h"
+#include "game/persistence/VersionController.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 
 namespace game {

@@ -9,8 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
-#include "game/menus/AudioManager.h"
-#include "game/menus/SceneNames.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveManager.h"
 #include "game/services/KroAdmobManager.h"
@@ -18,6 +17,7 @@
 #include "game/services/PopupAdManager.h"
 #include "game/services/TovraSdk.h"
 #include "game/services/VideoTimer.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 
 namespace game {
 

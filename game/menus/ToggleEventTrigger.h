@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/events/UiEvent.h"
-#include "game/menus/LevelRecord.h"
+#include "game/persistence/LevelRecord.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/menus/LevelRecord.h"
+#include "game/persistence/LevelRecord.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Mathf.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/LevelFinishTrigger.h"
-#include "game/menus/VersionController.h"
+#include "game/persistence/VersionController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
 // Front-end B runs from the tap to their result: a finish whose results outlive a restart, and the two ways

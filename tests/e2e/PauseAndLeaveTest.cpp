@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "tests/e2e/LevelRunFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"

@@ -19,7 +19,7 @@
 #include "game/cameras/FlyCam.h"
 #include "game/cameras/OffroadCameraController.h"
 #include "game/cameras/WaypointCam.h"
-#include "game/menus/Speedometer.h"
+#include "game/menus/widgets/Speedometer.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"

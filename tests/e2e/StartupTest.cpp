@@ -13,8 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/GameServicesClient.h"
 #include "engine/platform/Platform.h"
-#include "game/menus/AudioManager.h"
-#include "game/menus/SceneNames.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"
@@ -23,6 +22,7 @@
 #include "game/services/QuitGameNormal.h"
 #include "game/services/TovraSdk.h"
 #include "game/services/VideoTimer.h"
+#include "game/shared/SceneNames.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

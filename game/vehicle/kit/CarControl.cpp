@@ -85,6 +85,7 @@ void CarControl::OnDisable() {
 }
 
 void CarControl::Start() {
+    if (EnsureStopComponent) EnsureStopComponent(*gameObject());
     engine::Rigidbody* body = body_.get();
     const Vector3 scale = transform()->localScale();
     if (!body || !Scalable(transform()->lossyScale())) return;

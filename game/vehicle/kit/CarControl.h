@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "game/vehicle/kit/CarFrictionCurve.h"
 
 namespace engine {
+class GameObject;
 class LensFlare;
 class Rigidbody;
 class Transform;
@@ -29,6 +31,9 @@ public:
     std::shared_ptr<CarFrictionCurve> ForwardWheelFriction, SidewaysWheelFriction;
     bool optimized = false;
     bool readUserInput = false;
+    // Makes sure a starting car carries the bus-stop component of the level play; the level play registers it,
+    // since the kit knows nothing of levels.
+    static inline std::function<void(engine::GameObject&)> EnsureStopComponent;
     bool reverseRequiresStop = false;
 
     float steerInput = 0.0f;

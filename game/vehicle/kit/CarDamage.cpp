@@ -1,6 +1,9 @@
 #include "game/vehicle/kit/CarDamage.h"
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <tuple>
 
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
@@ -47,12 +50,12 @@ void CarDamage::Start() {
     m_meshData.clear();
     for (const auto& holder : DeformMeshes) {
         const auto& mesh = holder ? holder->mesh() : nullptr;
-        m_meshData.push_back({mesh ? mesh->vertices() : std::vector<Vector3>{}});
+        m_meshData.push_back(RestOf(mesh ? mesh->vertices() : std::vector<Vector3>{}));
     }
     m_colliderData.clear();
     for (const auto& collider : DeformColliders) {
         const auto* mesh = collider ? collider->sharedMesh().get() : nullptr;
-        m_colliderData.push_back({mesh ? mesh->vertices() : std::vector<Vector3>{}});
+        m_colliderData.push_back(RestOf(mesh ? mesh->vertices() : std::vector<Vector3>{}));
     }
     m_permaNodes.clear();
     m_permaNodeAngles.clear();
@@ -109,7 +112,7 @@ void CarDamage::DeformColliderMeshes(const Vector3& contact, const Vector3& impa
         mesh.SetVertices(current.vertices());
         mesh.SetTriangles(current.triangles());
         // Collision shapes take no normals.
-        Deform(mesh, data.permaVerts, *collider.transform(), contact, impact);
+        Deform(mesh, data, *collider.transform(), contact, impact);
     });
 }
 
@@ -130,17 +133,45 @@ void CarDamage::ReplaceColliderMeshes(const ColliderReshape& shape) {
     if (body) body->SetCenterOfMass(centre);
 }
 
+VertexData CarDamage::RestOf(const std::vector<Vector3>& vertices) {
+    VertexData data{vertices, std::vector<std::size_t>(vertices.size())};
+    std::vector<std::size_t> order(vertices.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const Vector3 &u = vertices[a], &v = vertices[b];
+        return std::tie(u.x, u.y, u.z, a) < std::tie(v.x, v.y, v.z, b);
+    };
+    std::sort(order.begin(), order.end(), before);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const bool samePoint = k > 0 && vertices[order[k]] == vertices[order[k - 1]];
+        data.firstAtPoint[order[k]] = samePoint ? data.firstAtPoint[order[k - 1]] : order[k];
+    }
+    return data;
+}
+
+const VertexData* CarDamage::KnownRest(const std::vector<Vector3>& rest) const {
+    for (const auto* list : {&m_meshData, &m_colliderData})
+        for (const VertexData& data : *list)
+            if (&data.permaVerts == &rest) return &data;
+    return nullptr;
+}
+
 void CarDamage::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
                            const Vector3& contactPoint, const Vector3& contactForce) {
-    Deform(mesh, rest, T, contactPoint, contactForce);
+    if (const VertexData* known = KnownRest(rest))
+        Deform(mesh, *known, T, contactPoint, contactForce);
+    else
+        Deform(mesh, RestOf(rest), T, contactPoint, contactForce);
     // Setting the vertices has already fitted the bounds to them.
     mesh.RecalculateNormals();
 }
 
-void CarDamage::Deform(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
+void CarDamage::Deform(engine::Mesh& mesh, const VertexData& data, const engine::Transform& T,
                        const Vector3& contactPoint, const Vector3& contactForce) {
+    const std::vector<Vector3>& rest = data.permaVerts;
     std::vector<Vector3> verts = mesh.vertices();
     if (verts.size() != rest.size()) return;
+    std::vector<Vector3> noise(verts.size());
     const Vector3 p = T.InverseTransformPoint(contactPoint);
     const Vector3 f = T.InverseTransformDirection(contactForce);
     const float radius2 = deformRadius * deformRadius;
@@ -149,7 +180,9 @@ void CarDamage::Deform(engine::Mesh& mesh, const std::vector<Vector3>& rest, con
         Vector3& v = verts[i];
         const float d2 = (p - v).sqrMagnitude();
         if (d2 >= radius2) continue;
-        v += f * ((deformRadius - Mathf::Sqrt(d2)) / deformRadius) + engine::Random::onUnitSphere() * deformNoise;
+        const std::size_t first = data.firstAtPoint[i];
+        if (first == i) noise[i] = engine::Random::onUnitSphere() * deformNoise;
+        v += f * ((deformRadius - Mathf::Sqrt(d2)) / deformRadius) + noise[first];
         const Vector3 moved = v - rest[i];
         if (moved.sqrMagnitude() > maxDeform2) v = rest[i] + moved.normalized() * maxDeform;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,9 +22,12 @@ namespace game {
 
 class CarVisuals;
 
-// Rest vertices of one deformable mesh, copied when the car starts.
+// Rest vertices of one deformable mesh, copied when the car starts. `firstAtPoint` names, for each vertex, the
+// first vertex at the same rest point: a flat-shaded mesh repeats a corner once per face, and those copies must
+// take the same random push, or the dent tears the seam open.
 struct VertexData {
     std::vector<engine::Vector3> permaVerts;
+    std::vector<std::size_t> firstAtPoint;
 };
 
 // Dents a kit car where the visuals report impacts: moves the vertices of its visible meshes and mesh
@@ -78,8 +82,10 @@ protected:
 
 private:
     // DeformMesh without the normals.
-    void Deform(engine::Mesh& mesh, const std::vector<engine::Vector3>& rest, const engine::Transform& T,
+    void Deform(engine::Mesh& mesh, const VertexData& rest, const engine::Transform& T,
                 const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
+    static VertexData RestOf(const std::vector<engine::Vector3>& vertices);
+    const VertexData* KnownRest(const std::vector<engine::Vector3>& rest) const;
     void ApplyImpact(const engine::Vector3& impact);
     void DeformColliderMeshes(const engine::Vector3& contact, const engine::Vector3& impact);
     using ColliderReshape = std::function<void(engine::Mesh& mesh, const engine::Mesh& current, const VertexData& data,

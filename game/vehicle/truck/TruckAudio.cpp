@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Mathf.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 
 namespace game {
 

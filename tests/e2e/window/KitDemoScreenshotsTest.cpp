@@ -5,7 +5,7 @@
 #include "content/kitdemo/KitDemoPaths.h"
 #include "content/kitdemo/KitDemoScene.h"
 #include "engine/core/GameObject.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "tests/e2e/window/KitShotsFixture.h"
 
 // Not a test of its own: with TRUCKS_KIT_SHOTS naming a folder, renders the kit demo as kit-demo-*.png there

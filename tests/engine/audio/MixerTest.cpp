@@ -38,12 +38,14 @@ TEST_F(MixerTest, PitchScalesHowLongAClipPlays) {
     }
 }
 
-TEST_F(MixerTest, PitchIsClampedToThree) {
+TEST_F(MixerTest, PitchIsClampedToFour) {
     AudioSource* source = MakeSource(Constant(0.5f));
+    source->SetPitch(3.5f);
+    EXPECT_EQ(source->pitch(), 3.5f);
     source->SetPitch(11.0f);
-    EXPECT_EQ(source->pitch(), 3.0f);
+    EXPECT_EQ(source->pitch(), 4.0f);
     source->SetPitch(-7.0f);
-    EXPECT_EQ(source->pitch(), -3.0f);
+    EXPECT_EQ(source->pitch(), -4.0f);
 }
 
 TEST_F(MixerTest, RenderedSoundLastsAsLongAsThePitchSays) {

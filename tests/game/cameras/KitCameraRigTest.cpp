@@ -18,7 +18,7 @@
 #include "game/cameras/CamSmoothLookAt.h"
 #include "game/cameras/CamSmoothLookAtFromPos.h"
 #include "game/cameras/CameraControl.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "tests/game/cameras/CameraExpect.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
@@ -337,6 +337,30 @@ TEST_F(KitCameraRigTest, NextCyclesTheModesAndSkipsTheLastWithoutASecondCar) {
         seen.push_back(rig->currentCamera());
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 0, 1}));
+}
+
+// The chase view, chosen again, aims behind the car's nose: what it learned of an earlier slide is forgotten.
+TEST_F(KitCameraRigTest, ChoosingTheChaseViewDirectlyRestartsItBehindTheCar) {
+    CameraControl* rig = MakeRig();
+    CarCameras* car = MakeCar("Car", {0, 0, 0});
+    rig->Target = car->transform();
+    runtime.Step();
+    auto* follow = rig->GetComponent<CamSmoothFollow>();
+    for (int from : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(from);
+        rig->SwitchTo(1);
+        // Sliding sideways to the right for a second turns the chase view's heading to 90.
+        for (int i = 0; i < 60; ++i) {
+            car->transform()->SetPosition(car->transform()->position() + Vector3{10, 0, 0} * kDt);
+            runtime.Step();
+        }
+        ASSERT_NEAR(engine::Mathf::DeltaAngle(follow->wantedAngle(), 90.0f), 0.0f, 20.0f);
+        rig->SwitchTo(from);
+        runtime.Step();
+        rig->SwitchTo(1);
+        runtime.Step();
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(follow->wantedAngle(), 0.0f), 0.0f, 1e-3f);
+    }
 }
 
 TEST_F(KitCameraRigTest, SwitchToIgnoresUnknownModesAndRepeatingTheDriverViewRecentresTheLook) {

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/cameras/ViewSwitchingControl.h"
-#include "game/level/NumberBeat.h"
+#include "game/level/hud/NumberBeat.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"
 #include "game/services/PopupAdManager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/services/KroVideoManager.h"
 #include "tests/game/level/LevelSceneFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"

@@ -7,7 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/level/LevelController.h"
 #include "game/level/SetPathPoint.h"
-#include "game/menus/VersionController.h"
+#include "game/persistence/VersionController.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 #include "tests/support/game/FrontBSceneFixture.h"

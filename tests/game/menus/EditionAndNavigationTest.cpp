@@ -17,7 +17,7 @@
 #include "game/menus/HomeKey.h"
 #include "game/menus/LevelLoader.h"
 #include "game/menus/SceneNavigation.h"
-#include "game/menus/VersionController.h"
+#include "game/persistence/VersionController.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
 namespace game_test {

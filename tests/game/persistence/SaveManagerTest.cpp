@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Prefs.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"

@@ -8,7 +8,7 @@
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/TruckSounds.h"
 #include "engine/core/GameObject.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "tests/game/vehicle/FloatingTruck.h"
 #include "tests/support/engine/HeadlessFixture.h"
 
@@ -92,7 +92,7 @@ TEST_F(TruckAudioTest, ReversingPitchesUpWithTheSpeedUnclamped) {
     Open("track3");
     Drive(-6.0f, 1);
     EXPECT_FLOAT_EQ(audio->currentPitch(), 11.0f);  // 1 · (1 − 2) + 6 · 2
-    EXPECT_FLOAT_EQ(engineSource().pitch(), 3.0f);  // the source's own limit
+    EXPECT_FLOAT_EQ(engineSource().pitch(), 4.0f);  // the source's own limit
 }
 
 TEST_F(TruckAudioTest, AGearChangePlaysTheShiftOnItsOwnFlatSource) {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"

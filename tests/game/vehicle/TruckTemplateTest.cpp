@@ -15,7 +15,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/truck/InputSystem.h"
 #include "game/vehicle/truck/OffroadCarController.h"
 #include "game/vehicle/truck/SuspensionOffroadCar.h"

@@ -2,8 +2,8 @@
 
 #include "content/levels/LevelTable.h"
 #include "content/tracks/TrackScenes.h"
-#include "game/menus/SceneNames.h"
 #include "game/persistence/Globals.h"
+#include "game/shared/SceneNames.h"
 
 namespace game_test {
 

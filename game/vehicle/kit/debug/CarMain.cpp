@@ -16,7 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "game/cameras/CameraControl.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "game/vehicle/kit/CarSettings.h"

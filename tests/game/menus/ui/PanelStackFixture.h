@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/menus/AudioManager.h"
+#include "game/menus/audio/AudioManager.h"
 #include "game/menus/ui/PanelManager.h"
 #include "game/menus/ui/UiPanel.h"
 #include "game/menus/ui/UiPanelAnimator.h"

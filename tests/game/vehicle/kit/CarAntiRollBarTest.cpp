@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/kit/CarControl.h"
+#include "game/vehicle/kit/CarSettings.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PhysicsScene.h"
@@ -70,6 +71,19 @@ protected:
         }
         return Body(*car).angularVelocity();
     }
+
+    // The front bar's force after two steps over the ledge with the car's stabiliser in `mode`.
+    float ForceOverTheLedgeInMode(int mode) {
+        runtime.Restart();
+        sceneLoaded = false;
+        game::CarControl* car = Spawn(1);
+        auto* settings = car->GetComponent<game::CarSettings>();
+        settings->hasVariableStabilizer = true;
+        settings->stabilizerFactor = 1.0f;
+        settings->stabilizerMode = mode;
+        runtime.Step(2);
+        return car->AntiRollFront->getAntiRollForce();
+    }
 };
 
 TEST_F(CarAntiRollBarPhysicsTest, AWheelWithoutContactGetsTheForceOnlyAsItsStrictModeSays) {
@@ -82,6 +96,15 @@ TEST_F(CarAntiRollBarPhysicsTest, AWheelWithoutContactGetsTheForceOnlyAsItsStric
     EXPECT_GT(Vector3::Distance(mode0, none), 1e-4f);
     EXPECT_GT(Vector3::Distance(mode2, mode0), 1e-3f);
     EXPECT_LT(Vector3::Distance(mode1, mode0), 0.2f * Vector3::Distance(mode2, mode0));
+}
+
+TEST_F(CarAntiRollBarPhysicsTest, ALowerStabilizerLevelGivesAWeakerForceAndNoneGivesNone) {
+    constexpr int kOffroad = 1, kSport = 3, kNone = -1;
+    const float offroad = ForceOverTheLedgeInMode(kOffroad);
+    const float sport = ForceOverTheLedgeInMode(kSport);
+    EXPECT_GT(offroad, 0.0f);
+    EXPECT_NEAR(offroad / sport, 0.25f, 0.05f);
+    EXPECT_FLOAT_EQ(ForceOverTheLedgeInMode(kNone), 0.0f);
 }
 
 TEST_F(CarAntiRollBarPhysicsTest, ABarWhoseWheelsAreBothInTheAirMeasuresFullExtensionAndPushesNothing) {

@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "content/kit/KitTruckTuning.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/level/carController.h"
 #include "game/vehicle/kit/CarSettings.h"
 #include "game/vehicle/kit/CarWheel.h"
 #include "tests/game/vehicle/kit/KitCarFixture.h"
@@ -27,6 +29,17 @@ protected:
         return Vector3::Distance(car.WheelFR->transform()->position(), car.WheelRR->transform()->position());
     }
 };
+
+TEST_F(CarControlTest, AStartingCarGainsTheBusStopComponentOnceWhenItHasNone) {
+    game::CarControl* bare = Spawn(0);
+    game::CarControl* carrying = Spawn(1, {10, 0, 0});
+    ASSERT_TRUE(bare && carrying);
+    ASSERT_TRUE(bare->gameObject()->GetComponents<game::carController>().empty());
+    carrying->gameObject()->AddComponent<game::carController>();
+    runtime.Step();
+    EXPECT_EQ(bare->gameObject()->GetComponents<game::carController>().size(), 1u);
+    EXPECT_EQ(carrying->gameObject()->GetComponents<game::carController>().size(), 1u);
+}
 
 TEST_F(CarControlTest, SteersStraightUntilTheFirstPhysicsStepThenByAckermann) {
     runtime.dt = kStep / 4;  // three frames before the first physics step

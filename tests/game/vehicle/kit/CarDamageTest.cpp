@@ -214,6 +214,29 @@ protected:
             largest = std::max(largest, (now[i] - rest[i]).magnitude());
         return largest;
     }
+
+    // How far the two ends of any triangle edge moved apart, beyond what the dent's slope allows over the edge's
+    // rest length; vertices at one rest point (a seam) count as an edge of length zero.
+    static float WorstTear(const engine::Mesh& mesh, const std::vector<Vector3>& rest) {
+        const std::vector<Vector3>& now = mesh.vertices();
+        const auto tear = [&](std::size_t a, std::size_t b) {
+            const float apart = ((now[a] - rest[a]) - (now[b] - rest[b])).magnitude();
+            return apart - kDentSlope * (rest[a] - rest[b]).magnitude();
+        };
+        float worst = 0.0f;
+        const std::vector<int> triangles = mesh.triangles();
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+            for (std::size_t k = 0; k < 3; ++k)
+                worst = std::max(worst, tear(static_cast<std::size_t>(triangles[t + k]),
+                                             static_cast<std::size_t>(triangles[t + (k + 1) % 3])));
+        for (std::size_t a = 0; a < rest.size(); ++a)
+            for (std::size_t b = a + 1; b < rest.size(); ++b)
+                if (rest[a] == rest[b]) worst = std::max(worst, tear(a, b));
+        return worst;
+    }
+    // A dent bends a panel: over an edge its two ends move apart by at most half the edge's length.
+    static constexpr float kDentSlope = 0.5f;
+    static constexpr float kTearTolerance = 0.01f;
 };
 
 TEST_F(KitTruckWallTest, AtFifteenMetresASecondTheBodyAndTheCabColliderAreDented) {
@@ -237,6 +260,7 @@ TEST_F(KitTruckWallTest, AtFifteenMetresASecondTheBodyAndTheCabColliderAreDented
         DriveUntil([&] { HoldSpeed(*car, 15.5f); }, [] { return false; }, 1.0f);
 
         EXPECT_GT(LargestMove(damage->DeformMeshes[0]->mesh()->vertices(), damage->m_meshData[0].permaVerts), 0.05f);
+        EXPECT_LT(WorstTear(*damage->DeformMeshes[0]->mesh(), damage->m_meshData[0].permaVerts), kTearTolerance);
         const auto dented = damage->DeformColliders[0]->sharedMesh();
         EXPECT_NE(dented, restCollider);
         EXPECT_GT(LargestMove(dented->vertices(), damage->m_colliderData[0].permaVerts), 0.05f);

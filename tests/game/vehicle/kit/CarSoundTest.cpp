@@ -116,6 +116,29 @@ TEST_F(CarSoundTest, TheTransmissionSpeedFollowsTheDrivenAxlesSpin) {
     }
 }
 
+TEST_F(CarSoundTest, AfterAGearChangeTheEngineSpeedMovesAtThatChangesRate) {
+    struct Case {
+        float T;
+        int gear;
+        float rate;
+    };
+    // Up to second, down to first, up to third: 5 per second after an up-shift, 20 after a down-shift.
+    const Case cases[] = {{5000, 2, 5.0f}, {3000, 1, 20.0f}, {7000, 3, 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gear);
+        for (auto& wheel : visuals->m_wheelData) wheel.angularVelocity = SpinFor(c.T);
+        const float before = sound->engineRPM;
+        runtime.Step();
+        const float target = sound->GearFor(SpinFor(c.T)).engineTarget;
+        EXPECT_EQ(sound->currentGear, c.gear);
+        EXPECT_NEAR(sound->engineRPM, before + (target - before) * c.rate * kStep, 0.5f);
+        // The rate holds until the next change.
+        const float held = sound->engineRPM;
+        runtime.Step();
+        EXPECT_NEAR(sound->engineRPM, held + (target - held) * c.rate * kStep, 0.5f);
+    }
+}
+
 TEST_F(CarSoundTest, BandsThatLeaveNoRoomForAGearPickTheTopGearWithoutOverflow) {
     struct Case {
         const char* name;
@@ -170,6 +193,14 @@ TEST_F(CarSoundTest, LayersSetPitchAndVolumeFromTheirValue) {
         EXPECT_NEAR(layer->pitch(), c.pitch, 1e-5f);
         EXPECT_NEAR(layer->volume(), c.volume, 1e-5f);
     }
+}
+
+TEST_F(CarSoundTest, TheEngineLayerReachesItsTopPitchAtFullRevs) {
+    AudioSource& engine = *sound->EngineAudio;
+    sound->ProcessContinuousAudio(engine, sound->engineMaxRPM, sound->engineIdleRPM, sound->engineMaxRPM,
+                                  sound->engineAudioIdlePitch, sound->engineAudioMaxPitch, 0, 1);
+    EXPECT_FLOAT_EQ(engine.pitch(), sound->engineAudioMaxPitch);
+    EXPECT_GT(engine.pitch(), 3.0f);
 }
 
 TEST_F(CarSoundTest, TheEngineLayerIsSilentForTwoSecondsAndTheExtraLayerIsNot) {

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
-#include "game/vehicle/kit/CarCameras.h"
+#include "game/cameras/CarCameras.h"
 #include "game/vehicle/kit/CarDamage.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
 

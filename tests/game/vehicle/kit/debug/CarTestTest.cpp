@@ -121,6 +121,24 @@ TEST_F(CarTestTest, AFailedWriteIsReportedInTheLog) {
     EXPECT_FALSE(harness.m_bRecording);
 }
 
+TEST_F(CarTestTest, ASecondRecordingReplacesTheFirstFile) {
+    LoadDemo();
+    game::CarTest& harness = *Harness();
+    harness.WriteFile = true;
+    const auto record = [&](std::vector<float> values) {
+        harness.m_bRecording = true;
+        harness.m_recValues = std::move(values);
+        harness.StopRecording();
+        return Lines(game::CarTest::TelemetryPath());
+    };
+    const std::vector<float> longer = {2.0f, 5.0f, 2.5f, 1.5f, 5.5f, 3.0f, 1.2f, 6.0f, 3.5f, 0.5f, 6.5f, 4.0f};
+    const std::vector<float> shorter = {2.0f, 5.0f, 2.5f, 0.5f, 6.0f, 12.0f};
+    const std::vector<std::string> alone = record(shorter);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_GT(record(longer).size(), alone.size());
+    EXPECT_EQ(record(shorter), alone);
+}
+
 TEST_F(CarTestTest, StoppingDropsUnusableSamplesAtTheEndsOnly) {
     LoadDemo();
     game::CarTest& harness = *Harness();

@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/cameras/CameraControl.h"
-#include "game/menus/SceneNames.h"
+#include "game/shared/SceneNames.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarSettings.h"
 #include "game/vehicle/kit/debug/CarMain.h"
