@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ServicesScreen.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr const char* kScores = "scores";
 constexpr const char* kAchievements = "achievements";
+constexpr const char* kNoScore = "No score yet";
+constexpr const char* kNoAchievement = "No achievements yet";
+
+std::string Percent(double progress) { return std::to_string(static_cast<int>(progress)) + " %"; }
 
 bool WriteAtomically(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
@@ -92,6 +97,13 @@ void LocalGameServices::ShowLeaderboardUI(const std::string& leaderboardId) {
         return;
     }
     shown_.push_back("leaderboard:" + leaderboardId);
+    Load();
+    std::vector<std::string> lines;
+    for (const auto& [board, score] : scores_)
+        if (leaderboardId.empty() || board == leaderboardId)
+            lines.push_back(board + ":  " + settings.playerName + "  " + std::to_string(score));
+    if (lines.empty()) lines.emplace_back(kNoScore);
+    screen_.Open("Leaderboard", std::move(lines));
 }
 
 void LocalGameServices::ShowAchievementsUI() {
@@ -100,6 +112,12 @@ void LocalGameServices::ShowAchievementsUI() {
         return;
     }
     shown_.push_back("achievements");
+    Load();
+    std::vector<std::string> lines;
+    for (const auto& [id, progress] : achievements_)
+        lines.push_back(id + ":  " + (progress >= kUnlocked ? std::string("unlocked") : Percent(progress)));
+    if (lines.empty()) lines.emplace_back(kNoAchievement);
+    screen_.Open("Achievements", std::move(lines));
 }
 
 void LocalGameServices::ReportScore(long long score, const std::string& leaderboardId,

@@ -10,10 +10,12 @@
 namespace engine {
 
 class MainThreadQueue;
+class ServicesScreen;
 
 // The game-services stand-in: signs in locally (or fails, as configured) and keeps the best score of each
 // leaderboard and the achievements in "services.json" beside the preference file, written atomically on every
-// change. A damaged file is moved aside with a warning and the services start empty.
+// change. A damaged file is moved aside with a warning and the services start empty. Its leaderboard and
+// achievements screens are pages of the services screen, which the window draws over the game.
 class LocalGameServices : public GameServicesClient {
 public:
     static constexpr const char* kFileName = "services.json";
@@ -24,7 +26,7 @@ public:
     };
     Settings settings;
 
-    explicit LocalGameServices(MainThreadQueue& queue) : queue_(queue) {}
+    LocalGameServices(MainThreadQueue& queue, ServicesScreen& screen) : queue_(queue), screen_(screen) {}
 
     void Authenticate(std::function<void(bool)> callback = {}) override;
     bool IsAuthenticated() const override { return authenticated_; }
@@ -52,6 +54,7 @@ private:
     void Answer(std::function<void(bool)> callback, bool ok);
 
     MainThreadQueue& queue_;
+    ServicesScreen& screen_;
     bool authenticated_ = false;
     bool loaded_ = false;
     std::map<std::string, long long> scores_;
