@@ -1,12 +1,16 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace app {
 namespace {
 
 constexpr long kMaxSize = 16384;
+constexpr const char* kOptionPrefix = "--";
 
 // "1280x720"
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -21,35 +25,88 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool ParseSeconds(const std::string& text, float& out) {
+std::string MaxSecondsText() { return std::to_string(static_cast<int>(CommandLine::kMaxSeconds)); }
+
+// A number of seconds from 0 to kMaxSeconds; the refusal, else empty.
+std::string ParseSeconds(const std::string& option, const std::string& text, float& out) {
     char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0f) return false;
-    out = value;
-    return true;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0)
+        return option + " needs a non-negative number, not '" + text + "'";
+    if (value > CommandLine::kMaxSeconds)
+        return option + " takes at most " + MaxSecondsText() + " seconds (a day), not '" + text + "'";
+    out = static_cast<float>(value);
+    return {};
 }
 
-bool TakesValue(const std::string& arg) {
-    return arg == "--seconds" || arg == "--data-dir" || arg == "--scene" || arg == "--screenshot" || arg == "--after" ||
-           arg == "--click" || arg == "--size" || arg == "--front-end";
+std::string ParseFrontEnd(const std::string& text, std::string& out) {
+    if (text != "a" && text != "b" && text != "kit") return "--front-end needs a, b or kit, not '" + text + "'";
+    out = text;
+    return {};
 }
 
-// Stores an option's value; the error when the value can't be used, else empty.
-std::string ApplyValue(CommandLine& line, const std::string& arg, const std::string& value) {
-    if (arg == "--seconds" && !ParseSeconds(value, line.seconds))
-        return "--seconds needs a non-negative number, not '" + value + "'";
-    if (arg == "--data-dir") line.dataDir = value;
-    if (arg == "--scene") line.scene = value;
-    if (arg == "--screenshot") line.screenshot = value;
-    if (arg == "--click") line.clicks.push_back(value);
-    if (arg == "--size" && !ParseSize(value, line.width, line.height))
-        return "--size needs WIDTHxHEIGHT, not '" + value + "'";
-    if (arg == "--front-end") {
-        if (value != "a" && value != "b" && value != "kit") return "--front-end needs a, b or kit, not '" + value + "'";
-        line.frontEnd = value;
-    }
-    if (arg == "--after" && !ParseSeconds(value, line.after))
-        return "--after needs a non-negative number, not '" + value + "'";
+// Every option's text goes through one of these, which stores it or words why it can't be used.
+using Apply = std::function<std::string(const std::string&)>;
+
+Apply Store(std::string& out) {
+    return [&out](const std::string& text) {
+        out = text;
+        return std::string();
+    };
+}
+
+// The options, described once for parsing and for the help. Values are taken as text and checked by the
+// option's own rule as they come, so that the first bad one in the command line is the one reported.
+void Describe(CLI::App& app, CommandLine& line) {
+    app.set_help_flag("-h,--help", "print this help and exit");
+    app.allow_extras();
+    const auto value = [&](const std::string& name, const std::string& type, const std::string& what, Apply apply) {
+        app.add_option_function<std::string>(
+               name,
+               [&line, name, apply = std::move(apply)](const std::string& text) {
+                   if (!line.error.empty()) return;
+                   // A value that is an option means the value was left out.
+                   line.error = text.starts_with(kOptionPrefix) ? name + " needs a value" : apply(text);
+               },
+               what)
+            ->type_name(type)
+            ->trigger_on_parse()
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    app.add_flag("--headless", line.headless, "run without a window (a build without one always does)");
+    value("--seconds", "N",
+          "headless: stop after N seconds of frames of 1/60 s, 0 to " + MaxSecondsText() +
+              " (default 0: load the first scene and end)",
+          [&line](const std::string& t) { return ParseSeconds("--seconds", t, line.seconds); });
+    value("--data-dir", "DIR",
+          "keep progress and the log in DIR (default $TRUCKS_DATA_DIR, else $XDG_DATA_HOME/offroad-trucks)",
+          Store(line.dataDir));
+    value("--front-end", "a|b|kit", "the game to start: a (default), b, or kit, the vehicle kit's demo",
+          [&line](const std::string& t) { return ParseFrontEnd(t, line.frontEnd); });
+    value("--scene", "NAME", "start from the front-end's scene NAME instead of its first", Store(line.scene));
+    value("--screenshot", "PATH", "window only: write a PNG picture to PATH after --after seconds, then quit",
+          Store(line.screenshot));
+    value("--after", "N", "seconds of game time before the screenshot, 0 to " + MaxSecondsText() + " (default 0)",
+          [&line](const std::string& t) { return ParseSeconds("--after", t, line.after); });
+    value("--size", "WIDTHxHEIGHT", "window size in pixels, each 1 to 16384 (e.g. 1280x720)",
+          [&line](const std::string& t) {
+              return ParseSize(t, line.width, line.height) ? std::string()
+                                                           : "--size needs WIDTHxHEIGHT, not '" + t + "'";
+          });
+    value("--click", "WIDGET_PATH",
+          "click the widget at WIDGET_PATH (e.g. Canvas/Menu/Play) a second after the previous click; repeatable",
+          [&line](const std::string& t) {
+              line.clicks.push_back(t);
+              return std::string();
+          });
+    app.add_flag("--frame-stats", line.frameStats,
+                 "print the frame count and frame times (median, p95, worst, mean) when the run ends");
+    app.add_flag("--verbose", line.verbose,
+                 "show every log line in the terminal, not only warnings and errors (the log file has them all)");
+}
+
+std::string CheckCombination(const CommandLine& line) {
+    if (line.headless && !line.screenshot.empty()) return "--screenshot needs a window; it cannot go with --headless";
     return {};
 }
 
@@ -57,30 +114,38 @@ std::string ApplyValue(CommandLine& line, const std::string& arg, const std::str
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine line;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--headless") {
-            line.headless = true;
-        } else if (arg == "--frame-stats") {
-            line.frameStats = true;
-        } else if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (TakesValue(arg)) {
-            line.error = hasValue ? ApplyValue(line, arg, args[++i]) : arg + " needs a value";
-            if (!line.error.empty()) return line;
-        } else {
-            line.error = "unknown option '" + arg + "'";
-            return line;
-        }
+    CLI::App app;
+    Describe(app, line);
+    try {
+        // CLI11 reads the arguments from the back.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        line.help = true;
+        return line;
+    } catch (const CLI::ArgumentMismatch&) {
+        // Only an option at the very end runs out of values.
+        line.error = args.back() + " needs a value";
+        return line;
+    } catch (const CLI::ParseError& e) {
+        line.error = e.what();
+        return line;
     }
+    // A value's refusal first: an option whose value was left out leaves the next one's value over as unknown.
+    if (!line.error.empty()) return line;
+    if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+        line.error = "unknown option '" + unknown.front() + "'";
+        return line;
+    }
+    line.error = CheckCombination(line);
     return line;
 }
 
-const char* CommandLine::Usage() {
-    return "usage: trucks [--headless] [--seconds N] [--data-dir DIR] [--front-end a|b|kit] [--scene NAME]\n"
-           "              [--screenshot PATH --after N] [--size WIDTHxHEIGHT] [--click WIDGET_PATH]... "
-           "[--frame-stats]\n";
+std::string CommandLine::Help() {
+    CommandLine line;
+    CLI::App app("Off-road Trucks: drive a truck over rough terrain to the end of a track.", "trucks");
+    Describe(app, line);
+    return app.help();
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include "content/frontb/FrontBPaths.h"
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitTrucks.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -24,7 +24,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using template_parts::Child;
+using template_builders::Child;
 
 constexpr float kDoorSide = 1.6f;  // metres beside the cab's side
 // Clear of the ground: a trigger touching the terrain would be tested against it every step.
@@ -94,8 +94,8 @@ GameObject* BuildCar(int index) {
 GameObject* BuildCargo() {
     GameObject* box = GameObject::Create("Cargo");
     box->tag = "cargo";
-    template_parts::AddMesh(*box, engine::MeshBuilder::Box(kCargoSize),
-                            {template_parts::MakeMaterial("Cargo crate", {0.62f, 0.45f, 0.25f})});
+    template_builders::AddMesh(*box, engine::MeshBuilder::Box(kCargoSize),
+                               {template_builders::MakeMaterial("Cargo crate", {0.62f, 0.45f, 0.25f})});
     box->AddComponent<engine::BoxCollider>()->SetSize(kCargoSize);
     box->AddComponent<engine::Rigidbody>()->SetMass(kCargoMass);
     return box;

@@ -12,7 +12,7 @@
 #include "content/kit/KitSkidmarks.h"
 #include "content/tracks/TrackProps.h"
 #include "content/trucks/MeshAssembly.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -47,8 +47,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-using template_parts::AddMesh;
-using template_parts::MakeMaterial;
+using template_builders::AddMesh;
+using template_builders::MakeMaterial;
 
 constexpr int kRouteCount = 10;
 constexpr float kStartLift = 0.3f;

@@ -26,6 +26,7 @@
 #include "game/persistence/SaveController.h"
 #include "game/services/Gift.h"
 #include "game/services/MoreGames.h"
+#include "game/services/TovraSdk.h"
 
 namespace content::frontb {
 namespace {
@@ -44,11 +45,13 @@ constexpr Color kOrange = style::kPrimary;
 constexpr Color kGrey = style::kFrontBGrey;
 const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 const Color kPurple{0.55f, 0.3f, 0.7f, 1.0f};
+// The buttons along the bottom stand above the band where the phone's toasts show ("Not enough coins!").
+constexpr float kBottomRow = 150.0f;
 
-// The two offers: a thank-you of points at once, and a video for points.
+// Both offers are video offers: an offer that paid at once could be claimed again and again for nothing.
 constexpr const char* kGiftOffers =
-    "heart<->Welcome gift<->A thank-you for driving with us<->50<->Claim<-><->"
-    "video<->Video gift<->Watch a short video for 100 points<->0<->Watch<->video";
+    "heart<->Welcome gift<->Watch a video for a thank-you of 200 points<->200<->Watch<->video<->"
+    "video<->Video gift<->Watch a short video for 100 points<->100<->Watch<->video";
 
 void BuildStand() {
     GameObject* floor = GameObject::Create("Stand");
@@ -122,21 +125,21 @@ void BuildChoice(GameObject& xuanChe, game::GarageController& garage) {
         *cheku, "Next", ">", {w::kRight, {-60.0f, 0.0f}, {90.0f, 120.0f}}, kGrey, [g] { g->Next(); }, 54);
 
     engine::Button* buy =
-        w::Button(*cheku, "Buy", "", {w::kBottom, {0.0f, 36.0f}, {300.0f, 84.0f}}, kOrange, [g] { g->Buy(); });
+        w::Button(*cheku, "Buy", "", {w::kBottom, {0.0f, kBottomRow}, {300.0f, 84.0f}}, kOrange, [g] { g->Buy(); });
     buy->gameObject()->transform()->Find("Text")->gameObject()->SetActive(false);
     w::Label(*buy->gameObject(), "Caption", "BUY", {w::kLeft, {20.0f, 0.0f}, {100.0f, 70.0f}}, 34);
     garage.priceText = w::Label(*buy->gameObject(), "Price", "", {w::kRight, {-20.0f, 0.0f}, {170.0f, 70.0f}}, 34,
                                 engine::TextAnchor::MiddleRight, kGold);
     garage.buyButton = buy->gameObject();
     garage.notEnoughMoney = w::Label(*cheku, "NotEnough", game::GarageController::kNotEnoughMoney,
-                                     {w::kBottom, {0.0f, 130.0f}, {500.0f, 50.0f}}, 32,
+                                     {w::kBottom, {0.0f, kBottomRow + 100.0f}, {500.0f, 50.0f}}, 32,
                                      engine::TextAnchor::MiddleCenter, {1.0f, 0.4f, 0.35f, 1.0f});
     garage.notEnoughMoney->SetEnabled(false);
     w::Button(
-        *cheku, "WatchAd", "Video +500", {w::kBottomLeft, {60.0f, 36.0f}, {240.0f, 84.0f}}, kPurple,
+        *cheku, "WatchAd", "Video +500", {w::kBottomLeft, {60.0f, kBottomRow}, {240.0f, 84.0f}}, kPurple,
         [g] { g->WatchAd(); }, 30);
     w::Button(
-        *cheku, "Choose", "SELECT", {w::kBottomRight, {-60.0f, 36.0f}, {240.0f, 84.0f}}, kGreen,
+        *cheku, "Choose", "SELECT", {w::kBottomRight, {-60.0f, kBottomRow}, {240.0f, 84.0f}}, kGreen,
         [g] {
             if (!game::GarageController::IsUnlocked(g->selected)) return;
             g->cheku->SetActive(false);
@@ -186,6 +189,18 @@ void Offer(GameObject& box, const char* name, float x, engine::Ref<engine::Image
     button = claim->gameObject()->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
 }
 
+// Choosing a video offer sets its points aside; a video watched to the end pays them and shows the awarded panel.
+std::function<void()> VideoOffer(game::Gift& gift, void (game::Gift::*choose)()) {
+    const engine::Ref<game::Gift> offer(&gift);
+    return [offer, choose] {
+        if (!offer) return;
+        (offer.get()->*choose)();
+        game::TovraSdk::ShowVideoAd([offer] {
+            if (offer) offer->VideoRewarded();
+        });
+    };
+}
+
 GameObject* BuildGift(GameObject& canvas) {
     GameObject* root = w::Rect(canvas, "Gift", {w::kCenter, {}, {0.0f, 0.0f}});
     auto* gift = root->AddComponent<game::Gift>();
@@ -204,11 +219,9 @@ GameObject* BuildGift(GameObject& canvas) {
              kGold);
     game::Gift* g = gift;
     Offer(*box, "Item1", -180.0f, gift->item1_icon, gift->item1_title, gift->item1_description, gift->item1_button,
-          [g] { g->Item1Click(); });
-    Offer(*box, "Item2", 180.0f, gift->item2_icon, gift->item2_title, gift->item2_description, gift->item2_button, [g] {
-        g->Item2Click();
-        g->PlayVideo();
-    });
+          VideoOffer(*gift, &game::Gift::Item1Click));
+    Offer(*box, "Item2", 180.0f, gift->item2_icon, gift->item2_title, gift->item2_description, gift->item2_button,
+          VideoOffer(*gift, &game::Gift::Item2Click));
     w::Button(
         *box, "Close", "X", {w::kTopRight, {-14.0f, -14.0f}, {56.0f, 56.0f}}, kGrey, [g] { g->HideAllDialogs(); }, 28);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/HUDController.h"
+#include "game/persistence/SaveController.h"
 #include "game/vehicle/kit/SteeringWheel.h"
 #include "game/vehicle/kit/VarnMobileController.h"
 
@@ -38,6 +39,8 @@ const Color kBrake{0.78f, 0.2f, 0.15f, 0.85f};
 const Color kWheel{0.12f, 0.12f, 0.13f, 0.8f};
 const Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 const Vector2 kButtonSize{220.0f, 70.0f};
+constexpr const char* kLevelHint = "Steer with the wheel, hold GAS to drive, pass every checkpoint to the finish";
+constexpr const char* kFreeRideHint = "Free ride: no finish, no time limit; each lit checkpoint brings a new truck";
 
 GameObject* Screen(GameObject& canvas, const char* name, bool dim) {
     GameObject* screen = w::Fill(canvas, name);
@@ -168,7 +171,7 @@ void BuildTapScreens(GameObject& canvas, game::HUDController& hud) {
                                        [target] { target->TappedToStart(); });
     button->GetComponent<engine::Image>()->sprite = nullptr;
     w::Label(*tap, "Text", "Tap to start", {w::kCenter, {0.0f, 40.0f}, {800.0f, 110.0f}}, 72);
-    w::Label(*tap, "Hint", "Steer with the wheel, hold GAS to drive, pass every checkpoint to the finish",
+    w::Label(*tap, "Hint", game::SaveController::IsFreeMode() ? kFreeRideHint : kLevelHint,
              {w::kCenter, {0.0f, -50.0f}, {1100.0f, 60.0f}}, 28);
     hud.taptostartScreen = tap;
 }

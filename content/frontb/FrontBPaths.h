@@ -17,7 +17,7 @@ inline constexpr const char* kCarPrefix = "frontb/car";
 inline std::string Car(int index) { return kCarPrefix + std::to_string(index); }
 inline constexpr const char* kCargoTemplate = "frontb/cargo";
 
-// Parts every front-end B car adds to its kit truck.
+// The pieces every front-end B car adds to its kit truck.
 inline constexpr const char* kDoorPoint = "target";
 inline constexpr const char* kDoor = "Door";
 inline constexpr const char* kOutsideCamera = "OutsideCamera";

@@ -5,7 +5,7 @@
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitSounds.h"
 #include "content/trucks/MeshAssembly.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "engine/assets/Mesh.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +30,7 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-using template_parts::Child;
+using template_builders::Child;
 
 constexpr float kSoundMinDistance = 4.0f;
 constexpr float kSoundMaxDistance = 120.0f;
@@ -51,7 +51,7 @@ game::CarWheel* WheelAt(GameObject& root, const char* path) {
     return t ? t->gameObject()->GetComponent<game::CarWheel>() : nullptr;
 }
 
-void AddVisuals(GameObject& root, const KitBodyParts& parts) {
+void AddVisuals(GameObject& root, const KitBodyPieces& pieces) {
     auto* visuals = root.AddComponent<game::CarVisuals>();
     // The wheel colliders' own contacts: a second ray per wheel tests every shape of the car's compound body
     // before the layer filter can drop them, which more than doubles a truck's frame.
@@ -64,7 +64,7 @@ void AddVisuals(GameObject& root, const KitBodyParts& parts) {
     visuals->MeshFR = Find(root, kit_paths::kWheelMeshFR);
     visuals->MeshRL = Find(root, kit_paths::kWheelMeshRL);
     visuals->MeshRR = Find(root, kit_paths::kWheelMeshRR);
-    visuals->SteeringWheel = parts.steeringWheel;
+    visuals->SteeringWheel = pieces.steeringWheel;
     if (game::CarWheel* middle = WheelAt(root, kit_paths::kWheelML)) {
         visuals->m_WheelML = middle;
         visuals->m_WheelMR = WheelAt(root, kit_paths::kWheelMR);
@@ -75,22 +75,22 @@ void AddVisuals(GameObject& root, const KitBodyParts& parts) {
     }
     for (auto* collider : root.GetComponentsInChildren<engine::BoxCollider>())
         if (!collider->isTrigger()) visuals->ignoredColliders.push_back(collider);
-    if (parts.cab) visuals->ignoredColliders.push_back(parts.cab);
+    if (pieces.cab) visuals->ignoredColliders.push_back(pieces.cab);
 }
 
-void AddDamage(GameObject& root, const KitBodyParts& parts) {
+void AddDamage(GameObject& root, const KitBodyPieces& pieces) {
     auto* damage = root.AddComponent<game::CarDamage>();
     damage->deformNoise = kDentNoise;
-    if (parts.body) damage->DeformMeshes.push_back(parts.body);
-    if (parts.cab) {
-        damage->DeformColliders.push_back(parts.cab);
+    if (pieces.body) damage->DeformMeshes.push_back(pieces.body);
+    if (pieces.cab) {
+        damage->DeformColliders.push_back(pieces.cab);
         // A head-on hit is gathered at the middle of the cab's front face; its corners, which alone shape the
         // convex collider, must lie inside the dent for the collider to give.
-        const Vector3 half = parts.cab->sharedMesh()->bounds().extents;
+        const Vector3 half = pieces.cab->sharedMesh()->bounds().extents;
         const float corner = engine::Mathf::Sqrt(half.x * half.x + half.y * half.y);
         damage->deformRadius = engine::Mathf::Max(damage->deformRadius, corner * kCornerReach);
     }
-    for (engine::Transform* node : parts.nodes) damage->DeformNodes.push_back(node);
+    for (engine::Transform* node : pieces.nodes) damage->DeformNodes.push_back(node);
 }
 
 engine::AudioSource* Layer(GameObject& sounds, const char* name, std::shared_ptr<engine::AudioClip> clip) {
@@ -133,11 +133,11 @@ engine::Camera* MountedCamera(GameObject& parent, const char* name, const Vector
     return camera;
 }
 
-void AddCameras(GameObject& root, const KitBodyParts& parts) {
+void AddCameras(GameObject& root, const KitBodyPieces& pieces) {
     GameObject* cameras = Child(root, kit_paths::kCameras, Vector3::zero);
     auto* set = root.AddComponent<game::CarCameras>();
-    const float half = parts.length * 0.5f;
-    const Vector3 seat = parts.driverSeat;
+    const float half = pieces.length * 0.5f;
+    const Vector3 seat = pieces.driverSeat;
     set->FixedCameras.push_back(
         MountedCamera(*cameras, "Hood", {0.0f, seat.y, half - 0.2f}, Quaternion::identity, 60.0f));
     set->FixedCameras.push_back(
@@ -150,9 +150,9 @@ void AddCameras(GameObject& root, const KitBodyParts& parts) {
                                      Quaternion::Euler(0.0f, 160.0f, 0.0f), kMirrorFieldOfView);
     set->MirrorRear = MountedCamera(*cameras, "MirrorRear", {0.0f, seat.y + 0.2f, seat.z - 0.3f},
                                     Quaternion::Euler(0.0f, 180.0f, 0.0f), kMirrorFieldOfView);
-    set->CameraLookAtPoint = Child(*cameras, "LookAt", parts.lookAt)->transform();
+    set->CameraLookAtPoint = Child(*cameras, "LookAt", pieces.lookAt)->transform();
     set->DriverFront = Child(*cameras, "DriverFront", seat + Vector3{0.0f, kEyeAboveSeat, 0.0f})->transform();
-    set->viewDistance = engine::Mathf::Max(set->viewDistance, parts.length * 1.6f);
+    set->viewDistance = engine::Mathf::Max(set->viewDistance, pieces.length * 1.6f);
 }
 
 }  // namespace
@@ -177,11 +177,11 @@ void AddPanelBox(MeshAssembly& assembly, int subMesh, const Vector3& center, con
                      center + f.offset, f.rotation);
 }
 
-void AddKitBody(GameObject& root, const KitBodyParts& parts) {
-    AddVisuals(root, parts);
-    AddDamage(root, parts);
+void AddKitBody(GameObject& root, const KitBodyPieces& pieces) {
+    AddVisuals(root, pieces);
+    AddDamage(root, pieces);
     AddSound(root);
-    AddCameras(root, parts);
+    AddCameras(root, pieces);
 }
 
 }  // namespace content

@@ -16,7 +16,7 @@ namespace content {
 class MeshAssembly;
 
 // What a kit truck's body components work on, made by the truck template before they are added.
-struct KitBodyParts {
+struct KitBodyPieces {
     engine::MeshFilter* body = nullptr;
     engine::MeshCollider* cab = nullptr;
     std::vector<engine::Transform*> nodes;
@@ -31,6 +31,6 @@ void AddPanelBox(MeshAssembly& assembly, int subMesh, const engine::Vector3& cen
 inline constexpr float kPanelCell = 0.12f;
 
 // Adds the wheel visuals, damage, sound and camera set to a kit truck whose wheels, pivots and body exist.
-void AddKitBody(engine::GameObject& root, const KitBodyParts& parts);
+void AddKitBody(engine::GameObject& root, const KitBodyPieces& pieces);
 
 }  // namespace content

@@ -10,7 +10,7 @@
 #include "content/kit/KitTruckBody.h"
 #include "content/kit/KitTruckTuning.h"
 #include "content/trucks/MeshAssembly.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "engine/assets/Mesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -39,10 +39,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
-using template_parts::AddBox;
-using template_parts::AddMesh;
-using template_parts::Child;
-using template_parts::MakeMaterial;
+using template_builders::AddBox;
+using template_builders::AddMesh;
+using template_builders::Child;
+using template_builders::MakeMaterial;
 
 static_assert(kit_paths::kTruckCount == kKitTruckCount);
 
@@ -229,19 +229,19 @@ constexpr float kMirrorSize = 0.18f;
 constexpr float kSteeringWheelRadius = 0.19f;
 constexpr float kSteeringColumnTilt = -25.0f;
 
-// Mirrors beside the cab (loose parts that dents knock about) and the steering wheel behind the windscreen.
-KitBodyParts AddCabParts(GameObject& body, const KitTruckTuning& s, const Layout& l, const Materials& m) {
-    KitBodyParts parts;
+// Mirrors beside the cab (loose pieces that dents knock about) and the steering wheel behind the windscreen.
+KitBodyPieces AddCabFittings(GameObject& body, const KitTruckTuning& s, const Layout& l, const Materials& m) {
+    KitBodyPieces pieces;
     const float inner = l.width - 0.1f;
     const float mirrorY = l.deck + s.cabHeight * 0.6f;
     for (float side : {-1.0f, 1.0f}) {
         GameObject* mirror =
             Child(body, side < 0 ? "MirrorL" : "MirrorR", {side * (inner * 0.5f + 0.12f), mirrorY, l.cabFront - 0.1f});
         AddMesh(*mirror, engine::MeshBuilder::Box({0.05f, kMirrorSize * 1.4f, kMirrorSize}), {m.trim});
-        parts.nodes.push_back(mirror->transform());
+        pieces.nodes.push_back(mirror->transform());
     }
-    parts.driverSeat = {-inner * 0.22f, l.deck + s.cabHeight * 0.55f, l.cabFront - 0.6f};
-    GameObject* column = Child(body, "SteeringColumn", parts.driverSeat + Vector3{0, -0.05f, 0.35f});
+    pieces.driverSeat = {-inner * 0.22f, l.deck + s.cabHeight * 0.55f, l.cabFront - 0.6f};
+    GameObject* column = Child(body, "SteeringColumn", pieces.driverSeat + Vector3{0, -0.05f, 0.35f});
     column->transform()->SetLocalRotation(Quaternion::Euler(kSteeringColumnTilt, 0, 0));
     GameObject* wheel = Child(*column, "SteeringWheel", Vector3::zero);
     MeshAssembly disc(1);
@@ -249,10 +249,10 @@ KitBodyParts AddCabParts(GameObject& body, const KitTruckTuning& s, const Layout
              Quaternion::Euler(90, 0, 0));
     disc.AddBox(0, Vector3::zero, {kSteeringWheelRadius * 2.1f, 0.05f, 0.05f});
     AddMesh(*wheel, disc.Build("Kit steering wheel"), {m.trim});
-    parts.steeringWheel = wheel->transform();
-    parts.lookAt = {0, l.deck + s.cabHeight * 0.5f, 0};
-    parts.length = l.length();
-    return parts;
+    pieces.steeringWheel = wheel->transform();
+    pieces.lookAt = {0, l.deck + s.cabHeight * 0.5f, 0};
+    pieces.length = l.length();
+    return pieces;
 }
 
 void AddLoadBed(GameObject& root, const Layout& l) {
@@ -338,9 +338,9 @@ GameObject* Build(int index, const KitTruckTuning& s) {
 
     GameObject* body = Child(*root, kit_paths::kBody, Vector3::zero);
     AddMesh(*body, BodyMesh(s, l), {m.trim, m.paint, m.glass, m.lamp});
-    KitBodyParts parts = AddCabParts(*body, s, l, m);
-    parts.body = body->GetComponent<engine::MeshFilter>();
-    parts.cab = AddBodyColliders(*root, s, l);
+    KitBodyPieces pieces = AddCabFittings(*body, s, l, m);
+    pieces.body = body->GetComponent<engine::MeshFilter>();
+    pieces.cab = AddBodyColliders(*root, s, l);
     AddLoadBed(*root, l);
     GameObject* centerOfMass = Child(*root, "CenterOfMass", {0, s.centerOfMassHeight, 0});
 
@@ -382,7 +382,7 @@ GameObject* Build(int index, const KitTruckTuning& s) {
     external->left_far = lights.glowLeft;
     external->right_far = lights.glowRight;
     external->SetEnabled(false);
-    AddKitBody(*root, parts);
+    AddKitBody(*root, pieces);
     return root;
 }
 

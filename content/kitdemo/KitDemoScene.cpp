@@ -9,7 +9,7 @@
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
 #include "content/kitdemo/KitDemoPaths.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/TerrainData.h"
 #include "engine/core/GameObject.h"
@@ -58,8 +58,8 @@ using engine::GameObject;
 using engine::KeyCode;
 using engine::Quaternion;
 using engine::Vector3;
-using template_parts::AddMesh;
-using template_parts::MakeMaterial;
+using template_builders::AddMesh;
+using template_builders::MakeMaterial;
 
 // The test ground: asphalt 240 m square round the origin, the terrain beyond it.
 constexpr float kGroundSize = 240.0f;
@@ -71,14 +71,22 @@ constexpr float kSlopeDegrees = 10.0f;
 constexpr int kMirrorPixelsWd = 256, kMirrorPixelsHt = 112;
 // Kit trucks in the demo, by template index: Scout, Ridge (with the payload), Mule 6x4, Goliath.
 constexpr int kTrucks[paths::kCarCount] = {0, 1, 3, 4};
-constexpr float kCarSpacing = 7.0f;
 constexpr float kStartZ = -60.0f;
+// The trucks stand in steps back to the right, so each has open asphalt ahead of it and a clear lane to its right
+// for the slide test (about 25 m long); the harness's start point is the next step, where no truck stands.
+constexpr Vector3 kParkingStep{-8.0f, 0.0f, 9.0f};
+constexpr Vector3 kStartPoint{-kParkingStep.x, 0.2f, kStartZ - kParkingStep.z};
+// A wall round the terrain's edge keeps the trucks on the ground; its top stands above the highest hill.
+constexpr float kEdgeInset = 5.0f;
+constexpr float kEdgeThickness = 2.0f;
+constexpr float kEdgeBottom = -5.0f, kEdgeTop = 18.0f;
 
 const Color kAsphalt{0.26f, 0.27f, 0.29f, 1.0f};
 const Color kIce{0.72f, 0.85f, 0.95f, 1.0f};
 const Color kConcrete{0.62f, 0.6f, 0.56f, 1.0f};
 const Color kWall{0.7f, 0.32f, 0.22f, 1.0f};
 const Color kGrass{0.34f, 0.5f, 0.24f, 1.0f};
+const Color kEdgeWall{0.36f, 0.42f, 0.32f, 1.0f};
 const Color kCrate{0.75f, 0.55f, 0.3f, 1.0f};
 constexpr Vector3 kCrateSize{0.8f, 0.6f, 0.8f};
 // A crate placed a little above the floor settles without a landing.
@@ -136,6 +144,17 @@ void BuildGround(GameObject& world) {
     AddMesh(*terrain, engine::MeshBuilder::Heightfield(*data, 2), {MakeMaterial("Demo grass", kGrass)});
 }
 
+void BuildEdge(GameObject& world) {
+    const float at = kTerrainSize * 0.5f - kEdgeInset;
+    const float y = (kEdgeBottom + kEdgeTop) * 0.5f;
+    const Vector3 alongX{kTerrainSize, kEdgeTop - kEdgeBottom, kEdgeThickness};
+    const Vector3 alongZ{kEdgeThickness, kEdgeTop - kEdgeBottom, kTerrainSize};
+    Block(world, "EdgeNorth", {0, y, at}, alongX, kEdgeWall);
+    Block(world, "EdgeSouth", {0, y, -at}, alongX, kEdgeWall);
+    Block(world, "EdgeEast", {at, y, 0}, alongZ, kEdgeWall);
+    Block(world, "EdgeWest", {-at, y, 0}, alongZ, kEdgeWall);
+}
+
 void BuildObstacles(GameObject& world) {
     // A low-friction patch: ice, flush with the asphalt.
     auto ice = std::make_shared<engine::PhysicMaterial>("Ice");
@@ -186,7 +205,7 @@ Vector3 OnTheBed(GameObject& truck, const Vector3& at) {
 std::vector<engine::Ref<game::CarControl>> BuildCars(engine::Ref<engine::Rigidbody>& payload) {
     std::vector<engine::Ref<game::CarControl>> cars;
     for (int i = 0; i < paths::kCarCount; ++i) {
-        const Vector3 at{(static_cast<float>(i) - 1.5f) * kCarSpacing, 0.0f, kStartZ};
+        const Vector3 at = Vector3{0.0f, 0.0f, kStartZ} + kParkingStep * static_cast<float>(i);
         GameObject* truck = engine::Object::Instantiate(engine::Resources::Load(kit_paths::Truck(kTrucks[i])), at,
                                                         Quaternion::identity);
         if (!truck) continue;
@@ -232,7 +251,7 @@ game::CameraControl* BuildRig() {
     auto* vignette = object->AddComponent<engine::Vignette>();
     rig->ImageEffects.emplace_back(vignette);
     rig->enableImageEffects = true;
-    rig->DefaultCamera = 1;
+    rig->DefaultCamera = game::CameraControl::Index(game::CameraControl::Mode::ChaseView);
     rig->showMirrors = true;
 
     GameObject* canvas = widgets::ScreenCanvas("Canvas");
@@ -296,7 +315,7 @@ void BuildController(std::vector<engine::Ref<game::CarControl>> cars, game::Came
     main->BoxStyle.fontSize = 28;
     main->BoxStyle.alignment = engine::TextAnchor::MiddleCenter;
     auto* test = object->AddComponent<game::CarTest>();
-    test->StartPoint = Place(nullptr, paths::kStartPoint, {0, 0.2f, kStartZ})->transform();
+    test->StartPoint = Place(nullptr, paths::kStartPoint, kStartPoint)->transform();
     test->RecordValues = true;
     BuildSkidmarks();
 }
@@ -321,6 +340,7 @@ void BuildKitDemoScene() {
     DefineCameraAxes();
     GameObject* world = Place(nullptr, "TestGround", Vector3::zero);
     BuildGround(*world);
+    BuildEdge(*world);
     BuildObstacles(*world);
     engine::Ref<engine::Rigidbody> payload;
     auto cars = BuildCars(payload);

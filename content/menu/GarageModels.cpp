@@ -99,7 +99,7 @@ void Spin(GameObject& top) {
     animation->playAutomatically = true;
 }
 
-void BuildTrucks(MenuParts& parts, GameObject& top) {
+void BuildTrucks(MenuPieces& pieces, GameObject& top) {
     GameObject* trucks = GameObject::Create("Trucks");
     trucks->transform()->SetParent(top.transform(), false);
     for (int i = 0; i < kTruckCount; ++i) {
@@ -117,10 +117,10 @@ void BuildTrucks(MenuParts& parts, GameObject& top) {
         property->coinIncome = data.coinIncome;
         holder->SetActive(false);
     }
-    parts.trucks = trucks;
+    pieces.trucks = trucks;
 }
 
-void BuildCamera(MenuParts& parts) {
+void BuildCamera(MenuPieces& pieces) {
     GameObject* object = GameObject::Create(menu_paths::kCamera);
     object->tag = "MainCamera";
     auto* camera = object->AddComponent<engine::Camera>();
@@ -139,12 +139,12 @@ void BuildCamera(MenuParts& parts) {
     orbit->minPitch = 4.0f;
     orbit->maxPitch = 40.0f;
     orbit->Snap();
-    parts.orbit = orbit;
+    pieces.orbit = orbit;
 }
 
 }  // namespace
 
-void BuildGarage3d(MenuParts& parts) {
+void BuildGarage3d(MenuPieces& pieces) {
     engine::RenderSettings& settings = engine::RenderSettings::Current();
     settings.skybox.reset();
     settings.ambientLight = {0.40f, 0.40f, 0.42f, 1.0f};
@@ -161,9 +161,9 @@ void BuildGarage3d(MenuParts& parts) {
     top->transform()->SetParent(turntable->transform(), false);
     top->transform()->SetLocalPosition({0.0f, kTurntableHeight * 0.5f, 0.0f});
     Spin(*top);
-    BuildTrucks(parts, *top);
-    parts.garage3d = garage;
-    BuildCamera(parts);
+    BuildTrucks(pieces, *top);
+    pieces.garage3d = garage;
+    BuildCamera(pieces);
 }
 
 }  // namespace content

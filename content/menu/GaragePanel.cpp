@@ -31,7 +31,6 @@ using engine::Ref;
 using engine::Vector2;
 using namespace widgets;
 
-constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kBarSize{24.0f, 30.0f};
 constexpr float kBarGap = 6.0f;
 constexpr Vector2 kTruckButton{150.0f, 96.0f};
@@ -130,14 +129,14 @@ void BuildBuyBox(GameObject& window, game::GarageManager& garage) {
 
 }  // namespace
 
-void BuildGaragePanel(MenuParts& parts) {
-    PanelParts garagePanel = Panel(*parts.panelRoot, "Garage", engine::Color::clear, false);
-    parts.garagePanel = garagePanel.panel;
+void BuildGaragePanel(MenuPieces& pieces) {
+    PanelPieces garagePanel = Panel(*pieces.panelRoot, "Garage", engine::Color::clear, false);
+    pieces.garagePanel = garagePanel.panel;
     GameObject& window = *garagePanel.window;
-    game::GarageManager& garage = *parts.garage;
-    game::MenuManager& menu = *parts.menu;
+    game::GarageManager& garage = *pieces.garage;
+    game::MenuManager& menu = *pieces.menu;
 
-    GameObject* bar = TopBar(window, kTopBarHeight);
+    GameObject* bar = TopBar(window, style::kTopBarHeight);
     Button(
         *bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
         [ref = Ref<game::MenuManager>(&menu)] {
@@ -148,7 +147,7 @@ void BuildGaragePanel(MenuParts& parts) {
           engine::TextAnchor::MiddleCenter, style::kPrimary)
         ->fontStyle = engine::FontStyle::Bold;
 
-    BuildStats(window, *parts.canvas->GetComponent<game::CarPropertyDisplay>());
+    BuildStats(window, *pieces.canvas->GetComponent<game::CarPropertyDisplay>());
     Button(window, "Left", "<", {kLeft, {450.0f, 30.0f}, {84.0f, 110.0f}}, style::kBar,
            OnGarage(&garage, [](game::GarageManager& g) { g.SelectCarL(); }), style::kTitleSize);
     Button(window, "Right", ">", {kRight, {-40.0f, 30.0f}, {84.0f, 110.0f}}, style::kBar,
@@ -158,7 +157,7 @@ void BuildGaragePanel(MenuParts& parts) {
     garage.nextButton = Button(window, "Next", "NEXT", {kBottomRight, {-40.0f, 28.0f}, {300.0f, 96.0f}},
                                style::kPrimary, {}, style::kHeadingSize + 2);
 
-    const engine::Transform* trucks = parts.trucks->transform();
+    const engine::Transform* trucks = pieces.trucks->transform();
     for (int i = 0; i < trucks->childCount(); ++i)
         garage.carProperties.emplace_back(trucks->GetChild(i)->GetComponent<game::CarProperty>());
     // Leaving the garage with a truck on show that is not owned puts the owned choice back.
@@ -167,9 +166,9 @@ void BuildGaragePanel(MenuParts& parts) {
     });
 }
 
-void ConnectGarage(MenuParts& parts) {
-    auto* event = parts.garage->nextButton->gameObject()->AddComponent<game::UIButtonEvent>();
-    event->panelsToOpen.emplace_back(parts.levelPanel);
+void ConnectGarage(MenuPieces& pieces) {
+    auto* event = pieces.garage->nextButton->gameObject()->AddComponent<game::UIButtonEvent>();
+    event->panelsToOpen.emplace_back(pieces.levelPanel);
 }
 
 }  // namespace content

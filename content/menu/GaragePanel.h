@@ -1,12 +1,12 @@
 #pragma once
-#include "content/menu/MenuParts.h"
+#include "content/menu/MenuPieces.h"
 
 namespace content {
 
 // The garage panel (stats, arrows, truck buttons, buy and Next) and the GarageManager and CarPropertyDisplay
 // behind it.
-void BuildGaragePanel(MenuParts& parts);
+void BuildGaragePanel(MenuPieces& pieces);
 // Binds Next to the level selection, built after the garage.
-void ConnectGarage(MenuParts& parts);
+void ConnectGarage(MenuPieces& pieces);
 
 }  // namespace content

@@ -31,7 +31,6 @@ using engine::Ref;
 using engine::Vector2;
 using namespace widgets;
 
-constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kTile{280.0f, 380.0f};
 // The first tile's middle sits this far into the strip, so the level manager's scroll constants centre the
 // preselected tile on a 1280-unit-wide screen.
@@ -110,7 +109,7 @@ void BuildStats(GameObject& content, game::LevelManager& levels) {
 
 void BuildStrip(GameObject& window, game::LevelManager& levels) {
     GameObject* view =
-        Band(window, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kStripBottom}, {0.0f, -kTopBarHeight - 10.0f});
+        Band(window, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kStripBottom}, {0.0f, -style::kTopBarHeight - 10.0f});
     view->AddComponent<engine::Image>()->color = engine::Color::clear;
     view->AddComponent<engine::RectMask2D>();
     GameObject* content = Rect(*view, "Content", {kLeft, {}, {kStripWidth, kTile.y + 20.0f}});
@@ -141,15 +140,15 @@ void BuildStrip(GameObject& window, game::LevelManager& levels) {
 
 }  // namespace
 
-void BuildLevelSelectionPanel(MenuParts& parts) {
-    PanelParts levelPanel = Panel(*parts.panelRoot, "LevelSelection", style::kBackdrop, false);
-    parts.levelPanel = levelPanel.panel;
+void BuildLevelSelectionPanel(MenuPieces& pieces) {
+    PanelPieces levelPanel = Panel(*pieces.panelRoot, "LevelSelection", style::kBackdrop, false);
+    pieces.levelPanel = levelPanel.panel;
     auto* levels = levelPanel.panel->gameObject()->AddComponent<game::LevelManager>();
-    parts.levels = levels;
+    pieces.levels = levels;
     GameObject& window = *levelPanel.window;
-    const Ref<game::MenuManager> menu(parts.menu);
+    const Ref<game::MenuManager> menu(pieces.menu);
 
-    GameObject* bar = TopBar(window, kTopBarHeight);
+    GameObject* bar = TopBar(window, style::kTopBarHeight);
     Button(
         *bar, "Back", "Back", {kLeft, {24.0f, 0.0f}, {170.0f, 62.0f}}, style::kNeutral,
         [menu] {

@@ -32,7 +32,6 @@ using engine::Ref;
 using engine::Vector2;
 using namespace widgets;
 
-constexpr float kTopBarHeight = 92.0f;
 constexpr Vector2 kColumnButton{340.0f, 66.0f};
 constexpr Vector2 kPlayButton{340.0f, 96.0f};
 constexpr float kColumnGap = 14.0f;
@@ -88,8 +87,8 @@ void BuildVideoButton(GameObject& bar, game::MenuManager& menu) {
 
 }  // namespace
 
-void BuildCoinsDisplay(MenuParts& parts) {
-    engine::Image* box = Picture(*parts.canvas, "Coins", {kTopRight, {-24.0f, -16.0f}, {220.0f, 60.0f}}, style::kCard,
+void BuildCoinsDisplay(MenuPieces& pieces) {
+    engine::Image* box = Picture(*pieces.canvas, "Coins", {kTopRight, {-24.0f, -16.0f}, {220.0f, 60.0f}}, style::kCard,
                                  engine::SpriteShape::RoundedRectangle);
     box->raycastTarget = false;
     Picture(*box->gameObject(), "Icon", {kLeft, {12.0f, 0.0f}, {40.0f, 40.0f}}, style::kGold,
@@ -98,23 +97,23 @@ void BuildCoinsDisplay(MenuParts& parts) {
     engine::Text* value = Label(*box->gameObject(), "Value", "0", {kRight, {-16.0f, 0.0f}, {150.0f, 56.0f}},
                                 style::kHeadingSize - 4, engine::TextAnchor::MiddleRight, style::kGold);
     value->fontStyle = engine::FontStyle::Bold;
-    parts.menu->totalCoins = value;
+    pieces.menu->totalCoins = value;
 }
 
-void BuildMainMenuPanel(MenuParts& parts) {
-    PanelParts main = Panel(*parts.panelRoot, "MainMenu", engine::Color::clear, false);
+void BuildMainMenuPanel(MenuPieces& pieces) {
+    PanelPieces main = Panel(*pieces.panelRoot, "MainMenu", engine::Color::clear, false);
     main.panel->openOnAwake = true;
-    parts.mainMenu = main.panel;
-    game::MenuManager& menu = *parts.menu;
+    pieces.mainMenu = main.panel;
+    game::MenuManager& menu = *pieces.menu;
 
-    GameObject* bar = TopBar(*main.window, kTopBarHeight);
+    GameObject* bar = TopBar(*main.window, style::kTopBarHeight);
     engine::Text* title = Label(*bar, "Title", "OFFROAD TRUCKS", {kLeft, {32.0f, 0.0f}, {560.0f, 80.0f}},
                                 style::kTitleSize - 8, engine::TextAnchor::MiddleLeft, style::kPrimary);
     title->fontStyle = engine::FontStyle::Bold;
     engine::Button* settings =
         Button(*bar, "Settings", "Settings", {kRight, {-262.0f, 0.0f}, {190.0f, 62.0f}}, style::kNeutral,
                On(&menu, [](game::MenuManager& m) { m.SettingsPressed(); }), style::kSmallSize + 2);
-    parts.menu->gameDataCloudPanelForIOS = Rect(*main.window, "CloudPanel", {kCenter, {}, {400.0f, 200.0f}});
+    pieces.menu->gameDataCloudPanelForIOS = Rect(*main.window, "CloudPanel", {kCenter, {}, {400.0f, 200.0f}});
     BuildVideoButton(*bar, menu);
 
     GameObject* column = Rect(*main.window, "Buttons", {kLeft, {40.0f, -30.0f}, {kPlayButton.x, 450.0f}});
@@ -134,21 +133,21 @@ void BuildMainMenuPanel(MenuParts& parts) {
     Label(*hint->gameObject(), "Text", "Drag to look round the garage", {kCenter, {}, {500.0f, 40.0f}},
           style::kSmallSize, engine::TextAnchor::MiddleCenter, style::kDimText);
 
-    parts.playButton = play;
-    parts.settingsButton = settings;
-    parts.exitButton = exit;
+    pieces.playButton = play;
+    pieces.settingsButton = settings;
+    pieces.exitButton = exit;
 }
 
-void ConnectMainMenu(MenuParts& parts) {
-    OpensPanels(*parts.playButton, {parts.garagePanel});
-    OpensPanels(*parts.settingsButton, {parts.settingsPanel});
-    OpensPanels(*parts.exitButton, {parts.exitPanel});
+void ConnectMainMenu(MenuPieces& pieces) {
+    OpensPanels(*pieces.playButton, {pieces.garagePanel});
+    OpensPanels(*pieces.settingsButton, {pieces.settingsPanel});
+    OpensPanels(*pieces.exitButton, {pieces.exitPanel});
 }
 
-void BuildSettingsPanel(MenuParts& parts) {
-    PanelParts settings = Panel(*parts.panelRoot, "Settings", style::kShade, true);
-    parts.settingsPanel = settings.panel;
-    game::MenuManager& menu = *parts.menu;
+void BuildSettingsPanel(MenuPieces& pieces) {
+    PanelPieces settings = Panel(*pieces.panelRoot, "Settings", style::kShade, true);
+    pieces.settingsPanel = settings.panel;
+    game::MenuManager& menu = *pieces.menu;
     engine::Image* box = Picture(*settings.window, "Box", {kCenter, {}, {600.0f, 420.0f}}, style::kBox,
                                  engine::SpriteShape::RoundedRectangle);
     GameObject& inside = *box->gameObject();
@@ -193,9 +192,9 @@ struct DialogButton {
     std::function<void()> onClick;
 };
 
-game::UiPanel* Dialog(MenuParts& parts, const std::string& name, const std::string& message,
+game::UiPanel* Dialog(MenuPieces& pieces, const std::string& name, const std::string& message,
                       std::vector<DialogButton> buttons) {
-    PanelParts dialog = Panel(*parts.panelRoot, name, style::kShade, true);
+    PanelPieces dialog = Panel(*pieces.panelRoot, name, style::kShade, true);
     engine::Image* box =
         Picture(*dialog.window, "Box", {kCenter, {}, kBoxSize}, style::kBox, engine::SpriteShape::RoundedRectangle);
     Label(*box->gameObject(), "Message", message, {kTop, {0.0f, -36.0f}, {kBoxSize.x - 60.0f, 150.0f}},
@@ -212,23 +211,24 @@ game::UiPanel* Dialog(MenuParts& parts, const std::string& name, const std::stri
 
 }  // namespace
 
-void BuildQuestionPanels(MenuParts& parts) {
-    game::MenuManager& menu = *parts.menu;
+void BuildQuestionPanels(MenuPieces& pieces) {
+    game::MenuManager& menu = *pieces.menu;
     const auto close = On(&menu, [](game::MenuManager& m) { m.CloseLastOpenedPanel(); });
-    parts.exitPanel =
-        Dialog(parts, "ExitPanel", "Do you want to quit the game?",
+    pieces.exitPanel =
+        Dialog(pieces, "ExitPanel", "Do you want to quit the game?",
                {{"Yes", "Yes", style::kNegative, On(&menu, [](game::MenuManager& m) { m.ExitYesPressed(); })},
                 {"No", "No", style::kPositive, On(&menu, [](game::MenuManager& m) {
                      m.ExitNoPressed();
                      m.CloseLastOpenedPanel();
                  })}});
-    menu.youDontHaveEnoughCoinsPanel = Dialog(parts, "NotEnoughCoins", "Not enough coins!\nFinish levels to earn more.",
-                                              {{"Ok", "OK", style::kPrimary, close}});
+    menu.youDontHaveEnoughCoinsPanel =
+        Dialog(pieces, "NotEnoughCoins", "Not enough coins!\nFinish levels to earn more.",
+               {{"Ok", "OK", style::kPrimary, close}});
     menu.videoRewardedCongratsPanel =
-        Dialog(parts, "VideoReward", "Well done!\nYou earned 500 coins.", {{"Ok", "OK", style::kPrimary, close}});
-    menu.doYouWantToBuyTrackPanel = Dialog(parts, "BuyTrack", "Do you want to buy this track?",
+        Dialog(pieces, "VideoReward", "Well done!\nYou earned 500 coins.", {{"Ok", "OK", style::kPrimary, close}});
+    menu.doYouWantToBuyTrackPanel = Dialog(pieces, "BuyTrack", "Do you want to buy this track?",
                                            {{"Yes", "Yes", style::kPositive,
-                                             [levels = Ref<game::LevelManager>(parts.levels), close] {
+                                             [levels = Ref<game::LevelManager>(pieces.levels), close] {
                                                  if (levels) levels->BuyTrackYesPressed();
                                                  close();
                                              }},

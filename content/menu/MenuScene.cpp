@@ -4,7 +4,7 @@
 #include "content/menu/GaragePanel.h"
 #include "content/menu/LevelSelectionPanel.h"
 #include "content/menu/MenuPanels.h"
-#include "content/menu/MenuParts.h"
+#include "content/menu/MenuPieces.h"
 #include "content/menu/PopUpCanvas.h"
 #include "content/ui/Style.h"
 #include "content/ui/Widgets.h"
@@ -28,36 +28,36 @@ namespace {
 
 using engine::GameObject;
 
-void BuildCanvas(MenuParts& parts) {
+void BuildCanvas(MenuPieces& pieces) {
     GameObject* canvas = GameObject::Create(game::scene_names::kCanvas);
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<game::CanvasFit>();
-    parts.canvas = canvas;
-    parts.menu = canvas->AddComponent<game::MenuManager>();
+    pieces.canvas = canvas;
+    pieces.menu = canvas->AddComponent<game::MenuManager>();
     canvas->AddComponent<game::CarPropertyDisplay>();
     // Starts after the Canvas's components, so the bars show the chosen truck rather than their start value.
-    parts.garage = GameObject::Create("GarageManager")->AddComponent<game::GarageManager>();
+    pieces.garage = GameObject::Create("GarageManager")->AddComponent<game::GarageManager>();
 }
 
-void BuildPanelStack(MenuParts& parts) {
-    GameObject* root = widgets::Fill(*parts.canvas, "PanelManager");
-    parts.panels = root->AddComponent<game::PanelManager>();
-    parts.panelRoot = root;
-    BuildMainMenuPanel(parts);
-    BuildGaragePanel(parts);
-    BuildLevelSelectionPanel(parts);
-    BuildSettingsPanel(parts);
-    BuildQuestionPanels(parts);
-    ConnectMainMenu(parts);
-    ConnectGarage(parts);
+void BuildPanelStack(MenuPieces& pieces) {
+    GameObject* root = widgets::Fill(*pieces.canvas, "PanelManager");
+    pieces.panels = root->AddComponent<game::PanelManager>();
+    pieces.panelRoot = root;
+    BuildMainMenuPanel(pieces);
+    BuildGaragePanel(pieces);
+    BuildLevelSelectionPanel(pieces);
+    BuildSettingsPanel(pieces);
+    BuildQuestionPanels(pieces);
+    ConnectMainMenu(pieces);
+    ConnectGarage(pieces);
 }
 
 // Dims the menu while a service's dialog (more games, quit) is up.
-void BuildPanelMask(MenuParts& parts) {
+void BuildPanelMask(MenuPieces& pieces) {
     GameObject* holder = GameObject::Create("PanelMask");
-    holder->transform()->SetParent(parts.canvas->transform(), false);
+    holder->transform()->SetParent(pieces.canvas->transform(), false);
     auto* mask = holder->AddComponent<game::PanelMask>();
-    GameObject* shade = widgets::Fill(*parts.canvas, "Mask");
+    GameObject* shade = widgets::Fill(*pieces.canvas, "Mask");
     shade->AddComponent<engine::Image>()->color = style::kShade;
     shade->SetActive(false);
     mask->mask = shade;
@@ -72,17 +72,17 @@ void BuildPanelMask(MenuParts& parts) {
 }  // namespace
 
 void BuildMenuScene() {
-    MenuParts parts;
-    BuildGarage3d(parts);
-    BuildCanvas(parts);
-    BuildPanelStack(parts);
-    BuildCoinsDisplay(parts);
-    BuildPanelMask(parts);
+    MenuPieces pieces;
+    BuildGarage3d(pieces);
+    BuildCanvas(pieces);
+    BuildPanelStack(pieces);
+    BuildCoinsDisplay(pieces);
+    BuildPanelMask(pieces);
 
-    game::MenuManager& menu = *parts.menu;
-    menu.garage3d = parts.garage3d;
-    menu.panelManager = parts.panels;
-    menu.rtscam = parts.orbit;
+    game::MenuManager& menu = *pieces.menu;
+    menu.garage3d = pieces.garage3d;
+    menu.panelManager = pieces.panels;
+    menu.rtscam = pieces.orbit;
     BuildPopUpCanvas();
 }
 

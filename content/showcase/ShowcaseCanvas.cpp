@@ -230,10 +230,10 @@ void BuildSwatches(GameObject& canvas, game::DemoController& demo) {
     }
 }
 
-void BuildCameraButtons(GameObject& canvas, const ShowroomParts& parts) {
+void BuildCameraButtons(GameObject& canvas, const ShowroomPieces& pieces) {
     GameObject* column = w::Rect(canvas, "Cameras", {w::kTopRight, {-kMargin, -64.0f}, {170.0f, 7.0f * kRowHeight}});
-    engine::Ref<game::OffroadCameraController> orbit = parts.orbit;
-    engine::Ref<game::CameraSwitch> cameras = parts.cameraSwitch;
+    engine::Ref<game::OffroadCameraController> orbit = pieces.orbit;
+    engine::Ref<game::CameraSwitch> cameras = pieces.cameraSwitch;
     struct Entry {
         const char* name;
         const char* caption;
@@ -306,17 +306,17 @@ void BuildFrameRateLabels(GameObject& canvas) {
         ->AddComponent<game::FpsDisplay>();
 }
 
-void BuildShowcaseCanvas(const ShowroomParts& parts) {
+void BuildShowcaseCanvas(const ShowroomPieces& pieces) {
     GameObject* canvas = GameObject::Create(paths::kCanvas);
     // Laid out on a 720-unit-high canvas: a 4:3 screen is 960 units wide, a 16:9 one 1280.
     canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
     auto* demo = canvas->AddComponent<game::DemoController>();
-    for (game::CustomizableCar* car : parts.cars) demo->customCars.emplace_back(car);
+    for (game::CustomizableCar* car : pieces.cars) demo->customCars.emplace_back(car);
     BuildTestPanel(*canvas, *demo);
     BuildSpeedometer(*canvas, *demo);
     BuildCarPicker(*canvas, *demo);
     BuildSwatches(*canvas, *demo);
-    BuildCameraButtons(*canvas, parts);
+    BuildCameraButtons(*canvas, pieces);
     BuildFrameRateLabels(*canvas);
     AskToQuitOnBack(*canvas);
 }

@@ -6,11 +6,11 @@ class GameObject;
 
 namespace content {
 
-struct ShowroomParts;
+struct ShowroomPieces;
 
 // The showcase's canvas: the car picker, the speedometer with its test sliders and toggle, the colour swatches,
 // the camera buttons, both frame-rate labels and the DemoController that ties the first three together.
-void BuildShowcaseCanvas(const ShowroomParts& parts);
+void BuildShowcaseCanvas(const ShowroomPieces& pieces);
 // FPSDisplay's bare number at the canvas's top left, FpsDisplay's "FrameRate = …" at its top right.
 void BuildFrameRateLabels(engine::GameObject& canvas);
 

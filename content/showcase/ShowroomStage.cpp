@@ -103,7 +103,7 @@ void ConnectPaint(game::CustomizableCar& car, GameObject& truck) {
     }
 }
 
-void BuildCars(GameObject& showroom, ShowroomParts& parts) {
+void BuildCars(GameObject& showroom, ShowroomPieces& pieces) {
     GameObject* cars = Child(showroom, "Cars", {0.0f, kPlatformHeight, 0.0f});
     for (int i = 0; i < kCarCount; ++i) {
         GameObject* holder = Child(*cars, "Truck " + std::to_string(i + 1), Vector3::zero);
@@ -115,7 +115,7 @@ void BuildCars(GameObject& showroom, ShowroomParts& parts) {
             MakeDisplayOnly(*truck, TruckPaint::Dropped);
             ConnectPaint(*car, *truck);
         }
-        parts.cars.push_back(car);
+        pieces.cars.push_back(car);
     }
 }
 
@@ -128,7 +128,7 @@ engine::Camera* AddCamera(GameObject& object) {
     return camera;
 }
 
-void BuildMainCamera(GameObject& showroom, engine::Transform& target, ShowroomParts& parts) {
+void BuildMainCamera(GameObject& showroom, engine::Transform& target, ShowroomPieces& pieces) {
     GameObject* object = GameObject::Create(paths::kMainCamera);
     AddCamera(*object);
     auto* orbit = object->AddComponent<game::OffroadCameraController>();
@@ -138,7 +138,7 @@ void BuildMainCamera(GameObject& showroom, engine::Transform& target, ShowroomPa
     orbit->Point1 = Child(showroom, "Point1", {5.0f, 1.4f, 6.0f})->transform();
     orbit->Point2 = Child(showroom, "Point2", {-8.0f, 2.2f, 0.5f})->transform();
     orbit->Point3 = Child(showroom, "Point3", {0.5f, 8.0f, -7.0f})->transform();
-    parts.orbit = orbit;
+    pieces.orbit = orbit;
 }
 
 GameObject* BuildTouchCamera(engine::Transform& target) {
@@ -169,19 +169,19 @@ GameObject* BuildFreeCamera() {
 
 }  // namespace
 
-ShowroomParts BuildShowroomStage() {
-    ShowroomParts parts;
+ShowroomPieces BuildShowroomStage() {
+    ShowroomPieces pieces;
     GameObject* showroom = GameObject::Create("Showroom");
     BuildRoom(*showroom);
-    BuildCars(*showroom, parts);
+    BuildCars(*showroom, pieces);
     engine::Transform* target = Child(*showroom, "CameraTarget", kTarget)->transform();
-    BuildMainCamera(*showroom, *target, parts);
+    BuildMainCamera(*showroom, *target, pieces);
     GameObject* touch = BuildTouchCamera(*target);
     GameObject* free = BuildFreeCamera();
-    parts.cameraSwitch = GameObject::Create("CameraSwitch")->AddComponent<game::CameraSwitch>();
+    pieces.cameraSwitch = GameObject::Create("CameraSwitch")->AddComponent<game::CameraSwitch>();
     // The first entry is the main camera, which the switch puts there itself when it starts.
-    parts.cameraSwitch->cameras = {nullptr, touch, free};
-    return parts;
+    pieces.cameraSwitch->cameras = {nullptr, touch, free};
+    return pieces;
 }
 
 }  // namespace content

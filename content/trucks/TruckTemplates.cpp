@@ -8,7 +8,7 @@
 
 #include "content/audio/MenuAudioClips.h"
 #include "content/trucks/MeshAssembly.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "content/trucks/TruckSounds.h"
 #include "content/trucks/TruckTuning.h"
 #include "engine/audio/AudioSource.h"
@@ -41,10 +41,10 @@ using engine::Vector3;
 using game::scene_names::kCargoTag;
 using game::scene_names::kPlayerTag;
 using game::scene_names::TruckPath;
-using template_parts::AddBox;
-using template_parts::AddMesh;
-using template_parts::Child;
-using template_parts::MakeMaterial;
+using template_builders::AddBox;
+using template_builders::AddMesh;
+using template_builders::Child;
+using template_builders::MakeMaterial;
 
 constexpr float kGravity = 9.81f;
 
@@ -233,8 +233,8 @@ game::OffroadWheel BuildWheel(GameObject& parent, const Vector3& center, int cor
     return record;
 }
 
-void AddSuspensionParts(GameObject& root, game::OffroadWheel& record, const Vector3& center, const Layout& l,
-                        const Materials& m) {
+void AddSuspensionSpring(GameObject& root, game::OffroadWheel& record, const Vector3& center, const Layout& l,
+                         const Materials& m) {
     const float inner = center.x * 0.55f;
     GameObject* spring =
         Child(root, record.Wheel->name + " Spring", {(center.x + inner) * 0.5f, (l.deck + l.radius) * 0.5f, center.z});
@@ -258,7 +258,7 @@ game::OffroadWheel AddFrontWheel(GameObject& root, GameObject& holder, int corne
     record.wheelCollider = &collider;
     record.Knuckle = knuckle;
     record.WheelColliderDefPos = collider.transform()->localPosition();
-    AddSuspensionParts(root, record, center, l, m);
+    AddSuspensionSpring(root, record, center, l, m);
     return record;
 }
 
@@ -269,7 +269,7 @@ game::OffroadWheel AddRearWheel(GameObject& root, GameObject& holder, int corner
     game::OffroadWheel record = BuildWheel(holder, center, corner, m);
     record.wheelCollider = &collider;
     record.WheelColliderDefPos = collider.transform()->localPosition();
-    AddSuspensionParts(root, record, center, l, m);
+    AddSuspensionSpring(root, record, center, l, m);
     record.SteeringJoint1->AddComponent<game::RotateWheel>()->followTran = leader;
     return record;
 }

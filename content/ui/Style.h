@@ -31,6 +31,9 @@ inline constexpr engine::Color kSwitchKnob{0.96f, 0.96f, 0.94f, 1.0f};
 inline constexpr engine::Color kSliderTrack{0.30f, 0.32f, 0.30f, 1.0f};
 inline constexpr engine::Color kSliderFill{0.95f, 0.55f, 0.08f, 1.0f};
 
+// The height of the strip along the top of the main menu's panels.
+inline constexpr float kTopBarHeight = 92.0f;
+
 inline constexpr int kTitleSize = 54;
 inline constexpr int kHeadingSize = 38;
 inline constexpr int kBodySize = 28;

@@ -239,7 +239,7 @@ engine::Slider* ValueSlider(GameObject& parent, const std::string& name, const P
     return slider;
 }
 
-PanelParts Panel(GameObject& parent, const std::string& name, engine::Color shade, bool additive) {
+PanelPieces Panel(GameObject& parent, const std::string& name, engine::Color shade, bool additive) {
     GameObject* object = Fill(parent, name);
     if (shade.a > 0.0f) object->AddComponent<engine::Image>()->color = shade;
     object->AddComponent<engine::CanvasGroup>();

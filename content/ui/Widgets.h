@@ -88,10 +88,10 @@ engine::Slider* ValueSlider(engine::GameObject& parent, const std::string& name,
 
 // A panel of the panel stack: a full-screen rectangle (dimmed when `shade` has alpha) holding the "Window" that
 // its animator fades and scales in and out. Children go under the returned window.
-struct PanelParts {
+struct PanelPieces {
     game::UiPanel* panel;
     engine::GameObject* window;
 };
-PanelParts Panel(engine::GameObject& parent, const std::string& name, engine::Color shade, bool additive);
+PanelPieces Panel(engine::GameObject& parent, const std::string& name, engine::Color shade, bool additive);
 
 }  // namespace content::widgets

@@ -22,10 +22,7 @@ RuntimePlatform Application::platform() { return Runtime::Current().platform_; }
 
 void Application::SetPlatform(RuntimePlatform platform) { Runtime::Current().platform_ = platform; }
 
-bool Application::isMobilePlatform() {
-    const RuntimePlatform p = platform();
-    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
-}
+bool Application::isMobilePlatform() { return platform() == RuntimePlatform::Android; }
 
 void Application::OpenURL(const std::string& url) {
     Runtime& runtime = Runtime::Current();

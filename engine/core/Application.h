@@ -4,7 +4,9 @@
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer, LinuxEditor };
+// The targets the game runs on: the Linux desktop (window or headless) and Android, which the platform stand-ins
+// can present the desktop as.
+enum class RuntimePlatform { LinuxPlayer, Android };
 
 // The application as the game sees it; state belongs to the current Runtime.
 class Application {

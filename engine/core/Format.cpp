@@ -124,7 +124,7 @@ void AppendZeros(std::string& out, long count) {
 }
 
 // The digits before the point, zeros filling up to it; nothing when the value is below one.
-void AppendIntegerPart(std::string& out, const Decimal& d) {
+void AppendIntegerDigits(std::string& out, const Decimal& d) {
     if (d.scale <= 0) return;
     const long whole = d.scale;
     const long present = std::min(whole, static_cast<long>(d.digits.size()));
@@ -133,7 +133,7 @@ void AppendIntegerPart(std::string& out, const Decimal& d) {
 }
 
 // The first `count` digits after the point: zeros before the first digit, the digits, zeros after the last.
-void AppendFractionPart(std::string& out, const Decimal& d, int count) {
+void AppendFractionDigits(std::string& out, const Decimal& d, int count) {
     if (count <= 0) return;
     const long end = static_cast<long>(d.scale) + count;
     const long leading = std::min<long>(count, std::max(-d.scale, 0));
@@ -144,15 +144,15 @@ void AppendFractionPart(std::string& out, const Decimal& d, int count) {
     AppendZeros(out, count - leading - digits);
 }
 
-std::string IntegerPart(const Decimal& d) {
+std::string IntegerDigits(const Decimal& d) {
     std::string part;
-    AppendIntegerPart(part, d);
+    AppendIntegerDigits(part, d);
     return part;
 }
 
-std::string FractionPart(const Decimal& d, int count) {
+std::string FractionDigits(const Decimal& d, int count) {
     std::string part;
-    AppendFractionPart(part, d, count);
+    AppendFractionDigits(part, d, count);
     return part;
 }
 
@@ -173,15 +173,15 @@ std::string WithSign(const Decimal& d, std::string text, const Culture& culture)
 
 std::string FixedForm(Decimal d, int decimals, bool grouping, const Culture& culture) {
     RoundDigits(d, d.scale + decimals);
-    std::string whole = IntegerPart(d);
+    std::string whole = IntegerDigits(d);
     if (whole.empty()) whole.push_back('0');
     std::string text = grouping ? Grouped(whole, culture) : whole;
-    if (decimals > 0) text += culture.decimalSeparator + FractionPart(d, decimals);
+    if (decimals > 0) text += culture.decimalSeparator + FractionDigits(d, decimals);
     return WithSign(d, std::move(text), culture);
 }
 
 std::string DigitsForm(const Decimal& d, int minDigits, const Culture& culture) {
-    std::string text = IntegerPart(d);
+    std::string text = IntegerDigits(d);
     const size_t width = static_cast<size_t>(std::max(minDigits, 1));
     if (text.size() < width) text.insert(0, width - text.size(), '0');
     return WithSign(d, std::move(text), culture);
@@ -201,11 +201,11 @@ std::string GeneralForm(const Decimal& d, int precision, const Culture& culture)
     if (d.negative) text += culture.negativeSign;
     if (exponent > -5 && exponent < precision) {
         if (d.scale <= 0) text.push_back('0');
-        AppendIntegerPart(text, d);
+        AppendIntegerDigits(text, d);
         const int fractionDigits = static_cast<int>(d.digits.size()) - d.scale;
         if (fractionDigits > 0) {
             text += culture.decimalSeparator;
-            AppendFractionPart(text, d, fractionDigits);
+            AppendFractionDigits(text, d, fractionDigits);
         }
     } else {
         text.push_back(d.digits[0]);
@@ -330,7 +330,7 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
 class SectionWriter {
 public:
     SectionWriter(const Layout& layout, const Decimal& d, const Culture& culture)
-        : layout_(layout), culture_(culture), whole_(IntegerPart(d)), fraction_(FractionPart(d, layout.fracCount)) {
+        : layout_(layout), culture_(culture), whole_(IntegerDigits(d)), fraction_(FractionDigits(d, layout.fracCount)) {
         const int minWhole = layout.firstIntZero >= 0 ? layout.intCount - layout.firstIntZero : 0;
         if (static_cast<int>(whole_.size()) < minWhole) {
             whole_.insert(0, static_cast<size_t>(minWhole) - whole_.size(), '0');

@@ -69,6 +69,7 @@ FrameStats::Summary FrameStats::Summarize() const {
     summary.p95Ms = Percentile(sorted, 95);
     summary.worstMs = sorted.back();
     const double perFrame = kMs / static_cast<double>(frameMs_.size());
+    summary.meanMs = total_ * perFrame;
     summary.physicsMs = physics_ * perFrame;
     summary.drawingMs = drawing_ * perFrame;
     summary.logicMs = std::max(0.0, total_ - physics_ - drawing_) * perFrame;
@@ -79,10 +80,11 @@ std::string FrameStats::Report() const {
     const Summary s = Summarize();
     char line[256];
     // Microseconds show: a headless frame takes a few of them.
-    std::snprintf(line, sizeof line,
-                  "Frame stats: %d frames, median %.3f ms, p95 %.3f ms, worst %.3f ms; a frame's game logic %.3f ms, "
-                  "physics %.3f ms, drawing %.3f ms",
-                  s.frames, s.medianMs, s.p95Ms, s.worstMs, s.logicMs, s.physicsMs, s.drawingMs);
+    std::snprintf(
+        line, sizeof line,
+        "Frame stats: %d frames; frame time median %.3f ms, p95 %.3f ms, worst %.3f ms, mean %.3f ms; mean per "
+        "frame: game logic %.3f ms, physics %.3f ms, drawing %.3f ms",
+        s.frames, s.medianMs, s.p95Ms, s.worstMs, s.meanMs, s.logicMs, s.physicsMs, s.drawingMs);
     return line;
 }
 

@@ -18,8 +18,8 @@ public:
 
     struct Summary {
         int frames = 0;
-        double medianMs = 0.0, p95Ms = 0.0, worstMs = 0.0;
-        // Averages over the frames.
+        double medianMs = 0.0, p95Ms = 0.0, worstMs = 0.0, meanMs = 0.0;
+        // Means over the frames, so that they add up to meanMs (not to the median).
         double logicMs = 0.0, physicsMs = 0.0, drawingMs = 0.0;
     };
 
@@ -37,8 +37,8 @@ public:
     void AddDrawing(double seconds);
 
     Summary Summarize() const;
-    // One line: "Frame stats: 600 frames, median 4.214 ms, p95 5.020 ms, worst 9.873 ms; a frame's game logic
-    // 1.204 ms, physics 2.010 ms, drawing 1.000 ms".
+    // One line that names each statistic: "Frame stats: 600 frames; frame time median 4.214 ms, p95 5.020 ms,
+    // worst 9.873 ms, mean 4.300 ms; mean per frame: game logic 1.290 ms, physics 2.010 ms, drawing 1.000 ms".
     std::string Report() const;
 
 private:

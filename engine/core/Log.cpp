@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,18 +12,19 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 
-std::function<void(const LogEntry&)>& Sink() {
-    static std::function<void(const LogEntry&)> sink;
-    return sink;
+struct Sinks {
+    std::vector<std::pair<int, Log::Sink>> list;
+    int nextId = 0;
+};
+
+Sinks& TheSinks() {
+    static Sinks sinks;
+    return sinks;
 }
 
-const char* Prefix(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "";
+LogLevel& TerminalLevel() {
+    static LogLevel level = LogLevel::Info;
+    return level;
 }
 
 }  // namespace
@@ -46,12 +48,40 @@ void Log::Write(LogLevel level, std::string_view message) {
         echo = echo || capture->echo;
     }
     const std::string_view text = stored ? std::string_view(stored->message) : message;
-    if (echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-    // The sink may log in turn: it gets its own entry.
-    if (Sink()) Sink()(LogEntry{level, std::string(text)});
+    if (echo && level >= TerminalLevel())
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    if (TheSinks().list.empty()) return;
+    // A sink may log in turn, or add or remove sinks: it reads its own entry, and the list by index.
+    const LogEntry entry{level, std::string(text)};
+    for (std::size_t i = 0; i < TheSinks().list.size(); ++i) {
+        const Log::Sink sink = TheSinks().list[i].second;
+        sink(entry);
+    }
 }
 
-void Log::SetSink(std::function<void(const LogEntry&)> sink) { Sink() = std::move(sink); }
+const char* Log::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "";
+}
+
+void Log::SetTerminalLevel(LogLevel lowest) { TerminalLevel() = lowest; }
+LogLevel Log::terminalLevel() { return TerminalLevel(); }
+
+int Log::AddSink(Sink sink) {
+    Sinks& sinks = TheSinks();
+    sinks.list.emplace_back(sinks.nextId, std::move(sink));
+    return sinks.nextId++;
+}
+
+void Log::RemoveSink(int id) {
+    auto& list = TheSinks().list;
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& sink) { return sink.first == id; }),
+               list.end());
+}
 
 LogCapture::LogCapture() { Captures().push_back(this); }
 

@@ -13,16 +13,26 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine's log. Messages go to stderr unless a capture is active; tests read the capture.
+// The engine's log. Messages from `terminalLevel` up go to stderr unless a capture is active; tests read the
+// capture. Sinks (a log file) get every message.
 class Log {
 public:
+    using Sink = std::function<void(const LogEntry&)>;
+
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+    // "info", "warning" or "error", as a line shows it: "[warning] ...".
+    static const char* LevelName(LogLevel level);
 
-    // Extra sink (the window backend shows errors); empty to remove.
-    static void SetSink(std::function<void(const LogEntry&)> sink);
+    // The lowest level that reaches stderr; Info (everything) by default.
+    static void SetTerminalLevel(LogLevel lowest);
+    static LogLevel terminalLevel();
+
+    // A sink gets every message from now on, until removed by the id returned.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
 };
 
 // Records every message written while it lives; nested captures each see everything.

@@ -37,8 +37,8 @@ struct RuntimeOptions {
 // Where other engine modules plug into the frame, in frame order.
 struct RuntimeHooks {
     HookList<float> fixedStep;        // after FixedUpdate, each fixed step: physics step and contact callbacks
-    HookList<> beforeUpdate;          // input sampling, pointer dispatch
-    HookList<> afterLateUpdate;       // animation, tweens, audio, visibility
+    HookList<> beforeUpdate;          // input sampling, platform callbacks, pointer dispatch
+    HookList<> afterLateUpdate;       // visibility, animation, audio, tweens
     HookList<> beforeGui;             // before the OnGUI pass
     HookList<> gui;                   // after the OnGUI pass: drawing
     HookList<> endOfFrame;            // after end-of-frame routines

@@ -8,7 +8,13 @@ namespace {
 // Below this the rectangle is seen edge on and a screen point has no place in it.
 constexpr float kEdgeOnCosine = 1e-6f;
 
+// How far outside its edges a screen point still hits a rectangle, in screen pixels.
+constexpr float kEdgeSlackPixels = 0.01f;
+
 bool SameExactly(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// The edge slack in the rectangle's own units, one of which spans `pixelsPerUnit` screen pixels.
+float LocalSlack(float pixelsPerUnit) { return pixelsPerUnit > 0.0f ? kEdgeSlackPixels / pixelsPerUnit : 0.0f; }
 }  // namespace
 
 void RectTransform::OnAttach() {
@@ -184,7 +190,14 @@ bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2&
 
 bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     Vector2 local;
-    return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
+    if (!ScreenPointToLocalPoint(screenPoint, local)) return false;
+    // The inverse transform rounds a point on an edge a little either way, and a pixel on the top or right edge
+    // of the screen lies on the rectangle's far side: both count as inside, within a fraction of a pixel.
+    const float slackX = LocalSlack(TransformVector(Vector3::right).magnitude());
+    const float slackY = LocalSlack(TransformVector(Vector3::up).magnitude());
+    const Rect area = rect();
+    return Rect(area.x - slackX, area.y - slackY, area.width + 2.0f * slackX, area.height + 2.0f * slackY)
+        .Contains(local);
 }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     // The bounding rectangle of the world corners, in screen pixels.
     Rect screenRect() const;
-    // Whether a screen point falls inside the rectangle (turned and scaled as it is); false when it is seen edge on.
+    // Whether a screen point falls inside the rectangle (turned and scaled as it is), its edges included within a
+    // hundredth of a pixel, so a screen-wide rectangle holds every pixel; false when it is seen edge on.
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
     // Maps a screen point into the rectangle's own space; false when the rectangle is seen edge on.
     bool ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const;

@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kDriverView = 0;
-constexpr int kFromPosView = 5;
 const engine::Color kMirrorBlank{1, 1, 1, 1};
 
 template <typename T>
@@ -124,7 +122,7 @@ void CameraControl::UpdateTarget() {
             const CarCameras* second = Target2->GetComponent<CarCameras>();
             m_scrSmoothLookAtFromPos->target = second ? second->CameraLookAtPoint : Target2;
         }
-    } else if (m_currCamera == kFromPosView) {
+    } else if (m_currCamera == Index(Mode::FromPosView)) {
         SwitchTo(DefaultCamera);
     }
     UpdateMirrors();
@@ -132,7 +130,8 @@ void CameraControl::UpdateTarget() {
 
 void CameraControl::SwitchTo(int Cam) {
     if (Cam < 0 || Cam >= m_numCameras) return;
-    if (Cam == kDriverView && m_currCamera == kDriverView && m_scrDriverFreeView && m_targetCams)
+    if (Cam == Index(Mode::DriverView) && m_currCamera == Index(Mode::DriverView) && m_scrDriverFreeView &&
+        m_targetCams)
         m_scrDriverFreeView->SetLocalEulerAngles(m_targetCams->getDriverViewAngles());
     Switch(mode(m_currCamera), false);
     Switch(mode(Cam), true);
@@ -144,7 +143,7 @@ void CameraControl::SwitchTo(int Cam) {
 void CameraControl::Next() {
     Switch(mode(m_currCamera), false);
     ++m_currCamera;
-    if (m_currCamera >= m_numCameras || (m_currCamera == kFromPosView && !Target2)) m_currCamera = 0;
+    if (m_currCamera >= m_numCameras || (m_currCamera == Index(Mode::FromPosView) && !Target2)) m_currCamera = 0;
     Switch(mode(m_currCamera), true);
     if (m_scrSmoothFollow) m_scrSmoothFollow->reset = true;
     UpdateMirrors();
@@ -171,8 +170,8 @@ void CameraControl::SetMirror(engine::RawImage* widget, engine::Camera* camera, 
 }
 
 void CameraControl::UpdateMirrors() {
-    Switch(m_scrDriverFreeView.get(), m_currCamera == kDriverView);
-    const bool show = m_currCamera == kDriverView && showMirrors;
+    Switch(m_scrDriverFreeView.get(), m_currCamera == Index(Mode::DriverView));
+    const bool show = m_currCamera == Index(Mode::DriverView) && showMirrors;
     CarCameras* cams = m_targetCams.get();
     SetMirror(MirrorLeftTex.get(), cams ? cams->MirrorLeft.get() : nullptr, show);
     SetMirror(MirrorRightTex.get(), cams ? cams->MirrorRight.get() : nullptr, show);

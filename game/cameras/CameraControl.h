@@ -26,7 +26,17 @@ class CarCameras;
 // and a list of image effects switch on and off.
 class CameraControl : public engine::Behaviour {
 public:
-    static constexpr int kModeCount = 6;
+    // The modes by index (DefaultCamera, SwitchTo and currentCamera take and give the index).
+    enum class Mode : int {
+        DriverView = 0,   // CamFixTo on the car's driver point
+        ChaseView = 1,    // CamSmoothFollow
+        OrbitView = 2,    // CamMouseOrbit
+        LookAtView = 3,   // CamSmoothLookAt
+        FreeView = 4,     // CamFreeView
+        FromPosView = 5,  // CamSmoothLookAtFromPos, looking at Target2
+    };
+    static constexpr int Index(Mode mode) { return static_cast<int>(mode); }
+    static constexpr int kModeCount = static_cast<int>(Mode::FromPosView) + 1;
 
     engine::Ref<engine::Transform> Target;
     engine::Ref<engine::Transform> Target2;

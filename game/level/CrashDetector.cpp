@@ -12,6 +12,7 @@
 #include "game/level/HudLookup.h"
 #include "game/persistence/SaveController.h"
 #include "game/vehicle/kit/CarSound.h"
+#include "game/vehicle/kit/CarVisuals.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,18 @@ constexpr float kFullHp = 100.0f;
 
 }  // namespace
 
-void CrashDetector::Start() { HUD = FindHUD(); }
+void CrashDetector::Start() {
+    HUD = FindHUD();
+    auto* visuals = GetComponent<CarVisuals>();
+    if (!visuals) return;
+    // The wheel visuals hold still while front-end B changes the car, and a rigid object hit ends the run.
+    visuals->visualsPaused = [] { return SaveController::IsChangeCarState(); };
+    visuals->rigidObjectCrash = [self = engine::Ref<CrashDetector>(this)] {
+        if (!self || !self->HUD) return false;
+        self->HUD->ShowCrashScreen();
+        return true;
+    };
+}
 
 bool CrashDetector::IsRolledOver(float z) { return (z > 240.0f && z < 285.0f) || (z > 75.0f && z < 180.0f); }
 

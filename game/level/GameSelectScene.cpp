@@ -30,6 +30,11 @@ int GameSelectScene::LevelKind(int level) {
 
 void GameSelectScene::Awake() {
     _instanced = this;
+    // Started on its own, before the garage chose a mode, the scene plays as if the level selection led here.
+    if (!SaveController::IsFreeMode() && !SaveController::IsLevelMode()) {
+        engine::Log::Info("GameSelectScene: no game mode chosen; playing the selected level in level mode");
+        SaveController::SetLevelMode();
+    }
     if (SaveController::IsFreeMode()) {
         ActivateLevel(kFreeModeLevel, kSnowSky);
     } else {

@@ -195,16 +195,19 @@ void HUDController::ShowPauseScreen() {
     ShowInterstitial();
     if (paused) return;
     paused = true;
+    beforePause_ = {engine::Time::timeScale(), engine::AudioListener::pause()};
     engine::Time::SetTimeScale(0.0f);
     engine::AudioListener::SetPause(true);
     SetActive(PauseScreen, true);
 }
 
 void HUDController::ResumeClick() {
+    if (!paused) return;
     paused = false;
     SetActive(PauseScreen, false);
-    engine::AudioListener::SetPause(false);
-    engine::Time::SetTimeScale(1.0f);
+    // Back to the state before the pause: resumed at the tap screen, the run still waits for the tap.
+    engine::AudioListener::SetPause(beforePause_.audioPaused);
+    engine::Time::SetTimeScale(beforePause_.timeScale);
 }
 
 engine::GameObject* HUDController::CurrentTruck() {
@@ -323,6 +326,8 @@ void HUDController::ShowPreCrashScreen3() {
 void HUDController::ShowGameFinishedScreen() {
     SetActive(GameFinishedScreen, true);
     SetActive(hudObj, false);
+    // The run is over: no clock, detector or time-out may bring up a fail screen over it.
+    isShowCrash = true;
 }
 
 // ---- scene changes ----

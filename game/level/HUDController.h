@@ -124,7 +124,13 @@ private:
     // The player's vehicle now: the one found at start, or the one that replaced it in free mode.
     engine::GameObject* CurrentTruck();
 
+    struct PausedState {
+        float timeScale = 1.0f;
+        bool audioPaused = false;
+    };
+
     bool paid_ = false;
+    PausedState beforePause_;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ void LevelFinishTrigger::Start() { HUD = FindHUD(); }
 
 void LevelFinishTrigger::OnTriggerEnter(engine::Collider& other) {
     if (Entered || !HUD || SaveController::IsFreeMode() || !IsPlayerCollider(other)) return;
-    // A run that already failed stays failed.
-    if (HUD->isShowCrash) return;
+    // A run that already failed stays failed, and one not yet started (the tap screen still up) cannot finish.
+    if (HUD->isShowCrash || !HUD->isRunning) return;
     Entered = true;
     HUD->LevelFinished();
 }

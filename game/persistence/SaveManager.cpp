@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/math/Mathf.h"
-#include "game/menus/audio/AudioManager.h"
 #include "game/persistence/Globals.h"
 #include "game/persistence/SaveConstants.h"
 #include "game/persistence/SaveHelper.h"
@@ -25,9 +24,10 @@ void SaveManager::SaveSettings() {
     SaveHelper::SaveFloat(SaveConstants::sensitivity, Globals::sensitivity);
     SaveHelper::SaveInt(SaveConstants::controlMode, static_cast<int>(Globals::controlMode));
     SaveHelper::SaveBool(SaveConstants::hasRatedApp, Globals::appRated);
-    AudioManager* audio = AudioManager::Instance();
-    SaveHelper::SaveBool(SaveConstants::musicMuted, audio->isMuted);
-    SaveHelper::SaveFloat(SaveConstants::sfxVolume, audio->SfxVolume());
+    if (!sound.read) return;
+    const SoundSettings settings = sound.read();
+    SaveHelper::SaveBool(SaveConstants::musicMuted, settings.musicMuted);
+    SaveHelper::SaveFloat(SaveConstants::sfxVolume, settings.sfxVolume);
 }
 
 void SaveManager::LoadSettings() {
@@ -35,9 +35,9 @@ void SaveManager::LoadSettings() {
     Globals::controlMode = static_cast<Globals::ControlMode>(
         SaveHelper::LoadInt(SaveConstants::controlMode, static_cast<int>(Globals::ControlMode::TOUCH)));
     Globals::appRated = SaveHelper::LoadBool(SaveConstants::hasRatedApp, false);
-    AudioManager* audio = AudioManager::Instance();
-    audio->MuteMenuMusic(SaveHelper::LoadBool(SaveConstants::musicMuted, false));
-    audio->SetSfxVolume(SaveHelper::LoadFloat(SaveConstants::sfxVolume, kDefaultSfxVolume));
+    if (!sound.apply) return;
+    sound.apply({SaveHelper::LoadBool(SaveConstants::musicMuted, false),
+                 SaveHelper::LoadFloat(SaveConstants::sfxVolume, kDefaultSfxVolume)});
 }
 
 void SaveManager::SaveCars() {

@@ -5,6 +5,19 @@ namespace game {
 // Front-end A's load and save operations between Globals (and the menu audio) and the duplicated store.
 class SaveManager {
 public:
+    // The menu audio's two stored settings.
+    struct SoundSettings {
+        bool musicMuted = false;
+        float sfxVolume = 0;
+    };
+    // How the settings reach the menu audio, which registers them: the save layer knows no audio. Unregistered,
+    // the settings save and load without the two sound values, so none of them is overwritten.
+    struct SoundAccess {
+        SoundSettings (*read)();
+        void (*apply)(const SoundSettings& settings);
+    };
+    static inline SoundAccess sound{};
+
     static void SaveSettings();
     static void LoadSettings();
     static void SaveCars();

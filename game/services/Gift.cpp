@@ -16,14 +16,14 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
-    std::vector<std::string> parts;
+    std::vector<std::string> fields;
     std::size_t from = 0;
     for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
+        fields.push_back(text.substr(from, at - from));
         from = at + separator.size();
     }
-    parts.push_back(text.substr(from));
-    return parts;
+    fields.push_back(text.substr(from));
+    return fields;
 }
 
 int CoinsOf(const std::string& part) {
@@ -80,20 +80,20 @@ void Gift::Fill(const engine::Ref<engine::Text>& text, const std::string& value)
 }
 
 void Gift::SetData(const std::string& data) {
-    const std::vector<std::string> parts = Split(data, kSeparator);
-    if (static_cast<int>(parts.size()) < kDataParts) return;
-    icon1 = parts[0];
-    title1 = parts[1];
-    description1 = parts[2];
-    coins1 = CoinsOf(parts[3]);
-    button1 = parts[4];
-    url1 = parts[5];
-    icon2 = parts[6];
-    title2 = parts[7];
-    description2 = parts[8];
-    coins2 = CoinsOf(parts[9]);
-    button2 = parts[10];
-    url2 = parts[11];
+    const std::vector<std::string> fields = Split(data, kSeparator);
+    if (static_cast<int>(fields.size()) < kDataFields) return;
+    icon1 = fields[0];
+    title1 = fields[1];
+    description1 = fields[2];
+    coins1 = CoinsOf(fields[3]);
+    button1 = fields[4];
+    url1 = fields[5];
+    icon2 = fields[6];
+    title2 = fields[7];
+    description2 = fields[8];
+    coins2 = CoinsOf(fields[9]);
+    button2 = fields[10];
+    url2 = fields[11];
     if (item1_icon) item1_icon->sprite = IconNamed(icon1);
     Fill(item1_title, title1);
     Fill(item1_description, description1);

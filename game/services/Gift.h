@@ -20,7 +20,7 @@ public:
     // An offer whose url is this word pays after a video instead of at once.
     static constexpr const char* kVideoOffer = "video";
     static constexpr const char* kSeparator = "<->";
-    static constexpr int kDataParts = 12;
+    static constexpr int kDataFields = 12;
     static constexpr int kVideoPoints = 100;
 
     engine::Ref<engine::GameObject> gift_dialog;

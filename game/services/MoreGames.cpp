@@ -21,15 +21,22 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// Lines end at a line feed; a carriage return before it (Windows line ends) belongs to the line end.
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t from = 0;
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
-        lines.push_back(text.substr(from, at - from));
+        const std::size_t end = at > from && text[at - 1] == '\r' ? at - 1 : at;
+        lines.push_back(text.substr(from, end - from));
         from = at + 1;
     }
     lines.push_back(text.substr(from));
     return lines;
+}
+
+const std::string& LineOrEmpty(const std::vector<std::string>& lines, std::size_t n) {
+    static const std::string empty;
+    return n < lines.size() ? lines[n] : empty;
 }
 
 template <class T>
@@ -60,19 +67,24 @@ void MoreGames::RateCurApp() {
 MoreGames::Contents MoreGames::Parse(const std::string& text) {
     Contents contents;
     const std::vector<std::string> lines = SplitLines(text);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        if (line.empty()) continue;
-        if (lines.size() < kRoles) {
-            engine::Log::Error(kContentsError);
-            continue;
-        }
-        switch (n % kRoles) {
-            case kTitle: contents.titles.push_back(line); break;
-            case kPackage:
-                if (line.find(kPackageMark) != std::string::npos) contents.urls.push_back(line);
-                break;
-            default: contents.descriptions.push_back(line); break;
+    if (lines.size() < kRoles) {
+        for (const std::string& line : lines)
+            if (!line.empty()) engine::Log::Error(kContentsError);
+        return contents;
+    }
+    // An entry is its three lines: kept whole or dropped whole, so a title never meets another game's link.
+    for (std::size_t first = 0; first < lines.size(); first += kRoles) {
+        const std::string& title = lines[first + kTitle];
+        const std::string& package = LineOrEmpty(lines, first + kPackage);
+        const std::string& description = LineOrEmpty(lines, first + kDescription);
+        if (!title.empty() && package.find(kPackageMark) != std::string::npos && !description.empty()) {
+            contents.titles.push_back(title);
+            contents.urls.push_back(package);
+            contents.descriptions.push_back(description);
+        } else if (!title.empty() || !package.empty() || !description.empty()) {
+            engine::Log::Warning("MoreGames: the entry at line " + std::to_string(first + 1) +
+                                 " is dropped: it needs a title, a package id with \"" + kPackageMark +
+                                 "\" and a description");
         }
     }
     return contents;

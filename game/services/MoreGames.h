@@ -24,7 +24,7 @@ public:
     // Only the first entries are remembered as opened.
     static constexpr int kRememberedEntries = 3;
 
-    // The text asset's lines by role: line n is a title, a package id or a description by n mod 3.
+    // The text asset's entries, in step: entry i is lines 3i to 3i + 2, a title, a package id and a description.
     struct Contents {
         std::vector<std::string> titles;
         std::vector<std::string> descriptions;

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 template <class T>
-T* Part(const engine::GameObject& entry, const char* name) {
+T* ChildComponent(const engine::GameObject& entry, const char* name) {
     engine::Transform* child = entry.transform()->Find(name);
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }
@@ -37,9 +37,10 @@ void UISdkMoreGame::InitPage() {
             entry->SetActive(false);
             continue;
         }
-        if (auto* icon = Part<engine::RawImage>(*entry, "Icon")) icon->texture = games->GetNormalIconTexture(index);
-        if (auto* title = Part<engine::Text>(*entry, "Title")) title->text = games->GetMoreGameTitle(index);
-        if (auto* des = Part<engine::Text>(*entry, "Des")) des->text = games->GetMoreGameDes(index);
+        if (auto* icon = ChildComponent<engine::RawImage>(*entry, "Icon"))
+            icon->texture = games->GetNormalIconTexture(index);
+        if (auto* title = ChildComponent<engine::Text>(*entry, "Title")) title->text = games->GetMoreGameTitle(index);
+        if (auto* des = ChildComponent<engine::Text>(*entry, "Des")) des->text = games->GetMoreGameDes(index);
     }
 }
 

@@ -3,9 +3,14 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/platform/ToastQueue.h"
+#include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiLayout.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
@@ -160,6 +165,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrontBLayoutTest,
                              return engine_test::ScreenName(std::get<0>(info.param)) + "_" +
                                     kViews[std::get<1>(info.param)].name;
                          });
+
+// The phone's toasts show over the garage: none may lie over a button at any screen shape. The window measures a
+// toast's text in its font; here each character is taken as wide as the font's widest common letters, so the box
+// checked is never smaller than the one drawn.
+class FrontBToastLayoutTest : public FrontBSceneFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    static constexpr float kCharacterWidth = 0.6f;  // of the text's size
+    static constexpr float kLineHeight = 1.25f;
+
+    FrontBToastLayoutTest() { engine::Screen::SetResolution(GetParam().width, GetParam().height); }
+    ~FrontBToastLayoutTest() override {
+        engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
+
+    static engine::Rect ToastBox(const std::string& text) {
+        const auto width = static_cast<float>(GetParam().width);
+        const auto height = static_cast<float>(GetParam().height);
+        const float size = engine::ToastQueue::TextPixels(height);
+        const engine::Vector2 textSize(static_cast<float>(text.size()) * size * kCharacterWidth, size * kLineHeight);
+        return engine::ToastQueue::ScreenBox(textSize, width, height);
+    }
+
+    // Every toast now queued, checked against every button that a tap can reach.
+    void ExpectToastsClearOfButtons(std::size_t expected) {
+        runtime.Step(2);  // the phone makes its toast on its own thread, a frame or two later
+        const std::vector<std::string> toasts = engine_test::PlatformStandIns::toastTexts();
+        ASSERT_EQ(toasts.size(), expected);
+        for (const std::string& toast : toasts) {
+            const engine::Rect box = ToastBox(toast);
+            for (const engine_test::UiWidget& widget : engine_test::InteractiveWidgets())
+                EXPECT_FALSE(box.Overlaps(widget.rect)) << "\"" << toast << "\" covers " << widget.path;
+        }
+    }
+};
+
+TEST_P(FrontBToastLayoutTest, NoToastOfTheGarageCoversAButton) {
+    engine_test::PlatformStandIns::videoAds().settings.ready = false;
+    engine_test::PlatformStandIns::adNetwork().settings.fill = false;
+    ASSERT_TRUE(runtime.LoadScene(paths::kMenuScene));
+    runtime.Step();
+    ASSERT_TRUE(engine_test::ClickPath(paths::kMenuPlay, runtime.dt));
+    runtime.Step();
+    ASSERT_TRUE(engine_test::ClickPath(kGarageNext, runtime.dt));
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/Buy", runtime.dt));
+    ExpectToastsClearOfButtons(1);
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/WatchAd", runtime.dt));
+    ExpectToastsClearOfButtons(2);
+    // A gift with no video to show, over the gift dialog.
+    ASSERT_TRUE(engine_test::ClickPath("Canvas/Gift", runtime.dt));
+    ASSERT_TRUE(engine_test::ClickPath("Overlays/GiftDialog/Box/Item1/Button", runtime.dt));
+    ExpectToastsClearOfButtons(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrontBToastLayoutTest, ::testing::ValuesIn(engine_test::kScreenSizes),
+                         [](const auto& info) { return engine_test::ScreenName(info.param); });
 
 }  // namespace
 }  // namespace game_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/frontb/TimeLimits.h"
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/LevelFinishTrigger.h"
@@ -39,6 +40,23 @@ TEST_F(FrontBRunTest, TheMenuComesFirstAndItsEditionHolderLivesOnIntoTheLevel) {
     EXPECT_NE(Car(), nullptr);
 }
 
+// Started straight into "GameScene", with no mode chosen in the garage, the stored level plays as if the
+// level selection had led there: with its time limit counting down.
+TEST_F(FrontBRunTest, TheGameSceneOnItsOwnPlaysTheStoredLevelInLevelMode) {
+    constexpr int kStoredLevel = 7;
+    SaveController::SaveSelectedLevel(kStoredLevel);
+    ASSERT_EQ(SaveController::game_type, 0);
+    ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
+    ASSERT_TRUE(TapToStart());
+    EXPECT_TRUE(SaveController::IsLevelMode());
+    EXPECT_TRUE(game::GameSelectScene::_instanced->levels[kStoredLevel]->activeSelf());
+    EXPECT_FALSE(Hud()->hp->gameObject()->activeSelf());
+    runtime.StepSeconds(1.0f);
+    const float limit = content::frontb::TruckTimeLimits()[kStoredLevel];
+    EXPECT_NEAR(Hud()->showtime, limit - 1.0f, 0.05f);
+    EXPECT_FALSE(Hud()->ShowTimeObj->text.empty());
+}
+
 TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
     engine::Prefs::SetInt("levels", 4);
     ASSERT_TRUE(StartLevel(4, kSlowestTruck));
@@ -60,6 +78,39 @@ TEST_F(FrontBRunTest, AFinishedLevelsUnlockAndPointsAreStoredAfterARestart) {
     ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
     runtime.Step();
     EXPECT_TRUE(game::GameSelectScene::_instanced->levels[5]->activeSelf());
+}
+
+// The last level's finish shows the game-finished screen and ends the run: neither the clock running out nor a
+// roll-over afterwards brings up the fail screen over it.
+TEST_F(FrontBRunTest, TheFinishedGameStaysFinished) {
+    ASSERT_TRUE(StartLevel(HUDController::kLastLevel, kSlowestTruck));
+    KitCarDriver driver(Route(Level(HUDController::kLastLevel)), DriverSettings());
+    Drive(driver, 120.0f);
+    ASSERT_TRUE(GameFinished());
+    EXPECT_TRUE(GameObject::FindObjectOfType<game::LevelFinishTrigger>()->Entered);
+    runtime.StepSeconds(Hud()->showtime + 5.0f);
+    Car()->transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+    runtime.StepSeconds(1.0f);
+    EXPECT_TRUE(GameFinished());
+    EXPECT_FALSE(Hud()->CrashScreen->activeSelf());
+    EXPECT_FALSE(Hud()->level_finished);
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+}
+
+// Before the tap the run has not started: a truck that reaches the finish then (creeping at the waiting time
+// scale, or put there) is paid nothing.
+TEST_F(FrontBRunTest, AFinishReachedBeforeTheTapPaysNothing) {
+    LoadGameScene(false, 0, kSlowestTruck);
+    runtime.StepSeconds(kTapScreenSeconds);
+    auto* finish = GameObject::FindObjectOfType<game::LevelFinishTrigger>();
+    ASSERT_NE(finish, nullptr);
+    auto* body = Car()->GetComponent<engine::Rigidbody>();
+    body->SetPosition(finish->transform()->position() + engine::Vector3::up);
+    runtime.StepSeconds(5.0f);
+    EXPECT_FALSE(finish->Entered);
+    EXPECT_FALSE(Hud()->isShowCrash);
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+    EXPECT_EQ(SaveController::GetLevels(), 0);
 }
 
 TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {

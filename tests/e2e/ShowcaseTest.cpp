@@ -73,8 +73,8 @@ protected:
             if (GameObject::Find(paths::Car(i))) shown.push_back(GameObject::Find(paths::Car(i))->name);
         return shown;
     }
-    // The colour of the first material of a shown truck's part whose name starts with `material`.
-    static Color PartColor(int car, const std::string& part, const std::string& material) {
+    // The colour of the first material of a shown truck's piece whose name starts with `material`.
+    static Color PieceColor(int car, const std::string& part, const std::string& material) {
         GameObject* holder = GameObject::Find(paths::Car(car));
         if (!holder) return Color::clear;
         for (engine::MeshRenderer* renderer : holder->GetComponentsInChildren<engine::MeshRenderer>()) {
@@ -141,15 +141,15 @@ TEST_F(ShowcaseTest, ArrowsAndButtonsSwitchTheTruckAndSwatchesRepaintTheShownOne
     Click(paths::Swatch("Body", 4));
     Click(paths::Swatch("Glass", 1));
     Click(paths::Swatch("Wheels", 2));
-    EXPECT_EQ(PartColor(2, "Body", "Truck body paint"), SwatchColor("Body", 4));
-    EXPECT_EQ(PartColor(2, "Body", "Truck glass"), SwatchColor("Glass", 1));
+    EXPECT_EQ(PieceColor(2, "Body", "Truck body paint"), SwatchColor("Body", 4));
+    EXPECT_EQ(PieceColor(2, "Body", "Truck glass"), SwatchColor("Glass", 1));
     for (const char* wheel : {"FL Wheel", "FR Wheel", "RL Wheel", "RR Wheel"})
-        EXPECT_EQ(PartColor(2, wheel, "Truck rim"), SwatchColor("Wheels", 2)) << wheel;
+        EXPECT_EQ(PieceColor(2, wheel, "Truck rim"), SwatchColor("Wheels", 2)) << wheel;
     // The paint stays once the truck spins on, and a hidden truck keeps its own.
     runtime.StepSeconds(1.0f);
-    EXPECT_EQ(PartColor(2, "Body", "Truck body paint"), SwatchColor("Body", 4));
+    EXPECT_EQ(PieceColor(2, "Body", "Truck body paint"), SwatchColor("Body", 4));
     Click(paths::CarButton(0));
-    EXPECT_NE(PartColor(0, "Body", "Truck body paint"), SwatchColor("Body", 4));
+    EXPECT_NE(PieceColor(0, "Body", "Truck body paint"), SwatchColor("Body", 4));
 }
 
 TEST_F(ShowcaseTest, TheCameraButtonsMoveTheShowroomCameraAndSwitchCameras) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -10,7 +11,9 @@ public:
     static constexpr float kDefaultDt = 1.0f / 60.0f;
 
     // Runs frames until `seconds` of real time have passed or the game asks to quit; returns the frames run.
-    static int Run(Runtime& runtime, float seconds, float dt = kDefaultDt);
+    static std::int64_t Run(Runtime& runtime, float seconds, float dt = kDefaultDt);
+    // The frames that `seconds` take at `dt`; counted wide, since a long run holds more frames than an int.
+    static std::int64_t FrameCount(float seconds, float dt);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/backend/sdl_gl/RichText.h"
 #include "engine/backend/sdl_gl/TextureStore.h"
+#include "engine/gui/GuiLook.h"
 
 namespace engine::window {
 namespace {
@@ -17,14 +18,12 @@ const Color kButtonFill{0.3f, 0.3f, 0.3f, 0.9f};
 const Color kButtonHover{0.4f, 0.4f, 0.4f, 0.9f};
 const Color kButtonPressed{0.2f, 0.2f, 0.2f, 0.95f};
 const Color kEdge{0.55f, 0.55f, 0.55f, 0.9f};
+// A toggle that is on: a lit button or box, or a lit edge round what has no frame of its own.
+const Color kOnFill{0.16f, 0.42f, 0.72f, 0.95f};
+const Color kOnHover{0.22f, 0.5f, 0.82f, 0.95f};
+const Color kOnEdge{0.4f, 0.78f, 1.0f, 1.0f};
+constexpr float kOnEdgeWidth = 2.0f;
 const Rect kFullTexture(0, 0, 1, 1);
-
-bool HasDefaultLook(const GuiRecord& record) {
-    const std::string& name = record.style.name;
-    return (record.type == GuiCallType::Box && name == "box") ||
-           (record.type == GuiCallType::Button && name == "button") ||
-           (record.type == GuiCallType::Toggle && name == "toggle");
-}
 
 Color Faded(Color c, bool enabled) {
     if (!enabled) c.a *= kDisabledAlpha;
@@ -61,19 +60,19 @@ void GuiRenderer::DrawRecord(Painter& painter, const GuiRecord& record, const Re
     }
     const GuiStyle& style = record.style;
     const GuiStyleState& state = pressed ? style.active : hover ? style.hover : style.normal;
-    DrawBackground(painter, record, state, rect, hover, pressed);
+    const GuiLook look = LookOf(style);
+    const bool framed = !state.background && (look == GuiLook::Box || look == GuiLook::Button);
+    DrawBackground(painter, record, state, look, rect, hover, pressed);
+    if (ShowsOn(record) && !framed && look != GuiLook::CheckBox)
+        painter.Outline(rect, Faded(kOnEdge * record.color, record.enabled), kOnEdgeWidth);
 
     Rect textRect = Inset(rect, record.type == GuiCallType::Label ? 0.0f : kPadding);
-    if (record.type == GuiCallType::Toggle) {
+    if (look == GuiLook::CheckBox) {
         const Rect box(rect.x, rect.y + (rect.height - kToggleBox) * 0.5f, kToggleBox, kToggleBox);
-        if (HasDefaultLook(record)) {
-            painter.Fill(Painter::QuadOf(box),
-                         Faded(kButtonFill * record.backgroundColor * record.color, record.enabled));
-            painter.Outline(box, Faded(kEdge, record.enabled), 1.0f);
-            if (record.value)
-                painter.Fill(Painter::QuadOf(Inset(box, 3.0f)),
-                             Faded(Color::white * record.contentColor, record.enabled));
-        }
+        painter.Fill(Painter::QuadOf(box), Faded(kButtonFill * record.backgroundColor * record.color, record.enabled));
+        painter.Outline(box, Faded(kEdge, record.enabled), 1.0f);
+        if (ShowsOn(record))
+            painter.Fill(Painter::QuadOf(Inset(box, 3.0f)), Faded(Color::white * record.contentColor, record.enabled));
         textRect.x = box.xMax() + kPadding;
         textRect.width = std::max(rect.xMax() - textRect.x, 0.0f);
     }
@@ -86,20 +85,22 @@ void GuiRenderer::DrawRecord(Painter& painter, const GuiRecord& record, const Re
     painter.Text(textRect, style.richText ? RichText::Plain(record.text) : record.text, text);
 }
 
-void GuiRenderer::DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state,
+void GuiRenderer::DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state, GuiLook look,
                                  const Rect& rect, bool hover, bool pressed) {
     const Color tint = Faded(record.backgroundColor * record.color, record.enabled);
     if (state.background) {
         painter.Image(Painter::QuadOf(rect), textures_.TextureFor(state.background), kFullTexture, tint);
         return;
     }
-    if (!HasDefaultLook(record) || record.type == GuiCallType::Toggle) return;
-    const Color fill = record.type == GuiCallType::Box ? kBoxFill
-                       : pressed                       ? kButtonPressed
-                       : hover                         ? kButtonHover
-                                                       : kButtonFill;
+    if (look != GuiLook::Box && look != GuiLook::Button) return;
+    const bool on = ShowsOn(record);
+    const Color fill = pressed                ? kButtonPressed
+                       : on                   ? (hover ? kOnHover : kOnFill)
+                       : look == GuiLook::Box ? kBoxFill
+                       : hover                ? kButtonHover
+                                              : kButtonFill;
     painter.RoundedRect(rect, 3.0f, fill * tint);
-    if (record.type == GuiCallType::Button) painter.Outline(rect, kEdge * tint, 1.0f);
+    if (look == GuiLook::Button) painter.Outline(rect, (on ? kOnEdge : kEdge) * tint, 1.0f);
 }
 
 }  // namespace engine::window

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/backend/sdl_gl/Painter.h"
+#include "engine/gui/GuiLook.h"
 #include "engine/gui/GuiRecord.h"
 
 namespace engine::window {
@@ -9,8 +10,9 @@ namespace engine::window {
 class TextureStore;
 
 // Draws the last immediate-mode pass: higher depths first, calls in order within a depth. The skin's own box,
-// button and toggle styles get the default look when they have no background texture; other styles draw only
-// their texture. Hover and pressed states follow the mouse.
+// button and toggle styles draw their frame (GuiLook) under any call when they have no background texture;
+// other styles draw only their texture. A toggle that is on is marked in every style. Hover and pressed
+// states follow the mouse.
 class GuiRenderer {
 public:
     static constexpr float kDefaultFontSize = 14.0f;
@@ -23,8 +25,8 @@ public:
 
 private:
     void DrawRecord(Painter& painter, const GuiRecord& record, const Rect& screenRect, bool hover, bool pressed);
-    void DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state, const Rect& rect,
-                        bool hover, bool pressed);
+    void DrawBackground(Painter& painter, const GuiRecord& record, const GuiStyleState& state, GuiLook look,
+                        const Rect& rect, bool hover, bool pressed);
 
     TextureStore& textures_;
     std::vector<const GuiRecord*> order_;

@@ -80,12 +80,8 @@ void OverlayRenderer::Draw(Painter& painter, float width, float height) {
 void OverlayRenderer::DrawToast(Painter& painter, float width, float height) {
     const Toast* toast = platform_.toasts().current();
     if (!toast || toast->text.empty()) return;
-    const float unit = Unit(height);
-    const float size = 24.0f * unit;
-    const Vector2 text = painter.MeasureText(toast->text, size, false);
-    const float padX = 24.0f * unit, padY = 12.0f * unit;
-    const float boxWidth = std::min(text.x + 2 * padX, width * 0.9f);
-    const Rect box((width - boxWidth) * 0.5f, height * 0.12f, boxWidth, text.y + 2 * padY);
+    const float size = ToastQueue::TextPixels(height);
+    const Rect box = ToastQueue::ScreenBox(painter.MeasureText(toast->text, size, false), width, height);
     const float shown = toast->duration - toast->remaining;
     const float alpha = std::clamp(std::min(shown, toast->remaining) / kToastFade, 0.0f, 1.0f);
     Color fill = kToastFill;

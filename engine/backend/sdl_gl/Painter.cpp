@@ -111,10 +111,10 @@ void Painter::Fill(const Quad& quad, const Color& color) {
 }
 
 void Painter::Image(const Quad& quad, GLuint texture, const Rect& uv, const Color& color) {
-    ImagePart(quad, Rect(0, 0, 1, 1), texture, uv, color);
+    ImageRegion(quad, Rect(0, 0, 1, 1), texture, uv, color);
 }
 
-void Painter::ImagePart(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color) {
+void Painter::ImageRegion(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color) {
     const Vector2 units[4] = {
         {part.xMin(), part.yMin()}, {part.xMin(), part.yMax()}, {part.xMax(), part.yMax()}, {part.xMax(), part.yMin()}};
     ImVec2 points[4];

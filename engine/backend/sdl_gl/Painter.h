@@ -46,7 +46,7 @@ public:
     // `uv` is the texture rectangle (bottom-left origin) spread over the quad.
     void Image(const Quad& quad, GLuint texture, const Rect& uv, const Color& color);
     // A part of the quad given in unit coordinates, textured with the matching part of `uv`.
-    void ImagePart(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color);
+    void ImageRegion(const Quad& quad, const Rect& part, GLuint texture, const Rect& uv, const Color& color);
     // A convex fan (first point its centre or any corner) in unit coordinates, textured the same way.
     void Fan(const Quad& quad, std::span<const Vector2> unitPoints, GLuint texture, const Rect& uv, const Color& color);
     void RoundedRect(const Rect& screenRect, float radius, const Color& color);

@@ -162,9 +162,9 @@ void UiRenderer::DrawSliced(Painter& painter, const Image& image, const Sprite& 
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !image.fillCenter) continue;
             const Rect part = Rect::MinMaxRect(xs[col], ys[row], xs[col + 1], ys[row + 1]);
-            const Rect uvPart = Rect::MinMaxRect(us[col], vs[row], us[col + 1], vs[row + 1]);
+            const Rect uvCell = Rect::MinMaxRect(us[col], vs[row], us[col + 1], vs[row + 1]);
             if (part.width <= 0.0f || part.height <= 0.0f) continue;
-            painter.ImagePart(quad, part, texture, Lerp(uv, uvPart), color);
+            painter.ImageRegion(quad, part, texture, Lerp(uv, uvCell), color);
         }
 }
 
@@ -175,7 +175,7 @@ void UiRenderer::DrawFilled(Painter& painter, const Image& image, const Sprite* 
     const Rect uv = textured ? SpriteUv(*sprite) : kUnit;
     if (image.fillMethod == Image::FillMethod::Horizontal || image.fillMethod == Image::FillMethod::Vertical) {
         const Rect part = UiGeometry::LinearFill(image.fillMethod, image.fillOrigin, image.fillAmount());
-        if (part.width > 0.0f && part.height > 0.0f) painter.ImagePart(quad, part, texture, Lerp(uv, part), color);
+        if (part.width > 0.0f && part.height > 0.0f) painter.ImageRegion(quad, part, texture, Lerp(uv, part), color);
         return;
     }
     std::vector<Vector2> fan =

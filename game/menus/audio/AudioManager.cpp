@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/GameObject.h"
+#include "game/persistence/SaveManager.h"
 
 namespace game {
 
@@ -17,6 +18,21 @@ void Play(const engine::Ref<engine::AudioSource>& source) {
 void Stop(const engine::Ref<engine::AudioSource>& source) {
     if (source) source->Stop();
 }
+
+// The stored settings go through the instance, which the accessor makes when none exists yet. Registered when
+// the audio is linked in, before any scene runs.
+[[maybe_unused]] const bool kSoundSettingsRegistered = [] {
+    SaveManager::sound.read = [] {
+        const AudioManager* audio = AudioManager::Instance();
+        return SaveManager::SoundSettings{audio->isMuted, audio->SfxVolume()};
+    };
+    SaveManager::sound.apply = [](const SaveManager::SoundSettings& settings) {
+        AudioManager* audio = AudioManager::Instance();
+        audio->MuteMenuMusic(settings.musicMuted);
+        audio->SetSfxVolume(settings.sfxVolume);
+    };
+    return true;
+}();
 
 }  // namespace
 

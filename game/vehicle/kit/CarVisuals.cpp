@@ -15,9 +15,6 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelHit.h"
 #include "engine/render/Camera.h"
-#include "game/level/CrashDetector.h"
-#include "game/level/HUDController.h"
-#include "game/persistence/SaveController.h"
 #include "game/vehicle/kit/CarControl.h"
 #include "game/vehicle/kit/CarSound.h"
 #include "game/vehicle/kit/CarWheel.h"
@@ -98,7 +95,7 @@ void CarVisuals::MeasureOffset(engine::Transform* pivot, CarWheel* wheel, WheelV
 }
 
 void CarVisuals::Update() {
-    if (SaveController::IsChangeCarState() || !m_Car) return;
+    if ((visualsPaused && visualsPaused()) || !m_Car) return;
     DoWheelVisuals(m_WheelFL.get(), MeshFL.get(), PivotFL.get(), m_wheelData[kFL]);
     DoWheelVisuals(m_WheelFR.get(), MeshFR.get(), PivotFR.get(), m_wheelData[kFR]);
     DoWheelVisuals(m_WheelRL.get(), MeshRL.get(), PivotRL.get(), m_wheelData[kRL]);
@@ -303,10 +300,7 @@ void CarVisuals::OnCollisionStay(const engine::Collision& collision) { ProcessCo
 void CarVisuals::CrashObjectRule(const engine::Collision& collision) {
     if (IsCollisionRigidObj || !collision.gameObject || !collision.gameObject->CompareTag(kRigidObjectTag)) return;
     IsCollisionRigidObj = true;
-    auto* detector = GetComponent<CrashDetector>();
-    if (detector && detector->HUD) {
-        detector->HUD->ShowCrashScreen();
-    } else {
+    if (!rigidObjectCrash || !rigidObjectCrash()) {
         engine::Log::Warning("CarVisuals on '" + gameObject()->name + "': no crash detector with a HUD to end the run");
     }
     auto* sound = GetComponent<CarSound>();

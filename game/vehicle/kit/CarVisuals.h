@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -46,8 +47,8 @@ struct WheelVisualData {
 
 // A kit car's wheel visuals and body contacts: places the wheel pivots on the ground, spins the wheel meshes,
 // turns the steering wheel, lays skid marks, and publishes per-wheel values and rate-limited impact and
-// smoothed drag data (car's local frame) for the damage and the sound. Front-end B: the change-car state
-// pauses it, and the first collision with a "RigidObject" ends the run.
+// smoothed drag data (car's local frame) for the damage and the sound. The level around the car may pause it
+// (front-end B's change of car) and hears of its first collision with a "RigidObject" (which ends the run).
 class CarVisuals : public engine::Behaviour {
 public:
     static constexpr const char* kRigidObjectTag = "RigidObject";
@@ -97,6 +98,11 @@ public:
     engine::Vector3 m_sumImpactPosition, m_sumImpactVelocity;
     float m_lastImpactTime = 0.0f;
     bool IsCollisionRigidObj = false;
+    // Set by the level around the car, so the kit knows nothing of a HUD or a save state. `visualsPaused`: the
+    // frame update holds still while it is true. `rigidObjectCrash`: the first "RigidObject" hit; false when
+    // nothing ended the run. Unset: nothing pauses, and the crash is only logged.
+    std::function<bool()> visualsPaused;
+    std::function<bool()> rigidObjectCrash;
 
     void DoWheelVisuals(CarWheel* wheel, engine::Transform* mesh, engine::Transform* pivot, WheelVisualData& data);
     void DoWheelPosition(CarWheel* wheel, engine::Transform* pivot, float steerAngle, WheelVisualData& data);

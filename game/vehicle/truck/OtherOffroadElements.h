@@ -5,18 +5,18 @@
 
 namespace game {
 
-// The named parts of a truck model besides its wheels.
+// The named pieces of a truck model besides its wheels.
 struct OtherOffroadElements {
-    using Part = engine::Ref<engine::GameObject>;
+    using Piece = engine::Ref<engine::GameObject>;
 
-    Part FrontCardan1, FrontCardan2, FrontCardan3, FrontCardan4;
-    Part RearCardan1, RearCardan2, RearCardan3, RearCardan4;
-    Part SteeringWheel, SteeringRod, SteeringShaft1, SteeringShaft2;
-    Part TieRod1, TieRod2, TieRod3, TieRod4;
-    Part FrontLeftAxle, FrontMiddleAxle, FrontRightAxle;
-    Part CenterLeft, CenterRight, CenterMiddle;
-    Part RearLeftAxle, RearMiddleAxle, RearRightAxle;
-    Part Steering;
+    Piece FrontCardan1, FrontCardan2, FrontCardan3, FrontCardan4;
+    Piece RearCardan1, RearCardan2, RearCardan3, RearCardan4;
+    Piece SteeringWheel, SteeringRod, SteeringShaft1, SteeringShaft2;
+    Piece TieRod1, TieRod2, TieRod3, TieRod4;
+    Piece FrontLeftAxle, FrontMiddleAxle, FrontRightAxle;
+    Piece CenterLeft, CenterRight, CenterMiddle;
+    Piece RearLeftAxle, RearMiddleAxle, RearRightAxle;
+    Piece Steering;
     engine::Vector3 FrontLeftAxleDefPos, FrontMiddleAxleDefPos, RearLeftAxleDefPos, RearMiddleAxleDefPos;
     engine::Vector3 SteeringDefPos, CenterDefPos, SteeringWheelDefPos;
 };

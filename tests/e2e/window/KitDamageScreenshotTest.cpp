@@ -5,7 +5,7 @@
 #include "content/kit/KitPaths.h"
 #include "content/kit/KitSkidmarks.h"
 #include "content/kit/KitTrucks.h"
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -48,8 +48,8 @@ protected:
 
     // A grey yard with a concrete wall across it, the skid-mark object, a sun and a camera.
     static void BuildYard() {
-        using content::template_parts::AddMesh;
-        using content::template_parts::MakeMaterial;
+        using content::template_builders::AddMesh;
+        using content::template_builders::MakeMaterial;
         GameObject* ground = GameObject::Create("Yard");
         auto plane = engine::MeshBuilder::Plane(120, 240, 12, 24);
         ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(plane);

@@ -19,9 +19,12 @@ protected:
     static constexpr float kStep = 0.02f;
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
+    // A phone's screen, the largest picture taken.
+    static constexpr int kPhoneWidth = 2340;
+    static constexpr int kPhoneHeight = 1080;
 
     static void SetUpTestSuite() {
-        display_ = engine_test::VirtualDisplay::Start(displayError_, kWidth + 40, kHeight + 40);
+        display_ = engine_test::VirtualDisplay::Start(displayError_, kPhoneWidth + 40, kPhoneHeight + 40);
     }
     static void TearDownTestSuite() { display_.reset(); }
 
@@ -35,8 +38,8 @@ protected:
     }
 
     // Renders the scene as it stands into `name`.png in the folder.
-    void Shoot(const std::string& name) {
-        ShootWindow(runtime.runtime(), kWidth, kHeight, kStep, (out_ / (name + ".png")).string());
+    void Shoot(const std::string& name, int width = kWidth, int height = kHeight) {
+        ShootWindow(runtime.runtime(), width, height, kStep, (out_ / (name + ".png")).string());
     }
 
 private:

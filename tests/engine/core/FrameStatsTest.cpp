@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/backend/headless/HeadlessLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -65,14 +68,17 @@ TEST_F(FrameStatsTest, SplitsTheHeadlessLoopsFramesIntoLogicPhysicsAndDrawing) {
     EXPECT_NEAR(s.medianMs, 6.0, 1e-3);
     EXPECT_NEAR(s.p95Ms, 6.0, 1e-3);
     EXPECT_NEAR(s.worstMs, 26.0, 1e-3);
+    // The phases are means: they add up to the mean frame, which the slow frame lifts above the median.
+    EXPECT_NEAR(s.meanMs, 6.5, 1e-6);
+    EXPECT_NEAR(s.logicMs + s.physicsMs + s.drawingMs, s.meanMs, 1e-6);
 }
 
 TEST_F(FrameStatsTest, CountsOnlyTimedFramesAndReportsInOneLine) {
     FrameStats& stats = Stats();
     EXPECT_EQ(stats.Summarize().frames, 0);
     EXPECT_EQ(stats.Report(),
-              "Frame stats: 0 frames, median 0.000 ms, p95 0.000 ms, worst 0.000 ms; a frame's game logic "
-              "0.000 ms, physics 0.000 ms, drawing 0.000 ms");
+              "Frame stats: 0 frames; frame time median 0.000 ms, p95 0.000 ms, worst 0.000 ms, mean 0.000 ms; mean "
+              "per frame: game logic 0.000 ms, physics 0.000 ms, drawing 0.000 ms");
     // Frames run outside BeginFrame and EndFrame (a test's own stepping) are not the run's.
     runtime.Step(3);
     EXPECT_EQ(stats.Summarize().frames, 0);
@@ -89,7 +95,18 @@ TEST_F(FrameStatsTest, CountsOnlyTimedFramesAndReportsInOneLine) {
     EXPECT_EQ(s.frames, 1);
     EXPECT_NEAR(s.drawingMs, 5.0, 1e-6);
     EXPECT_NEAR(s.logicMs, 3.0, 1e-6);
-    EXPECT_EQ(stats.Report().rfind("Frame stats: 1 frames, ", 0), 0u) << stats.Report();
+    EXPECT_EQ(stats.Report().rfind("Frame stats: 1 frames; ", 0), 0u) << stats.Report();
+}
+
+// Beyond 35,791,394 s at 60 frames a second the frames no longer fit an int; the run must not come out empty.
+TEST(HeadlessLoopTest, CountsTheFramesOfALongRunWithoutOverflow) {
+    constexpr float kDay = 86400.0f;
+    EXPECT_EQ(engine::HeadlessLoop::FrameCount(kDay, 0.5f), 172800);
+    EXPECT_EQ(engine::HeadlessLoop::FrameCount(0.05f, 0.02f), 3);
+    EXPECT_EQ(engine::HeadlessLoop::FrameCount(0.0f, 0.02f), 0);
+    EXPECT_EQ(engine::HeadlessLoop::FrameCount(1.0f, 0.0f), 0);
+    const std::int64_t frames = engine::HeadlessLoop::FrameCount(35791395.0f, engine::HeadlessLoop::kDefaultDt);
+    EXPECT_GT(frames, std::int64_t{std::numeric_limits<int>::max()});
 }
 
 // A headless frame costs microseconds; the report still tells them apart from nothing.

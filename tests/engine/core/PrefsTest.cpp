@@ -401,7 +401,7 @@ TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
 }
 
 // A save cut short by a file-size limit, as by a full disk, fails cleanly and the old file stays as it was.
-TEST_F(PrefsTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
+TEST_F(PrefsTest, ASaveThatFailsHalfWayLeavesTheOldFileAsItWas) {
     Prefs::SetInt("coins", 250);
     ASSERT_TRUE(Prefs::Save());
     const std::string saved = ReadBytes(File());

@@ -187,10 +187,8 @@ TEST_F(RuntimeTest, ApplicationSettingsAndUrlOpener) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_EQ(engine::Application::persistentDataPath(), runtime.prefsDir().string());
 
-    const std::pair<engine::RuntimePlatform, bool> platforms[] = {{engine::RuntimePlatform::LinuxPlayer, false},
-                                                                  {engine::RuntimePlatform::Android, true},
-                                                                  {engine::RuntimePlatform::IPhonePlayer, true},
-                                                                  {engine::RuntimePlatform::WindowsPlayer, false}};
+    const std::pair<engine::RuntimePlatform, bool> platforms[] = {{engine::RuntimePlatform::Android, true},
+                                                                  {engine::RuntimePlatform::LinuxPlayer, false}};
     for (const auto& [platform, mobile] : platforms) {
         engine::Application::SetPlatform(platform);
         EXPECT_EQ(engine::Application::platform(), platform);

@@ -190,11 +190,11 @@ TEST_F(ContactCallbackTest, ChildColliderReportsToItsObjectAndToTheBodysObject) 
     part->AddComponent<engine::BoxCollider>();
     root->AddComponent<engine::Rigidbody>();
     ContactLog* onRoot = root->AddComponent<ContactLog>();
-    ContactLog* onPart = part->AddComponent<ContactLog>();
+    ContactLog* onBumper = part->AddComponent<ContactLog>();
     PhysicsScene::Ground({0, -0.5f, 0}, {10, 1, 10});
     Seconds(2.0f);
     EXPECT_EQ(onRoot->Count("CollisionEnter:Ground"), 1);
-    EXPECT_EQ(onPart->Count("CollisionEnter:Ground"), 1);
+    EXPECT_EQ(onBumper->Count("CollisionEnter:Ground"), 1);
     // The body rests on its child's box.
     EXPECT_NEAR(root->transform()->position().y, 1.5f, 0.02f);
 }

@@ -120,7 +120,7 @@ TEST_F(RaycastTest, HitsReportTheRigidBodyOfAChildCollider) {
     car->transform()->SetPosition({0, 0, 2});
     auto* body = car->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
-    engine::GameObject* part = engine::GameObject::Create("Part");
+    engine::GameObject* part = engine::GameObject::Create("Piece");
     part->transform()->SetParent(car->transform(), false);
     part->AddComponent<engine::BoxCollider>();
     RaycastHit hit;

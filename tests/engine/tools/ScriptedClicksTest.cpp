@@ -38,5 +38,47 @@ TEST_F(ScriptedClicksTest, ClicksEachWidgetInTurnOnceItShowsAndAcrossSceneLoads)
     EXPECT_TRUE(clicks->finished());
 }
 
+TEST_F(ScriptedClicksTest, AWidgetThatNeverShowsFailsTheClicksAndAsksToQuit) {
+    engine::SceneManager::Register("panel", [&] { MakeButton(MakeCanvas()->transform(), "Open"); });
+    ASSERT_TRUE(runtime.LoadScene("panel"));
+    engine::ScriptedClicks* clicks = engine::ScriptedClicks::Create({"Canvas/Open", "Canvas/Nowhere"}, 0.25f);
+    clicks->patience = 1.0f;
+    runtime.StepSeconds(1.0f);
+    EXPECT_FALSE(clicks->failed()) << "its turn came, and it is still given time to show";
+    EXPECT_FALSE(runtime.runtime().quitRequested());
+    runtime.StepSeconds(0.6f);
+    EXPECT_TRUE(clicks->failed());
+    EXPECT_TRUE(runtime.runtime().quitRequested());
+    EXPECT_TRUE(runtime.logs().Contains("No widget at 'Canvas/Nowhere' to click", engine::LogLevel::Error));
+    EXPECT_FALSE(clicks->End());
+}
+
+TEST_F(ScriptedClicksTest, ARunThatEndsFirstFailsOnlyAClickWhoseTurnCameForAPathOfNoObject) {
+    struct Case {
+        const char* name;
+        const char* path;
+        float seconds;
+        bool ok;
+        engine::LogLevel level;
+    };
+    const std::vector<Case> cases = {
+        {"its turn has not come", "Canvas/Nowhere", 0.1f, true, engine::LogLevel::Warning},
+        {"an object there, not shown yet", "Canvas/Hidden", 0.5f, true, engine::LogLevel::Warning},
+        {"no object at the path", "Canvas/Nowhere", 0.5f, false, engine::LogLevel::Error},
+    };
+    engine::SceneManager::Register(
+        "hidden", [&] { MakeButton(MakeCanvas()->transform(), "Hidden")->gameObject()->SetActive(false); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(runtime.LoadScene("hidden"));
+        runtime.logs().Clear();
+        engine::ScriptedClicks* clicks = engine::ScriptedClicks::Create({c.path}, 0.25f);
+        runtime.StepSeconds(c.seconds);
+        EXPECT_EQ(clicks->End(), c.ok);
+        EXPECT_TRUE(runtime.logs().Contains(c.path, c.level));
+        engine::Object::DestroyImmediate(clicks->gameObject());
+    }
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 #include "tests/engine/ui/UiFixture.h"
 
@@ -197,6 +198,52 @@ TEST_F(RectTransformTest, OffsetsRoundTrip) {
 
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 80);
     EXPECT_NEAR(rect->rect().height, 80, kTolerance);
+}
+
+struct EdgeCase {
+    int width;
+    int height;
+    float match;  // the canvas's weight of the height against the width
+};
+
+// A screen-wide overlay must take a touch on any pixel, the outermost rows and columns too, whatever the screen's
+// size: rounding in the hit test must not let a tap on the edge through to what lies beneath.
+TEST_F(RectTransformTest, AScreenWideRectangleHoldsEveryPixelOfTheScreen) {
+    const EdgeCase cases[] = {
+        {1080, 2340, 1.0f}, {2340, 1080, 1.0f}, {360, 640, 1.0f},  {640, 360, 0.0f},   {1280, 720, 1.0f},
+        {1024, 768, 1.0f},  {2560, 1080, 0.5f}, {1366, 768, 1.0f}, {1001, 667, 0.25f}, {3, 5, 1.0f},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetResolution(c.width, c.height);
+        engine::Canvas* canvas = MakeCanvas("Canvas" + std::to_string(c.width));
+        canvas->SetReferenceResolution({1280.0f, 720.0f});
+        canvas->SetMatchWidthOrHeight(c.match);
+        // A screen inside a screen-wide holder, as an overlay sits in its canvas.
+        RectTransform* overlay = canvas->rectTransform();
+        for (const char* name : {"Holder", "Overlay"}) {
+            overlay = MakeRect(overlay, name);
+            overlay->SetAnchors({0, 0}, {1, 1});
+            overlay->SetSizeDelta({0, 0});
+            overlay->SetAnchoredPosition({0, 0});
+        }
+        const float right = static_cast<float>(c.width - 1);
+        const float top = static_cast<float>(c.height);
+        int missed = 0;
+        for (int y = 0; y <= c.height; ++y)
+            for (const float x : {0.0f, right})
+                missed += overlay->ContainsScreenPoint({x, static_cast<float>(y)}) ? 0 : 1;
+        for (int x = 0; x < c.width; ++x)
+            for (const float y : {0.0f, top})
+                missed += overlay->ContainsScreenPoint({static_cast<float>(x), y}) ? 0 : 1;
+        EXPECT_EQ(missed, 0);
+        // A pixel beyond the screen is not inside it.
+        EXPECT_FALSE(overlay->ContainsScreenPoint({-1.0f, top * 0.5f}));
+        EXPECT_FALSE(overlay->ContainsScreenPoint({right * 0.5f, top + 1.0f}));
+        EXPECT_FALSE(overlay->ContainsScreenPoint({right + 2.0f, 0.0f}));
+        EXPECT_FALSE(overlay->ContainsScreenPoint({0.0f, -1.0f}));
+        engine::Object::DestroyImmediate(canvas->gameObject());
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
         GameObject* vehicle = GameObject::Create("Vehicle");
         views = vehicle->AddComponent<ViewSwitchingControl>();
         for (auto* part : {&inner, &outer, &innerCamera, &outerCamera}) {
-            *part = GameObject::Create("Part");
+            *part = GameObject::Create("Piece");
             (*part)->transform()->SetParent(vehicle->transform(), false);
         }
         views->VehicleInnerObj = inner;

@@ -136,6 +136,33 @@ TEST_F(CheckpointsTest, OneSwapRunsAtATimeAndAVehicleAlreadyGoneIsNotTouched) {
     EXPECT_EQ(CarName(), "KitTruck2");
 }
 
+// With two checkpoints the draw has one choice: the second at the start, then the other one at every draw.
+TEST_F(CheckpointsTest, FreeModeWithTwoCheckpointsLightsTheOtherOneAtEveryDraw) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        runtime.Seed(seed);
+        SaveController::SetFreeMode();
+        ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
+        logic = CheckpointLogic::_instanceTrigger.get();
+        ASSERT_NE(logic, nullptr);
+        ASSERT_GT(logic->checkpointsSorted.size(), 2u);
+        // Only two before the checkpoints start.
+        for (std::size_t k = 2; k < logic->checkpointsSorted.size(); ++k)
+            logic->checkpointsSorted[k]->gameObject()->SetActive(false);
+        logic->checkpointsSorted.resize(2);
+        ASSERT_TRUE(TapToStart());
+        EXPECT_EQ(CheckpointLogic::curPointIdx, 1);
+        for (int lit : {0, 1, 0, 1}) {
+            logic->DoCheckpoint(CheckpointLogic::curPointIdx + 1);
+            runtime.StepSeconds(0.3f);
+            EXPECT_EQ(CheckpointLogic::curPointIdx, lit);
+            EXPECT_TRUE(Shown(lit));
+            EXPECT_TRUE(Lit(lit));
+            EXPECT_FALSE(Shown(1 - lit));
+        }
+    }
+}
+
 TEST_F(CheckpointsTest, FreeModeWithOneCheckpointKeepsItLit) {
     Load(true, 0, 0);
     logic->checkpointsSorted.resize(1);

@@ -6,6 +6,7 @@
 #include "game/level/CarCollider.h"
 #include "game/level/CargoLostDetector.h"
 #include "game/level/CrashDetector.h"
+#include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
 namespace game_test {
@@ -124,6 +125,48 @@ TEST_F(CrashAndCargoTest, CargoLeavingTheLoadBedFailsTheRunInEitherMode) {
         EXPECT_FALSE(Hud()->level_finished);
         // The bed stops being a trigger, so later pieces stay where they fall.
         EXPECT_FALSE(GameObject::FindWithTag("PlayerBox")->GetComponent<engine::BoxCollider>()->isTrigger());
+        runtime.Restart();
+    }
+}
+
+// The result screen shows once: the truck still on its side in later frames, or cargo falling out after the run
+// ended, asks for it again and repeats nothing: no second interstitial, no second call for its buttons.
+TEST_F(CrashAndCargoTest, AResultScreenAskedForAgainRepeatsNothing) {
+    struct Case {
+        const char* name;
+        bool finished;
+        const char* buttons;
+    };
+    const Case cases[] = {
+        {"the fail screen", false, content::frontb_paths::kCrashButtons},
+        {"the finished screen", true, content::frontb_paths::kFinishedButtons},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(false, 1);
+        if (c.finished) {
+            Hud()->LevelFinished();
+        } else {
+            Hud()->ShowCrashScreen();
+        }
+        runtime.StepSeconds(1.5f);
+        GameObject* buttons = GameObject::Find(c.buttons);
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_TRUE(buttons->activeSelf());
+        const int shown = engine_test::PlatformStandIns::adNetwork().shownCount();
+        const int loads = engine_test::PlatformStandIns::adNetwork().loadRequests();
+        buttons->SetActive(false);
+
+        car->GetComponent<engine::Rigidbody>()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+        auto* bed = GameObject::FindWithTag("PlayerBox")->GetComponent<game::CargoLostDetector>();
+        bed->OnTriggerExit(*Tagged("cargo"));
+        Hud()->ShowCrashScreen();
+        runtime.StepSeconds(2.0f);
+        EXPECT_EQ(engine_test::PlatformStandIns::adNetwork().shownCount(), shown);
+        EXPECT_EQ(engine_test::PlatformStandIns::adNetwork().loadRequests(), loads);
+        EXPECT_FALSE(buttons->activeSelf());
+        EXPECT_EQ(Hud()->level_finished, c.finished);
+        EXPECT_EQ(Hud()->CrashScreen->activeSelf(), !c.finished);
         runtime.Restart();
     }
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 #include "game/cameras/ViewSwitchingControl.h"
 #include "game/level/hud/NumberBeat.h"
@@ -18,6 +20,9 @@ namespace paths = content::frontb_paths;
 
 class FrontBHudTest : public FrontBSceneFixture {
 protected:
+    ~FrontBHudTest() override {
+        engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
     void Load(bool freeMode, int level) { LoadGameScene(freeMode, level, 0); }
     static std::string Clock() { return Hud()->ShowTimeObj->text; }
     static bool Active(const char* path) {
@@ -101,18 +106,34 @@ TEST_F(FrontBHudTest, FreeModeCountsUpFromTheLimit) {
     EXPECT_FALSE(Hud()->isShowCrash);
 }
 
-TEST_F(FrontBHudTest, PausingBeforeTheTapResumesAtFullSpeedButTheClockWaitsForTheTap) {
+// A resume goes back to the state before the pause: at the tap screen the run still waits for the tap, so the
+// truck cannot be driven to the finish with the clock stopped.
+TEST_F(FrontBHudTest, AResumeAtTheTapScreenStillWaitsForTheTap) {
+    engine::Prefs::SetInt("points", 0);
     Load(false, 0);
     SetLimit(90.0f);
-    Hud()->ShowPauseScreen();
+    runtime.StepSeconds(kTapScreenSeconds);
+    ASSERT_TRUE(Active(paths::kTapToStart));
+    runtime.Tap(engine::KeyCode::Escape);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(Active(paths::kPauseScreen));
     Hud()->ShowPauseScreen();  // a second back key keeps it paused
     ASSERT_TRUE(engine_test::ClickPath(paths::kResume, runtime.dt));
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(Active(paths::kPauseScreen));
-    runtime.StepSeconds(3.0f);
+    EXPECT_TRUE(Active(paths::kTapToStart));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), HUDController::kWaitingTimeScale);
+
+    const engine::Vector3 placed = Car()->transform()->position();
+    runtime.Press(engine::KeyCode::W);
+    runtime.StepSeconds(10.0f);
+    runtime.Release(engine::KeyCode::W);
+    const engine::Vector3 moved = Car()->transform()->position() - placed;
+    EXPECT_LT(engine::Vector2(moved.x, moved.z).magnitude(), 0.3f);
+    EXPECT_FALSE(Hud()->isRunning);
     EXPECT_FLOAT_EQ(Hud()->showtime, 90.0f);
+    EXPECT_EQ(SaveController::GetPoints(), 0);
+
+    // Once running, a pause stops the clock and a resume runs it again at full speed.
     ASSERT_TRUE(TapToStart());
     runtime.StepSeconds(1.0f);
     EXPECT_NEAR(Hud()->showtime, 89.0f, 0.05f);
@@ -121,6 +142,42 @@ TEST_F(FrontBHudTest, PausingBeforeTheTapResumesAtFullSpeedButTheClockWaitsForTh
     const float paused = Hud()->showtime;
     runtime.StepSeconds(2.0f);
     EXPECT_FLOAT_EQ(Hud()->showtime, paused);
+    ASSERT_TRUE(engine_test::ClickPath(paths::kResume, runtime.dt));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    runtime.StepSeconds(1.0f);
+    EXPECT_NEAR(Hud()->showtime, paused - 1.0f, 0.05f);
+}
+
+// The pause screen covers the whole screen: a tap on its outermost pixels must not reach the tap-to-start
+// button beneath it and start the run behind it.
+TEST_F(FrontBHudTest, ATapOnTheScreensEdgePixelStaysOnThePauseScreen) {
+    struct Case {
+        int width;
+        int height;
+        engine::Vector2 tap;
+    };
+    const Case cases[] = {
+        {2340, 1080, {2339.0f, 1080.0f}}, {1080, 2340, {0.0f, 2106.0f}}, {360, 640, {36.0f, 0.0f}},
+        {1280, 720, {0.0f, 0.0f}},        {1024, 768, {512.0f, 768.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        engine::Screen::SetResolution(c.width, c.height);
+        Load(false, 0);
+        runtime.StepSeconds(kTapScreenSeconds);
+        runtime.Tap(engine::KeyCode::Escape);
+        ASSERT_TRUE(Active(paths::kPauseScreen));
+        engine_test::ClickAt(c.tap, runtime.dt);
+        engine_test::UiTouches finger;
+        finger.Begin(0, c.tap);
+        finger.Step(runtime.dt);
+        finger.End(0);
+        finger.Step(runtime.dt);
+        finger.Step(runtime.dt);  // no finger left on the screen
+        EXPECT_FALSE(Hud()->isRunning);
+        EXPECT_TRUE(Active(paths::kPauseScreen));
+        EXPECT_TRUE(Active(paths::kTapToStart));
+    }
 }
 
 struct FinishCase {

@@ -78,7 +78,7 @@ TEST_P(TrackHudLayoutTest, NoTwoWidgetsThatTakeTapsOverlapOnTheHudOrAMenu) {
     }
 }
 
-TEST_P(TrackHudLayoutTest, TheHudsPartsKeepApart) {
+TEST_P(TrackHudLayoutTest, TheHudsPiecesKeepApart) {
     ASSERT_TRUE(runtime.StepUntil(Playing, 400));
     engine::Canvas::RefreshAll();
     const std::vector<std::string> parts = {"FuelGauge",

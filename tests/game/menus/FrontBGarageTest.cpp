@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AdNetworkClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RewardBasedVideoAd.h"
+#include "engine/platform/VideoAdClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -220,6 +225,82 @@ TEST_F(FrontBGarageTest, AWatchedVideoPaysFiveHundredOnceAndOnlyToItsOwnRequest)
     }
 }
 
+// A video-ad client that reports the result of each video twice.
+class TwiceReportingVideoAds : public engine::VideoAdClient {
+public:
+    void Initialize(const std::string&, bool) override {}
+    bool isInitialized() const override { return true; }
+    bool isSupported() const override { return true; }
+    bool isShowing() const override { return false; }
+    bool IsReady(const std::string&) const override { return true; }
+    void Show(const std::string&, engine::ShowOptions options) override {
+        for (int i = 0; i < 2; ++i) options.resultCallback(engine::ShowResult::Finished);
+    }
+};
+
+TEST_F(FrontBGarageTest, AVideoWhoseRewardIsReportedTwicePaysFiveHundredOnce) {
+    struct Case {
+        const char* name;
+        bool networkVideo;
+    };
+    // The stand-in's network first: the second case replaces the video-ad client for good.
+    const Case cases[] = {{"the ad network's reward", true}, {"the video-ad client's result", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteAll();
+        EnterGarage();
+        if (c.networkVideo) {
+            engine_test::PlatformStandIns::videoAds().settings.ready = false;
+        } else {
+            engine::Platform::Current().SetVideoAds(std::make_shared<TwiceReportingVideoAds>());
+        }
+        ASSERT_TRUE(engine_test::ClickPath("Canvas/XuanChe/Cheku/WatchAd"));
+        runtime.Step(20);
+        if (c.networkVideo) engine::Platform::adNetwork().rewardBasedVideo()->OnAdRewarded.Raise({"Reward", 1.0});
+        runtime.Step(20);
+        EXPECT_EQ(SaveController::GetPoints(), 500);
+        EXPECT_EQ(Garage()->pointsText->text, "500");
+    }
+}
+
+// Each gift is a video offer: claiming one pays its points only after a video watched to the end, once per video,
+// so no offer can be claimed again and again for nothing.
+TEST_F(FrontBGarageTest, AGiftPaysOnlyForAVideoWatchedToTheEnd) {
+    struct Case {
+        const char* name;
+        const char* offer;
+        engine::ShowResult result;
+        bool ready;
+        int pointsPerClaim;
+    };
+    // Without a video first: once the ad network has filled its video, it stays ready.
+    const Case cases[] = {
+        {"the welcome gift with no video to show", "Item1", engine::ShowResult::Finished, false, 0},
+        {"the video gift with no video to show", "Item2", engine::ShowResult::Finished, false, 0},
+        {"the welcome gift watched", "Item1", engine::ShowResult::Finished, true, 200},
+        {"the video gift watched", "Item2", engine::ShowResult::Finished, true, 100},
+        {"the welcome gift skipped", "Item1", engine::ShowResult::Skipped, true, 0},
+    };
+    constexpr int kClaims = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteAll();
+        engine_test::PlatformStandIns::videoAds().settings = {.ready = c.ready, .result = c.result};
+        engine_test::PlatformStandIns::adNetwork().settings.fill = c.ready;
+        EnterGarage();
+        ASSERT_TRUE(engine_test::ClickPath("Canvas/Gift"));
+        for (int claim = 1; claim <= kClaims; ++claim) {
+            ASSERT_TRUE(engine_test::ClickPath(std::string("Overlays/GiftDialog/Box/") + c.offer + "/Button"));
+            runtime.Step(20);
+            EXPECT_EQ(SaveController::GetPoints(), claim * c.pointsPerClaim);
+            EXPECT_EQ(Shown("Overlays/Awarded"), c.pointsPerClaim > 0);
+            if (Shown("Overlays/Awarded")) {
+                ASSERT_TRUE(engine_test::ClickPath("Overlays/Awarded/Box/Ok"));
+            }
+        }
+    }
+}
+
 TEST_F(FrontBGarageTest, AGiftVideoAskedForWhileTheGaragesVideoShowsNeverTakesItsReward) {
     engine_test::PlatformStandIns::adNetwork().settings.fill = false;
     EnterGarage();
@@ -367,6 +448,25 @@ TEST_F(FrontBGarageTest, TheCarouselShowsEachPageOnItsCycleAndNamesItToThePopUp)
     engine::Time::SetTimeScale(0.0f);
     runtime.StepSeconds(5.0f);
     EXPECT_EQ(game::UISdkInterstitial::_index, 1);
+}
+
+// The third picture comes only after 5 s: at exactly 5 s the second one still shows, the frame after it slides on.
+TEST_F(FrontBGarageTest, TheCarouselMovesToItsThirdPictureJustAfterFiveSeconds) {
+    runtime.dt = 1.0f / 64.0f;  // exact in binary, so the cycle's clock reaches 5 s exactly
+    Enter(paths::kSelectLevelScene);
+    auto* carousel = GameObject::FindObjectOfType<game::ScrollViewController>();
+    ASSERT_NE(carousel, nullptr);
+    runtime.Step(5 * 64 - 1);
+    ASSERT_EQ(carousel->time, 5.0f);
+    EXPECT_EQ(game::UISdkInterstitial::_index, 1);
+    EXPECT_EQ(carousel->dot2->color, engine::Color::black);
+    EXPECT_EQ(carousel->dot3->color, engine::Color::white);
+    const float second = carousel->distance;
+    runtime.Step();
+    EXPECT_EQ(game::UISdkInterstitial::_index, 2);
+    EXPECT_EQ(carousel->dot2->color, engine::Color::white);
+    EXPECT_EQ(carousel->dot3->color, engine::Color::black);
+    EXPECT_LT(carousel->distance, second);
 }
 
 }  // namespace

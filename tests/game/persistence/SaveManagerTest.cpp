@@ -111,6 +111,23 @@ TEST_F(SaveManagerTest, ProgressAndSettingsSurviveARestart) {
     EXPECT_EQ(SaveManager::LoadCoinsCollected(), 40);
 }
 
+TEST_F(SaveManagerTest, WithoutTheMenuAudioRegisteredTheSettingsKeepTheStoredSoundValues) {
+    AudioManager::Instance()->MuteMenuMusic(true);
+    AudioManager::Instance()->SetSfxVolume(0.3f);
+    SaveManager::SaveSettings();
+    const SaveManager::SoundAccess registered = SaveManager::sound;
+    SaveManager::sound = {};
+    Globals::sensitivity = 0.9f;
+    AudioManager::Instance()->SetSfxVolume(0.6f);
+    SaveManager::SaveSettings();
+    SaveManager::LoadSettings();
+    SaveManager::sound = registered;
+    EXPECT_EQ(AudioManager::Instance()->SfxVolume(), 0.6f) << "nothing applied";
+    EXPECT_EQ(SaveHelper::LoadFloat(SaveConstants::sensitivity, 0), 0.9f);
+    EXPECT_EQ(SaveHelper::LoadFloat(SaveConstants::sfxVolume, 0), 0.3f) << "nothing overwritten";
+    EXPECT_TRUE(SaveHelper::LoadBool(SaveConstants::musicMuted, false));
+}
+
 TEST_F(SaveManagerTest, ATamperedOrDeletedCopyReadsAsTheDefault) {
     struct Case {
         const char* what;

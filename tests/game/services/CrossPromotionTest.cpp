@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(CrossPromotionTest, TheTextAssetIsReadLineByLineByItsRole) {
+TEST_F(CrossPromotionTest, TheTextAssetIsReadEntryByEntryAndAnEntryIsKeptOrDroppedWhole) {
     struct Case {
         const char* name;
         std::string text;
@@ -72,19 +72,29 @@ TEST_F(CrossPromotionTest, TheTextAssetIsReadLineByLineByItsRole) {
         Strings urls;
         Strings descriptions;
         int errors;
+        int dropped;
     };
     const std::vector<Case> cases = {
-        {"a package line without com. is dropped alone",
-         "A\ncom.a\nda\nB\nx.b\ndb",
+        {"a package line without com. drops its entry, and the next title keeps its own link",
+         "A\nx.a\nda\nB\ncom.b\ndb\nC\ncom.c\ndc",
+         {"B", "C"},
+         {"com.b", "com.c"},
+         {"db", "dc"},
+         0,
+         1},
+        {"an empty line drops its entry", "A\n\nda\nB\ncom.b\ndb", {"B"}, {"com.b"}, {"db"}, 0, 1},
+        {"an entry cut short at the end is dropped", "A\ncom.a\nda\nB\ncom.b", {"A"}, {"com.a"}, {"da"}, 0, 1},
+        {"two lines are too few", "A\ncom.a", {}, {}, {}, 2, 0},
+        {"a final line feed is no entry", "A\ncom.a\nda\n", {"A"}, {"com.a"}, {"da"}, 0, 0},
+        {"Windows line ends read as line feeds",
+         "A\r\ncom.a\r\nda\r\nB\r\ncom.b\r\ndb\r\n",
          {"A", "B"},
-         {"com.a"},
+         {"com.a", "com.b"},
          {"da", "db"},
+         0,
          0},
-        {"an empty line is skipped but still counts", "A\n\nda", {"A"}, {}, {"da"}, 0},
-        {"two lines are too few", "A\ncom.a", {}, {}, {}, 2},
-        {"a final line feed makes the third line", "A\ncom.a\n", {"A"}, {"com.a"}, {}, 0},
-        {"a carriage return stays part of the line", "A\r\ncom.a\r\nda\r\n", {"A\r"}, {"com.a\r"}, {"da\r"}, 0},
-        {"nothing", "", {}, {}, {}, 0},
+        {"a lone carriage return stays in the line", "A\rB\ncom.a\nda", {"A\rB"}, {"com.a"}, {"da"}, 0, 0},
+        {"nothing", "", {}, {}, {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +104,7 @@ TEST_F(CrossPromotionTest, TheTextAssetIsReadLineByLineByItsRole) {
         EXPECT_EQ(contents.urls, c.urls);
         EXPECT_EQ(contents.descriptions, c.descriptions);
         EXPECT_EQ(ErrorCount(), c.errors);
+        EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), static_cast<std::size_t>(c.dropped));
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(SuspensionOffroadCarTest, WithTheOutsideKitConnectedTheJointsKeepTheirLas
     EXPECT_EQ(wheel(1).SteeringJoint1->transform()->localRotation(), Quaternion::identity);
 }
 
-TEST_F(SuspensionOffroadCarTest, MissingPartsAndAnEmptyWheelListAreSkipped) {
+TEST_F(SuspensionOffroadCarTest, MissingPiecesAndAnEmptyWheelListAreSkipped) {
     wheel(1).SteeringJoint1.Reset();
     wheel(1).SteeringJoint2.Reset();
     wheel(1).Knuckle.Reset();

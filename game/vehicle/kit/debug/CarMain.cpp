@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -34,16 +35,19 @@ using engine::Rect;
 using engine::Vector3;
 
 constexpr float kEjectSpeed = 6.0f;
+// Thrown straight up the payload falls back onto the bed: the level sideways part lands it beside the truck.
+constexpr float kEjectSideways = 3.5f;
 constexpr float kUnflipLift = 1.6f;
 constexpr float kKmh = 3.6f, kMph = 2.237f;
 const engine::Color kReverseColor{1, 1, 1, 1};
 const engine::Color kNeutralColor{0, 0.5f, 0, 1};
 const engine::Color kDriveColor{0.6f, 0.6f, 0.6f, 1};
 constexpr const char* kTitle = "Vehicle kit demo - driving aids, cameras and telemetry";
+// The demo's cars carry no driver of their own that is switched on: I only takes the keyboard off the car.
 constexpr const char* kHelp1 =
     "Arrows / WSAD - Accelerate, brake, turn\nSpace - handbrake\nReturn - unflip car\nshift+R - repair damage\n\n"
-    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Enable AI (pseudo-random)\n\nPgUp / PgDown - select vehicle\n"
-    "E - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
+    "12345 - ABS, TC, ESP, 4x4, Stabilization\nI - Keyboard off (keeps the last input)\n\n"
+    "PgUp / PgDown - select vehicle\nE - Eject payload\nR - Restart demo\nT - Slow motion\n\n";
 constexpr const char* kHelp2 =
     "C - camera (also F1-F6)\nV - secondary camera\nM - minimap\nN - mirrors (bus driver only)\nB - telemetry\n"
     "shift+B - tire telemetry\n\nmouse - move view in cameras F1,F3,F5\nmouseWheel - zoom in F4,F5, dist in F3\n"
@@ -82,6 +86,14 @@ int ShiftWhenReleased(int gear, const Pedals& p, const Motion& m, float g) {
 }
 
 bool Down(KeyCode key) { return Input::GetKeyDown(key); }
+
+// Up, and off to the payload's own right side, levelled (world right when it points straight up).
+Vector3 EjectVelocity(const engine::Transform& payload) {
+    Vector3 side = payload.right();
+    side.y = 0.0f;
+    side = side.sqrMagnitude() > 1e-4f ? side.normalized() : Vector3::right;
+    return Vector3::up * kEjectSpeed + side * kEjectSideways;
+}
 
 }  // namespace
 
@@ -145,7 +157,7 @@ CarControl* CarMain::getSelectedCar() const {
     return Cars[static_cast<std::size_t>(m_currentCar)].get();
 }
 
-void CarMain::WarnMissingParts(const CarControl& car) {
+void CarMain::WarnMissingComponents(const CarControl& car) {
     std::string missing;
     if (!car.GetComponent<CarSettings>()) missing += " CarSettings";
     if (!car.GetComponent<CarCameras>()) missing += " CarCameras";
@@ -159,7 +171,7 @@ void CarMain::SelectCar(CarControl& Car) {
         if (m_CarCameras) MainCamera->Target2 = m_CarCameras->CameraLookAtPoint;
         m_SecondaryCar = m_Car;
     }
-    WarnMissingParts(Car);
+    WarnMissingComponents(Car);
     m_Car = &Car;
     m_CarSettings = Car.GetComponent<CarSettings>();
     m_CarCameras = Car.GetComponent<CarCameras>();
@@ -207,6 +219,7 @@ void CarMain::Start() {
 }
 
 void CarMain::Update() {
+    if (Cars.empty()) return;
     if (m_Car && !(m_CarSettings && m_CarSettings->externalInput))
         m_bBrakeRelease = SendInput(*m_Car, reverseRequiresStop, m_bBrakeRelease);
     HandleKeys();
@@ -249,7 +262,8 @@ void CarMain::HandleKeys() {
 void CarMain::HandleSceneKeys(bool shift) {
     if (Down(KeyCode::Escape)) engine::Application::Quit();
     if (Down(KeyCode::T)) engine::Time::SetTimeScale(engine::Time::timeScale() < 1.0f ? 1.0f : slowTime);
-    if (Down(KeyCode::E) && Payload) Payload->AddForce(Vector3::up * kEjectSpeed, engine::ForceMode::VelocityChange);
+    if (Down(KeyCode::E) && Payload)
+        Payload->AddForce(EjectVelocity(*Payload->transform()), engine::ForceMode::VelocityChange);
     if (Down(KeyCode::R) && !shift) engine::SceneManager::LoadScene(0);
     if (Down(KeyCode::PageUp)) SwitchCar(-1);
     if (Down(KeyCode::PageDown)) SwitchCar(1);

@@ -87,7 +87,7 @@ private:
     void DrawHelp(float ax, float ay);
     int Gear() const;
     // One warning per car for what it lacks of the components the controller drives.
-    void WarnMissingParts(const CarControl& car);
+    void WarnMissingComponents(const CarControl& car);
 
     std::set<const CarControl*> warned_;
 };

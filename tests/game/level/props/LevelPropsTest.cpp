@@ -147,14 +147,14 @@ TEST_F(LevelPropsTest, ATerrainOutOfViewIsSwitchedOffInTheSameFrameAndOnWhenSeen
     EXPECT_TRUE(behind->enabled());
 }
 
-TEST_F(LevelPropsTest, TheTerrainLogNamesEachPartsTerrainDataAndSkipsPartsWithout) {
+TEST_F(LevelPropsTest, TheTerrainLogNamesEachPiecesTerrainDataAndSkipsPiecesWithout) {
     Load([] {
         GameObject* level = GameObject::Create("Level");
         level->SetActive(false);
         const char* terrainNames[] = {"Terrain", "TerrainNew", "Terrain_x0_y0"};
         int part = 0;
         for (const char* terrainName : terrainNames) {
-            GameObject* piece = GameObject::Create("Part" + std::to_string(++part));
+            GameObject* piece = GameObject::Create("Piece" + std::to_string(++part));
             piece->transform()->SetParent(level->transform());
             GameObject* terrain = GameObject::Create(terrainName);
             terrain->transform()->SetParent(piece->transform());
@@ -165,13 +165,13 @@ TEST_F(LevelPropsTest, TheTerrainLogNamesEachPartsTerrainDataAndSkipsPartsWithou
         level->AddComponent<game::readme>();
         level->SetActive(true);
     });
-    for (const char* line : {"Part1 : Data1", "Part2 : Data2", "Part3 : Data3"})
+    for (const char* line : {"Piece1 : Data1", "Piece2 : Data2", "Piece3 : Data3"})
         EXPECT_TRUE(runtime.logs().Contains(line, engine::LogLevel::Info)) << line;
     EXPECT_FALSE(runtime.logs().Contains("Bare :"));
     auto* log = GameObject::Find("Level")->GetComponent<game::readme>();
     EXPECT_EQ(log->AllGameobject.size(), 4u);
     log->GetAllObjectInAllChild(*GameObject::Find("Level")->transform(), "");
-    EXPECT_TRUE(runtime.logs().Contains("Part1 enable is :True"));
+    EXPECT_TRUE(runtime.logs().Contains("Piece1 enable is :True"));
     EXPECT_TRUE(runtime.logs().Contains("—Terrain enable is :True"));
 }
 

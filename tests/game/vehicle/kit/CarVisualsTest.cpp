@@ -230,5 +230,30 @@ TEST_F(CarVisualsTest, WithoutSkidmarksOrMiddleWheelCurvesTheCarDrivesWithOneWar
     EXPECT_EQ(middle, 1u);
 }
 
+TEST_F(CarVisualsTest, WithoutALevelAroundItARigidObjectHitIsOnlyLoggedAndNothingPausesTheWheels) {
+    SpawnVisuals(0);
+    engine::Collision hit = Contact(Vector3::zero, Vector3::up, Vector3::zero);
+    hit.gameObject = engine::GameObject::Create("wall");
+    hit.gameObject->tag = CarVisuals::kRigidObjectTag;
+    visuals->OnCollisionEnter(hit);
+    EXPECT_TRUE(visuals->IsCollisionRigidObj);
+    EXPECT_TRUE(runtime.logs().Contains("no crash detector with a HUD"));
+
+    // A level that reports no end of the run gets the same warning; one that pauses holds the wheels still.
+    runtime.logs().Clear();
+    visuals->IsCollisionRigidObj = false;
+    visuals->rigidObjectCrash = [] { return false; };
+    visuals->OnCollisionEnter(hit);
+    EXPECT_TRUE(runtime.logs().Contains("no crash detector with a HUD"));
+    bool paused = true;
+    visuals->visualsPaused = [&] { return paused; };
+    const engine::Quaternion wheel = visuals->MeshFL->localRotation();
+    DriveUntil([&] { HoldSpeed(*car, 6.0f); }, [&] { return false; }, 1.0f);
+    EXPECT_EQ(visuals->MeshFL->localRotation(), wheel);
+    paused = false;
+    runtime.Step(5);
+    EXPECT_NE(visuals->MeshFL->localRotation(), wheel);
+}
+
 }  // namespace
 }  // namespace game_test

@@ -95,7 +95,7 @@ protected:
         car.steerInput = 0.0f;
     }
 
-    // Throttle or brake towards `target` m/s forward, in drive. Part throttle asks the motor for that share of
+    // Throttle or brake towards `target` m/s forward, in drive. A partial throttle asks the motor for that share of
     // motorMax as a ground speed, so the throttle leads with target / motorMax.
     static void HoldSpeed(game::CarControl& car, float target) {
         constexpr float kGain = 2.0f;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/GuiLook.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -95,7 +96,7 @@ TEST_F(CarMainTest, EveryKeyOfTheTableActsAsListed) {
          [] { EXPECT_EQ(Settings(Car(paths::kCarCount - 1)).getTractionAxleStr(), "4x4"); }},
         {"5 steps the stabilizer mode", [](engine_test::TestRuntime& t) { t.Tap(KeyCode::Alpha5); },
          [] { EXPECT_EQ(Settings(Car(0)).stabilizerMode, 1); }},
-        {"I hands the car to the pseudo-random driver", [](engine_test::TestRuntime& t) { t.Tap(KeyCode::I); },
+        {"I takes the keyboard off the car", [](engine_test::TestRuntime& t) { t.Tap(KeyCode::I); },
          [] { EXPECT_TRUE(Settings(Car(0)).externalInput); }},
         {"T slows time down", [](engine_test::TestRuntime& t) { t.Tap(KeyCode::T); },
          [] { EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f); }},
@@ -243,9 +244,40 @@ TEST_F(CarMainTest, ThePanelShowsSpeedGearAndAidsAndItsButtonsSwitchCars) {
     EXPECT_EQ(reverse->style.normal.textColor, (engine::Color{1, 1, 1, 1}));
 }
 
+// The aids' toggles are drawn as buttons that show their state, and the help lies on a box that covers its text.
+TEST_F(CarMainTest, TheAidTogglesShowTheirStateAndTheHelpLiesOnABox) {
+    LoadDemo();
+    runtime.Step();
+    for (const char* aid : {"ABS", "TC", "ESP"}) {
+        const engine::GuiRecord* toggle = engine::Gui::FindRecord(aid);
+        ASSERT_TRUE(toggle) << aid;
+        EXPECT_EQ(engine::LookOf(toggle->style), engine::GuiLook::Button) << aid;
+        EXPECT_TRUE(engine::ShowsOn(*toggle)) << aid;
+    }
+    runtime.Tap(KeyCode::Alpha1);
+    EXPECT_FALSE(engine::ShowsOn(*engine::Gui::FindRecord("ABS")));
+    EXPECT_TRUE(engine::ShowsOn(*engine::Gui::FindRecord("TC")));
+
+    runtime.Tap(KeyCode::H);
+    const engine::GuiRecord* box = nullptr;
+    std::vector<const engine::GuiRecord*> text;
+    for (const engine::GuiRecord& r : engine::Gui::records()) {
+        if (r.text.find("Vehicle kit demo") == 0) box = &r;
+        if (r.text.find(" - ") != std::string::npos && r.type == engine::GuiCallType::Label) text.push_back(&r);
+    }
+    ASSERT_TRUE(box);
+    EXPECT_EQ(engine::LookOf(box->style), engine::GuiLook::Box);
+    ASSERT_EQ(text.size(), 2u);
+    for (const engine::GuiRecord* label : text) {
+        EXPECT_TRUE(box->rect.Contains(engine::Vector2{label->rect.x, label->rect.y}));
+        EXPECT_EQ(label->text.find("pseudo-random"), std::string::npos) << "I drives nothing at random";
+    }
+    EXPECT_TRUE(engine::ShowsOn(*engine::Gui::FindRecord("H Help")));
+}
+
 // Without the optional parts the keys that need them do nothing; an empty car list or a car without the
 // components the controller drives gives one warning and the rest keeps working.
-TEST_F(CarMainTest, MissingPartsDisableOnlyWhatNeedsThem) {
+TEST_F(CarMainTest, MissingComponentsDisableOnlyWhatNeedsThem) {
     runtime.RegisterScene("bare", [] {
         GameObject* lone = GameObject::Create("Lone");
         lone->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
@@ -271,6 +303,33 @@ TEST_F(CarMainTest, MissingPartsDisableOnlyWhatNeedsThem) {
     EXPECT_EQ(main->GearText(), "D");
     EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Warning), 2u) << "warned once";
     EXPECT_EQ(GameObject::Find("Empty")->GetComponent<CarMain>()->getSelectedCar(), nullptr);
+}
+
+// With no cars the controller does nothing at all, not even the keys that need no car.
+TEST_F(CarMainTest, AnEmptyCarListLeavesEveryKeyAndThePanelAlone) {
+    runtime.RegisterScene("empty", [] {
+        auto* main = GameObject::Create("Demo")->AddComponent<CarMain>();
+        auto* light = GameObject::Create("Sun")->AddComponent<engine::Light>();
+        light->shadows = engine::LightShadows::Soft;
+        main->MainLight = light;
+        GameObject* crate = GameObject::Create("Crate");
+        main->Payload = crate->AddComponent<engine::Rigidbody>();
+        main->Payload->SetUseGravity(false);
+    });
+    ASSERT_TRUE(runtime.LoadScene("empty"));
+    runtime.Step();
+    const GameObject* before = GameObject::Find("Demo");
+    for (KeyCode key : {KeyCode::T, KeyCode::H, KeyCode::Escape, KeyCode::E, KeyCode::F12, KeyCode::R})
+        runtime.Tap(key);
+    ASSERT_EQ(GameObject::Find("Demo"), before) << "no restart";
+    auto* main = GameObject::Find("Demo")->GetComponent<CarMain>();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(main->showHelp);
+    EXPECT_FALSE(engine::Runtime::Current().quitRequested());
+    EXPECT_EQ(main->MainLight->shadows, engine::LightShadows::Soft);
+    EXPECT_EQ(main->Payload->velocity(), Vector3::zero);
+    EXPECT_TRUE(engine::Gui::records().empty());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(CarMainTest, StartupCarPastTheEndSelectsTheLastAndASingleCarNeverSwitches) {

@@ -24,15 +24,15 @@ using game::RotateWheel;
 using game::TruckColor;
 using game::VehicleHorn;
 
-class TruckPartsTest : public engine_test::HeadlessFixture {
+class TruckFittingsTest : public engine_test::HeadlessFixture {
 protected:
-    TruckPartsTest() {
+    TruckFittingsTest() {
         runtime.RegisterScene("garage", [] {});
         runtime.LoadScene("garage");
     }
 };
 
-TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfiguredOne) {
+TEST_F(TruckFittingsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfiguredOne) {
     const char* const names[] = {"Paint", "Pickup body paint glossy", "Ranger body paint glossy",
                                  "Pickup body paint glossy, worn"};
     struct Case {
@@ -65,14 +65,14 @@ TEST_F(TruckPartsTest, TruckColorPaintsTheMaterialWhoseNameStartsLikeTheConfigur
     }
 }
 
-TEST_F(TruckPartsTest, TruckColorWithoutRendererIsSkipped) {
+TEST_F(TruckFittingsTest, TruckColorWithoutRendererIsSkipped) {
     auto* color = GameObject::Create("Bare")->AddComponent<TruckColor>();
     color->car_main_color = std::make_shared<Material>("Paint");
     runtime.Step(2);
     EXPECT_TRUE(runtime.logs().Contains("has no renderer", engine::LogLevel::Warning));
 }
 
-TEST_F(TruckPartsTest, RotateWheelCopiesItsLeadersLocalRotationEveryFrame) {
+TEST_F(TruckFittingsTest, RotateWheelCopiesItsLeadersLocalRotationEveryFrame) {
     GameObject* leader = GameObject::Create("Leader");
     auto* follower = GameObject::Create("Follower")->AddComponent<RotateWheel>();
     auto* idle = GameObject::Create("Idle")->AddComponent<RotateWheel>();
@@ -86,7 +86,7 @@ TEST_F(TruckPartsTest, RotateWheelCopiesItsLeadersLocalRotationEveryFrame) {
     EXPECT_EQ(idle->transform()->localRotation(), engine::Quaternion::Euler(0, 30, 0));
 }
 
-TEST_F(TruckPartsTest, TheHornPlaysUntilReleasedAndTheAirBrakeAlwaysCutsIn) {
+TEST_F(TruckFittingsTest, TheHornPlaysUntilReleasedAndTheAirBrakeAlwaysCutsIn) {
     GameObject* truck = GameObject::Create("Truck");
     auto* source = truck->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;

@@ -1,4 +1,4 @@
-#include "content/trucks/TemplateParts.h"
+#include "content/trucks/TemplateBuilders.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -6,7 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace content::template_parts {
+namespace content::template_builders {
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, const engine::Vector3& localPosition) {
     engine::GameObject* child = engine::GameObject::Create(std::move(name));
@@ -34,4 +34,4 @@ engine::BoxCollider* AddBox(engine::GameObject& parent, std::string name, const 
     return box;
 }
 
-}  // namespace content::template_parts
+}  // namespace content::template_builders

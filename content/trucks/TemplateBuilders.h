@@ -14,7 +14,7 @@ class Mesh;
 }  // namespace engine
 
 // Small builders that the vehicle templates share.
-namespace content::template_parts {
+namespace content::template_builders {
 
 engine::GameObject* Child(engine::GameObject& parent, std::string name, const engine::Vector3& localPosition);
 std::shared_ptr<engine::Material> MakeMaterial(std::string name, const engine::Color& color);
@@ -24,4 +24,4 @@ void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 engine::BoxCollider* AddBox(engine::GameObject& parent, std::string name, const engine::Vector3& center,
                             const engine::Vector3& size);
 
-}  // namespace content::template_parts
+}  // namespace content::template_builders

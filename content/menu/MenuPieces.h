@@ -17,7 +17,7 @@ class UiPanel;
 namespace content {
 
 // What the menu scene's builders hand to each other while the scene is made.
-struct MenuParts {
+struct MenuPieces {
     engine::GameObject* canvas = nullptr;
     game::MenuManager* menu = nullptr;
     game::PanelManager* panels = nullptr;
