@@ -46,24 +46,48 @@ struct GroundCase {
 
 class SqueezedCrateTest : public PhysicsFixture, public testing::WithParamInterface<GroundCase> {};
 
-// A truck-sized box dropped 1.6 m with one edge onto a crate on the ground presses it into the ground.
+// A truck-sized box dropped 1.6 m with one edge onto a crate on the ground presses it into the ground: in the
+// middle of a triangle of the mesh, and where its triangles meet.
 TEST_P(SqueezedCrateTest, ACrateUnderADroppedTruckStaysAboveTheGroundAndIsNotLaunched) {
-    GetParam().build();
-    Rigidbody* crate = PhysicsScene::Box({5.3f, kCrate.y * 0.5f, 3.7f}, kCrate, kCrateMass);
-    PhysicsScene::Box({5.0f, 2.1f, 3.4f}, {2.2f, 1.0f, 5.0f}, 2500.0f);
-    float fastest = 0.0f;
-    for (int i = 0; i < 500; ++i) {
-        Steps(1);
-        fastest = std::max(fastest, crate->velocity().magnitude());
+    for (const Vector3& at : {Vector3{5.3f, 0.0f, 3.7f}, Vector3{0.3f, 0.0f, 0.2f}}) {
+        Fresh();
+        GetParam().build();
+        Rigidbody* crate = PhysicsScene::Box(at + Vector3{0.0f, kCrate.y * 0.5f, 0.0f}, kCrate, kCrateMass);
+        PhysicsScene::Box(at + Vector3{-0.3f, 2.1f, -0.3f}, {2.2f, 1.0f, 5.0f}, 2500.0f);
+        float fastest = 0.0f;
+        for (int i = 0; i < 500; ++i) {
+            Steps(1);
+            fastest = std::max(fastest, crate->velocity().magnitude());
+        }
+        EXPECT_LT(fastest, 10.0f) << at.x;
+        EXPECT_NEAR(crate->position().y, kCrate.y * 0.5f, 0.05f) << at.x << ": on the ground, beside the truck";
     }
-    EXPECT_LT(fastest, 10.0f);
-    EXPECT_NEAR(crate->position().y, kCrate.y * 0.5f, 0.05f) << "on the ground, beside the truck";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, SqueezedCrateTest,
                          testing::Values(GroundCase{"Box", BoxGround}, GroundCase{"ThinPlane", ThinPlane},
                                          GroundCase{"ThinPlaneOverTerrain", ThinPlaneOverTerrain}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Past the rim of a one-sided mesh there is nothing to hold a body up: a crate sliding off the edge falls on.
+using MeshRimTest = PhysicsFixture;
+
+TEST_F(MeshRimTest, ACrateSlidingOffTheRimOfAMeshFallsOff) {
+    ThinPlane();
+    Rigidbody* crate = PhysicsScene::Box({19.0f, kCrate.y * 0.5f + 0.01f, 3.0f}, kCrate, kCrateMass);
+    crate->SetVelocity({5.0f, 0.0f, 0.0f});
+    Seconds(3.0f);
+    EXPECT_GT(crate->position().x, 20.0f);
+    EXPECT_LT(crate->position().y, -5.0f);
+}
+
+// One caught on the rim from below, mostly past it, is not pulled up onto the mesh.
+TEST_F(MeshRimTest, ACrateCaughtOnTheRimFromBelowFallsOn) {
+    ThinPlane();
+    Rigidbody* crate = PhysicsScene::Box({20.3f, -0.2f, 3.0f}, kCrate, kCrateMass);
+    Seconds(2.0f);
+    EXPECT_LT(crate->position().y, -5.0f);
+}
 
 struct HillCase {
     const char* name;
