@@ -14,6 +14,7 @@
 #include "engine/core/LogFile.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SaveFailures.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/tools/ScriptedClicks.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr const char* kLogFileName = "trucks.log";
 // The exit status of a command line the game can't use, from the parse to a click that finds no widget.
 constexpr int kBadOption = 2;
+// A headless run (a script, a test) that could not save the player's progress must not end as a success.
+constexpr int kUnsavedStatus = 3;
 
 #if TRUCKS_WINDOW
 constexpr bool kHasWindow = true;
@@ -118,5 +121,6 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(dir);
     const int status = RunGame(line);
     engine::Prefs::Close();
+    if (status == 0 && line.headless && engine::SaveFailures::count() > 0) return kUnsavedStatus;
     return status;
 }

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/DurableFile.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -74,17 +76,6 @@ void LogFile::Write(const LogEntry& entry) {
     written_ += line.size();
 }
 
-bool LogFile::WriteText(const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
+bool LogFile::WriteText(const std::string& text) { return DurableFile::WriteAll(fd_, text); }
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 // The player's key-value preference store: typed int, float and string entries kept in memory and written to
 // "prefs.json" in the data directory on Save. Main thread only. Several processes may share a directory: a
 // save writes what is on disk with this process's changes over it, under an advisory lock on the directory.
-// Entries that do not read are dropped one by one (logged), with the file kept aside as it was.
+// Entries that do not read are dropped one by one (logged), with the file kept aside as it was. The text form is
+// PrefsCodec's; the file is written through DurableFile.
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
@@ -38,6 +39,8 @@ public:
     // Writes the file atomically when something changed since the last save; false (and logged) on failure,
     // in which case the file is as it was and the changes stay pending for the next save.
     static bool Save();
+    // Something changed since the last save (what the runtime's autosave looks at every frame).
+    static bool HasPendingChanges();
 };
 
 }  // namespace engine

@@ -103,6 +103,7 @@ void Runtime::Frame(float realDt) {
     ProcessDestroys();
     if (quitRequested_) DeliverQuit();
     ProcessSceneLoad();
+    autosave_.Tick(clock_.unscaledTime());
     activeScene_->Compact();
     persistentScene_->Compact();
     ReleaseGraveyard();
@@ -503,6 +504,7 @@ void Runtime::LoadScene(const std::string& name) {
     ReleaseWake();
     Log::Info("Loaded scene '" + name + "'");
     sceneLoaded_.Raise(name);
+    autosave_.SceneLoaded(clock_.unscaledTime());
 }
 
 // ---- application ----

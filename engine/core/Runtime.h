@@ -14,6 +14,7 @@
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/Event.h"
 #include "engine/core/HookList.h"
+#include "engine/core/PrefsAutosave.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
@@ -58,7 +59,8 @@ public:
     static Runtime& Current();
     static Runtime* TryCurrent() { return current_; }
 
-    // One frame: fixed steps, Update, routines, LateUpdate, OnGUI, end of frame, destroys, pending scene load.
+    // One frame: fixed steps, Update, routines, LateUpdate, OnGUI, end of frame, destroys, pending scene load,
+    // the preference store's autosave.
     void Frame(float realDt);
     bool quitRequested() const { return quitRequested_; }
     bool inFrame() const { return inFrame_; }
@@ -182,6 +184,7 @@ private:
 
     Scheduler scheduler_{clock_};
     DestroyQueue destroys_;
+    PrefsAutosave autosave_;
     std::uint64_t hierarchyStamp_ = NextHierarchyStamp();
     int wakeHeld_ = 0;
     std::vector<Ref<GameObject>> heldObjects_;

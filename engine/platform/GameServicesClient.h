@@ -18,7 +18,7 @@ public:
     // Empty id: every leaderboard. Nothing (a warning) while signed out.
     virtual void ShowLeaderboardUI(const std::string& leaderboardId = "") = 0;
     virtual void ShowAchievementsUI() = 0;
-    // Signed out, or an empty leaderboard id: the callback gets false.
+    // Signed out, an empty leaderboard id, or a score that could not be stored: the callback gets false.
     virtual void ReportScore(long long score, const std::string& leaderboardId,
                              std::function<void(bool)> callback = {}) = 0;
     // Progress in percent; 100 or more unlocks. Progress never goes back.

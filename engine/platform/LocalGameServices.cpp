@@ -1,13 +1,14 @@
 #include "engine/platform/LocalGameServices.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <system_error>
 
+#include "engine/core/DirectoryLock.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SaveFailures.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/ServicesScreen.h"
 
@@ -22,56 +23,79 @@ constexpr const char* kNoAchievement = "No achievements yet";
 
 std::string Percent(double progress) { return std::to_string(static_cast<int>(progress)) + " %"; }
 
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
+// Each board keeps its best score and each achievement its highest progress, whichever game reported it.
+template <class T>
+void KeepHighest(std::map<std::string, T>& into, const std::map<std::string, T>& from) {
+    for (const auto& [id, value] : from) {
+        auto [it, added] = into.emplace(id, value);
+        if (!added) it->second = std::max(it->second, value);
     }
-    std::filesystem::rename(temporary, path, error);
-    return !error;
 }
 
 }  // namespace
 
 std::filesystem::path LocalGameServices::filePath() const { return Prefs::Directory() / kFileName; }
 
+// What the file holds; a damaged file (one that does not read, or a directory or dangling link in its place) is
+// moved aside with a warning and counts as empty. Only under the directory's lock, so nothing another game has
+// just written is taken for damage.
+LocalGameServices::Records LocalGameServices::ReadUnderLock() const {
+    const auto path = filePath();
+    const DurableFile::Contents contents = DurableFile::Read(path);
+    if (contents.kind == DurableFile::Contents::Kind::Missing) return {};
+    std::string why = contents.why;
+    if (contents.kind == DurableFile::Contents::Kind::Regular) {
+        try {
+            const auto json = nlohmann::json::parse(contents.bytes);
+            if (!json.is_object()) throw std::runtime_error("not an object");
+            const auto scores = json.value(kScores, nlohmann::json::object());
+            const auto achievements = json.value(kAchievements, nlohmann::json::object());
+            Records records;
+            for (const auto& [board, score] : scores.items()) records.scores[board] = score.get<long long>();
+            for (const auto& [id, progress] : achievements.items()) records.achievements[id] = progress.get<double>();
+            return records;
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+    }
+    std::string error;
+    const auto aside = DurableFile::MoveAside(path, error);
+    Log::Warning("Game services file '" + path.string() + "' is damaged (" + why + "); " +
+                 (aside ? "moved to '" + aside->string() + "'" : "could not be moved aside (" + error + ")") +
+                 ", starting empty");
+    return {};
+}
+
 void LocalGameServices::Load() {
     if (loaded_) return;
     loaded_ = true;
-    const auto path = filePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    try {
-        const auto json = nlohmann::json::parse(in);
-        if (!json.is_object()) throw std::runtime_error("not an object");
-        const auto scores = json.value(kScores, nlohmann::json::object());
-        const auto achievements = json.value(kAchievements, nlohmann::json::object());
-        for (const auto& [board, score] : scores.items()) scores_[board] = score.get<long long>();
-        for (const auto& [id, progress] : achievements.items()) achievements_[id] = progress.get<double>();
-    } catch (const std::exception& e) {
-        scores_.clear();
-        achievements_.clear();
-        in.close();
-        auto aside = path;
-        aside += ".damaged";
-        std::error_code error;
-        std::filesystem::rename(path, aside, error);
-        Log::Warning("Game services file '" + path.string() + "' is damaged (" + e.what() + "); moved to '" +
-                     aside.string() + "', starting empty");
-    }
+    DirectoryLock lock;
+    std::string error;
+    if (!lock.Acquire(filePath().parent_path(), error)) return;  // nothing saved there yet, or no way to read it
+    Records records = ReadUnderLock();
+    scores_ = std::move(records.scores);
+    achievements_ = std::move(records.achievements);
 }
 
-void LocalGameServices::Save() {
-    nlohmann::json json;
-    json[kScores] = scores_;
-    json[kAchievements] = achievements_;
-    if (!WriteAtomically(filePath(), json.dump(2)))
-        Log::Error("Game services could not write '" + filePath().string() + "'");
+// Merges what is on disk under the lock, so that another game's scores written since this one read the file
+// are kept, and writes the union. A save that failed is tried again at the next report.
+bool LocalGameServices::SaveIfUnsaved() {
+    if (!unsaved_) return true;
+    const auto path = filePath();
+    DirectoryLock lock;
+    std::string error;
+    if (lock.MakeAndAcquire(path.parent_path(), error)) {
+        const Records disk = ReadUnderLock();
+        KeepHighest(scores_, disk.scores);
+        KeepHighest(achievements_, disk.achievements);
+        nlohmann::json json;
+        json[kScores] = scores_;
+        json[kAchievements] = achievements_;
+        unsaved_ = !DurableFile::Replace(lock, kFileName, json.dump(2) + "\n", error);
+        if (!unsaved_) return true;
+    }
+    SaveFailures::Report("Game services could not write '" + path.string() + "': " + error);
+    return false;
 }
 
 void LocalGameServices::Answer(std::function<void(bool)> callback, bool ok) {
@@ -130,9 +154,9 @@ void LocalGameServices::ReportScore(long long score, const std::string& leaderbo
     const auto known = scores_.find(leaderboardId);
     if (known == scores_.end() || score > known->second) {
         scores_[leaderboardId] = score;
-        Save();
+        unsaved_ = true;
     }
-    Answer(std::move(callback), true);
+    Answer(std::move(callback), SaveIfUnsaved());
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double progress,
@@ -146,9 +170,9 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     const auto known = achievements_.find(achievementId);
     if (known == achievements_.end() || clamped > known->second) {
         achievements_[achievementId] = clamped;
-        Save();
+        unsaved_ = true;
     }
-    Answer(std::move(callback), true);
+    Answer(std::move(callback), SaveIfUnsaved());
 }
 
 void LocalGameServices::UnlockAchievement(const std::string& achievementId, std::function<void(bool)> callback) {

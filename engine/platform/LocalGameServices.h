@@ -13,9 +13,10 @@ class MainThreadQueue;
 class ServicesScreen;
 
 // The game-services stand-in: signs in locally (or fails, as configured) and keeps the best score of each
-// leaderboard and the achievements in "services.json" beside the preference file, written atomically on every
-// change. A damaged file is moved aside with a warning and the services start empty. Its leaderboard and
-// achievements screens are pages of the services screen, which the window draws over the game.
+// leaderboard and the achievements in "services.json" beside the preference file, written through DurableFile on
+// every change and merged with what another game on the same directory wrote. A damaged file is moved aside with
+// a warning and the services start empty. Its leaderboard and achievements screens are pages of the services
+// screen, which the window draws over the game.
 class LocalGameServices : public GameServicesClient {
 public:
     static constexpr const char* kFileName = "services.json";
@@ -49,14 +50,21 @@ public:
 
 private:
     static constexpr double kUnlocked = 100.0;
+    struct Records {
+        std::map<std::string, long long> scores;
+        std::map<std::string, double> achievements;
+    };
+    Records ReadUnderLock() const;
     void Load();
-    void Save();
+    // False (reported) when the file could not be written; the report's answer says so.
+    bool SaveIfUnsaved();
     void Answer(std::function<void(bool)> callback, bool ok);
 
     MainThreadQueue& queue_;
     ServicesScreen& screen_;
     bool authenticated_ = false;
     bool loaded_ = false;
+    bool unsaved_ = false;
     std::map<std::string, long long> scores_;
     std::map<std::string, double> achievements_;
     std::vector<std::string> shown_;

@@ -4,6 +4,7 @@
 #include "engine/core/HookOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SaveFailures.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/LocalAndroidBridge.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 Platform::Platform(Runtime& runtime)
     : runtime_(runtime),
+      saveFailuresBefore_(SaveFailures::count()),
       videoAds_(std::make_shared<LocalVideoAds>(queue_, adScreen_)),
       adNetwork_(std::make_shared<LocalAdNetwork>(queue_, adScreen_)),
       gameServices_(std::make_shared<LocalGameServices>(queue_, servicesScreen_)),
@@ -52,10 +54,17 @@ void Platform::OpenUrl(UrlState& state, const std::string& url) {
 }
 
 void Platform::Pump() {
+    TellOfFailedSaves();
     adScreen_.Advance();
     servicesScreen_.Advance();
     toasts_.Advance(Time::unscaledDeltaTime());
     queue_.RunDue(Time::frameCount());
+}
+
+void Platform::TellOfFailedSaves() {
+    if (toldOfFailedSaves_ || SaveFailures::count() == saveFailuresBefore_) return;
+    toldOfFailedSaves_ = true;
+    toasts_.Add(kSaveFailedToast, ToastQueue::kLongSeconds);
 }
 
 VideoAdClient& Platform::videoAds() { return *Current().videoAds_; }

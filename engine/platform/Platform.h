@@ -29,11 +29,14 @@ struct PlatformSettings {
 
 // The outside services of one Runtime: the video-ad client, the ad network, game services and the Android
 // bridge (local stand-ins unless replaced), the toasts, the ad screen and the game services' screen. Its frame
-// hook, before Update, runs the callbacks that are due, moves the two screens on and counts the toasts down, so every
-// callback reaches the game on the main thread in a later frame. It also routes Application::OpenURL: only http(s)
-// addresses pass.
+// hook, before Update, runs the callbacks that are due, moves the two screens on and counts the toasts down, so
+// every callback reaches the game on the main thread in a later frame; it also tells the player, once a run, that
+// progress could not be saved. It routes Application::OpenURL: only http(s) addresses pass.
 class Platform {
 public:
+    // Shown once per run, at the first save of the player's progress that failed (the log says why).
+    static constexpr const char* kSaveFailedToast = "Progress cannot be saved";
+
     explicit Platform(Runtime& runtime);
     ~Platform();
     Platform(const Platform&) = delete;
@@ -75,8 +78,11 @@ private:
         bool launch = false;
     };
     static void OpenUrl(UrlState& state, const std::string& url);
+    void TellOfFailedSaves();
 
     Runtime& runtime_;
+    int saveFailuresBefore_;
+    bool toldOfFailedSaves_ = false;
     int hook_;
     PlatformSettings settings_;
     MainThreadQueue queue_;

@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SaveFailures.h"
+#include "tests/support/engine/DataDirFiles.h"
 
 namespace engine_test {
 namespace {
@@ -29,42 +31,6 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::Prefs;
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-
-std::vector<fs::path> FilesIn(const fs::path& dir) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// Lowers this process's file-size limit (a write past it fails with EFBIG instead of raising SIGXFSZ).
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~ScopedFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // Makes a directory refuse new names: write permission off, and for root (whom permissions do not stop) the
 // immutable attribute, where the file system has it.
@@ -458,6 +424,62 @@ TEST_F(PrefsTest, SavesWriteOnlyFilesOfTheirOwn) {
     EXPECT_EQ(FilesIn(dir_), (std::vector<fs::path>{".prefs.json.tmp", ".prefs.json.tmq", Prefs::kFileName}));
     Restart();
     EXPECT_EQ(Prefs::GetInt("coins"), 2);
+}
+
+// What stands at the store's own name is never written through: a link's target keeps its bytes, a link to
+// nothing makes no file outside, and a directory is moved aside; the store then saves a file of its own.
+TEST_F(PrefsTest, NothingPlantedAtTheFileNameIsWrittenThrough) {
+    const fs::path outside = dir_.string() + "-outside";
+    for (const PlantedCase& c : kPlantedCases) {
+        SCOPED_TRACE(c.name);
+        Prefs::Close();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Plant(c.what, File(), outside);
+        LogCapture log;
+        Prefs::Open(dir_);
+        Prefs::SetInt("coins", 250);
+        ASSERT_TRUE(Prefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+        if (c.what == Planted::Link) {
+            EXPECT_EQ(ReadBytes(outside), "not the game's");
+        }
+        if (c.what == Planted::DanglingLink) {
+            EXPECT_FALSE(fs::exists(outside));
+        }
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), 250);
+    }
+    fs::remove(outside);
+}
+
+// A disk that is full: the save fails and says so, the file keeps what the last save wrote, and the change
+// waits for the next save, which succeeds once there is room again.
+TEST_F(PrefsTest, AFullDiskFailsTheSaveAndKeepsTheLastSavedFile) {
+    Prefs::Close();
+    ScopedSmallDisk disk(dir_, 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a small disk";
+    Prefs::Open(dir_);
+    Prefs::SetInt("coins", 250);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string saved = ReadBytes(File());
+    disk.Fill();
+    Prefs::SetString("note", std::string(16 * 1024, 'x'));
+    {
+        LogCapture log;
+        const int failures = engine::SaveFailures::count();
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_TRUE(log.Contains("No space left", LogLevel::Error));
+        EXPECT_EQ(engine::SaveFailures::count(), failures + 1) << "counted for the toast and the exit status";
+    }
+    EXPECT_EQ(ReadBytes(File()), saved);
+    EXPECT_EQ(FilesIn(dir_), (std::vector<fs::path>{"filler", Prefs::kFileName}));
+    disk.Empty();
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::Close();
+    Prefs::Open(dir_);
+    EXPECT_EQ(Prefs::GetString("note").size(), 16u * 1024u);
+    Prefs::Close();
 }
 
 // Another process's save in between: its entries stay, this process's changes go over them.

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "engine/core/Application.h"
+#include "engine/core/DurableFile.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -129,9 +129,8 @@ void CarTest::StopRecording() {
 }
 
 void CarTest::WriteTelemetry() const {
-    const std::string path = TelemetryPath();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    const auto line = [&file](const std::string& text) { file << text << '\n'; };
+    std::string text;
+    const auto line = [&text](const std::string& entry) { text += entry + '\n'; };
     if (m_slip10Value >= 0.0f) {
         line(Format::Compose("Total values: {0}", static_cast<int>(Samples(m_recValues))));
         line(Format::Compose("Slip at 1.0: {0:0.000}", m_slip10Value));
@@ -139,12 +138,12 @@ void CarTest::WriteTelemetry() const {
     for (std::size_t i = 0; i < Samples(m_recValues); ++i)
         line(Format::Compose("{0:0.000}\t{1:0.000}\t{2:0.000}", m_recValues[i * kRecord], m_recValues[i * kRecord + 1],
                              m_recValues[i * kRecord + 2]));
-    file.flush();
-    if (!file) {
-        engine::Log::Error("CarTest: could not write " + path);
+    std::string error;
+    if (!engine::DurableFile::Write(engine::Application::persistentDataPath(), kFileName, text, error)) {
+        engine::Log::Error("CarTest: could not write " + TelemetryPath() + ": " + error);
         return;
     }
-    engine::Log::Info("CarTest: telemetry written to " + path);
+    engine::Log::Info("CarTest: telemetry written to " + TelemetryPath());
 }
 
 void CarTest::Start() {

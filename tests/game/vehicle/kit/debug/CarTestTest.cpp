@@ -14,6 +14,7 @@
 #include "game/vehicle/kit/CarWheel.h"
 #include "game/vehicle/kit/debug/GUICanvas.h"
 #include "tests/game/vehicle/kit/debug/KitDemoFixture.h"
+#include "tests/support/engine/DataDirFiles.h"
 
 namespace game_test {
 namespace {
@@ -29,6 +30,12 @@ protected:
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
+    }
+    // A recording of these samples, stopped: written when the harness writes files.
+    static void Record(game::CarTest& harness, std::vector<float> samples) {
+        harness.m_bRecording = true;
+        harness.m_recValues = std::move(samples);
+        harness.StopRecording();
     }
 };
 
@@ -126,9 +133,7 @@ TEST_F(CarTestTest, ASecondRecordingReplacesTheFirstFile) {
     game::CarTest& harness = *Harness();
     harness.WriteFile = true;
     const auto record = [&](std::vector<float> values) {
-        harness.m_bRecording = true;
-        harness.m_recValues = std::move(values);
-        harness.StopRecording();
+        Record(harness, std::move(values));
         return Lines(game::CarTest::TelemetryPath());
     };
     const std::vector<float> longer = {2.0f, 5.0f, 2.5f, 1.5f, 5.5f, 3.0f, 1.2f, 6.0f, 3.5f, 0.5f, 6.5f, 4.0f};
@@ -137,6 +142,52 @@ TEST_F(CarTestTest, ASecondRecordingReplacesTheFirstFile) {
     ASSERT_FALSE(alone.empty());
     EXPECT_GT(record(longer).size(), alone.size());
     EXPECT_EQ(record(shorter), alone);
+}
+
+// The recording file is written as the game's other files are: never through a link planted at its name, never
+// outside the data directory, and never cut short, on a full disk the last complete recording stays.
+TEST_F(CarTestTest, TheRecordingFileIsNeverWrittenThroughWhatIsPlantedAtItsName) {
+    LoadDemo();
+    game::CarTest& harness = *Harness();
+    harness.WriteFile = true;
+    const fs::path file = game::CarTest::TelemetryPath();
+    const fs::path outside = file.parent_path().string() + "-outside";
+    for (const engine_test::PlantedCase& c : engine_test::kPlantedCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        engine_test::Plant(c.what, file, outside);
+        Record(harness, {2.0f, 5.0f, 2.5f, 0.5f, 6.0f, 12.0f});
+        if (c.what == engine_test::Planted::Directory) {
+            EXPECT_TRUE(runtime.logs().Contains("could not write " + file.string(), engine::LogLevel::Error));
+            continue;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(Lines(file).size(), 2u);
+        if (c.what == engine_test::Planted::Link) {
+            EXPECT_EQ(engine_test::ReadBytes(outside), "not the game's");
+        } else {
+            EXPECT_FALSE(fs::exists(outside)) << "nothing made outside the data directory";
+        }
+    }
+    fs::remove(outside);
+}
+
+TEST_F(CarTestTest, AFullDiskKeepsTheLastCompleteRecording) {
+    engine_test::ScopedSmallDisk disk(runtime.prefsDir(), 64 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "this process may not mount a small disk";
+    LoadDemo();
+    game::CarTest& harness = *Harness();
+    harness.WriteFile = true;
+    std::vector<float> samples;
+    for (int i = 0; i < 300; ++i) samples.insert(samples.end(), {2.0f + i * 0.01f, 5.0f, 2.5f});
+    Record(harness, samples);
+    const std::string complete = engine_test::ReadBytes(game::CarTest::TelemetryPath());
+    ASSERT_GT(complete.size(), 4096u);
+    disk.Fill();
+    samples.insert(samples.end(), samples.begin(), samples.end());
+    Record(harness, samples);
+    EXPECT_TRUE(runtime.logs().Contains("could not write", engine::LogLevel::Error));
+    EXPECT_EQ(engine_test::ReadBytes(game::CarTest::TelemetryPath()), complete);
 }
 
 TEST_F(CarTestTest, StoppingDropsUnusableSamplesAtTheEndsOnly) {
