@@ -21,6 +21,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tools/DragOrbitCamera.h"
 #include "game/menus/CarProperty.h"
+#include "game/menus/ui/CameraFit.h"
 #include "game/shared/SceneNames.h"
 
 namespace content {
@@ -36,11 +37,12 @@ constexpr float kTurntableRadius = 4.4f;
 constexpr float kTurntableHeight = 0.3f;
 constexpr float kTurnSeconds = 30.0f;
 constexpr Vector3 kOrbitPivot{0.0f, 1.1f, 0.0f};
-constexpr float kOrbitDistance = 9.4f;
+constexpr float kOrbitDistance = 11.0f;
+constexpr float kFieldOfView = 50.0f;
 constexpr float kOrbitYaw = 215.0f;
 constexpr float kOrbitPitch = 14.0f;
 // Slides the view so the truck stands right of the middle, clear of the menu's left column.
-constexpr engine::Vector2 kOrbitPan{-1.1f, 0.0f};
+constexpr engine::Vector2 kOrbitPan{-1.4f, 0.0f};
 constexpr Color kBackground{0.08f, 0.09f, 0.08f, 1.0f};
 
 GameObject* Solid(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, const Color& color,
@@ -124,7 +126,10 @@ void BuildCamera(MenuPieces& pieces) {
     auto* camera = object->AddComponent<engine::Camera>();
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = kBackground;
-    camera->fieldOfView = 50.0f;
+    // The widgets are laid out for 16:9; narrower screens see as much to the sides as 16:9 does.
+    auto* fit = object->AddComponent<game::CameraFit>();
+    fit->fieldOfView = kFieldOfView;
+    camera->fieldOfView = kFieldOfView;
     auto* orbit = object->AddComponent<engine::DragOrbitCamera>();
     orbit->pivot = kOrbitPivot;
     orbit->distance = kOrbitDistance;

@@ -1,5 +1,6 @@
 #include "content/showcase/FlythroughScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/levels/LevelTable.h"
@@ -15,7 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/cameras/FlyCam.h"
+#include "game/cameras/LensFlareSensor.h"
 #include "game/cameras/WaypointCam.h"
+#include "game/menus/BackKey.h"
 
 namespace content {
 namespace {
@@ -58,15 +61,35 @@ void BuildCamera() {
     object->AddComponent<game::FlyCam>();
 }
 
+// The glow's share of its full brightness where the flight starts; it reaches full where the road comes nearest
+// to the sun, so it grows plainly as the camera flies toward it (the tracks' own fade spans their whole area).
+constexpr float kFarGlow = 0.15f;
+
+void TuneSunGlow() {
+    GameObject* sun = GameObject::Find(kSunFlare);
+    auto* sensor = sun ? sun->GetComponent<game::LensFlareSensor>() : nullptr;
+    const GameObject* camera = GameObject::Find(paths::kMainCamera);
+    if (!sensor || !camera) return;
+    const Vector3 glow = sun->transform()->position();
+    const float start = Vector3::Distance(camera->transform()->position(), glow);
+    const engine::Transform* route = GameObject::Find(paths::kWaypoints)->transform();
+    float nearest = std::min(start, Vector3::Distance(route->position(), glow));
+    for (int i = 0; i < route->childCount(); ++i)
+        nearest = std::min(nearest, Vector3::Distance(route->GetChild(i)->position(), glow));
+    sensor->maxDistance = start;
+    sensor->decayDistance = engine::AnimationCurve::Linear(nearest / start, 1.0f, 1.0f, kFarGlow);
+}
+
 void BuildCanvas() {
     GameObject* canvas = GameObject::Create(paths::kCanvas);
     canvas->AddComponent<engine::Canvas>()->SetMatchWidthOrHeight(1.0f);
     BuildFrameRateLabels(*canvas);
     widgets::Label(*canvas, "Title", "Fly-through: track " + std::to_string(kTrack),
                    {widgets::kTop, {0.0f, -12.0f}, {420.0f, 36.0f}}, style::kSmallSize);
-    widgets::Button(
-        *canvas, "Showroom", "Showroom", {widgets::kBottomLeft, {16.0f, 16.0f}, {170.0f, 48.0f}}, style::kSecondary,
-        [] { engine::SceneManager::LoadScene(paths::kScene); }, style::kSmallSize);
+    const auto toShowroom = [] { engine::SceneManager::LoadScene(paths::kScene); };
+    widgets::Button(*canvas, "Showroom", "Showroom", {widgets::kBottomLeft, {16.0f, 16.0f}, {170.0f, 48.0f}},
+                    style::kSecondary, toShowroom, style::kSmallSize);
+    canvas->AddComponent<game::BackKey>()->onBack.AddListener(toShowroom);
 }
 
 }  // namespace
@@ -74,6 +97,7 @@ void BuildCanvas() {
 void BuildFlythroughScene() {
     BuildWaypoints(*BuildTrackScenery(kTrack));
     BuildCamera();
+    TuneSunGlow();
     BuildCanvas();
 }
 

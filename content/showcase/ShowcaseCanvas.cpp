@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/QuitGameNormalObject.h"
 #include "content/showcase/ShowcasePaths.h"
 #include "content/showcase/ShowroomStage.h"
 #include "content/ui/Style.h"
@@ -21,10 +22,12 @@
 #include "engine/ui/Toggle.h"
 #include "game/cameras/CameraSwitch.h"
 #include "game/cameras/OffroadCameraController.h"
+#include "game/menus/BackKey.h"
 #include "game/menus/demo/DemoController.h"
 #include "game/menus/demo/FPSDisplay.h"
 #include "game/menus/demo/FpsDisplayLabel.h"
 #include "game/menus/widgets/Speedometer.h"
+#include "game/services/QuitGameNormal.h"
 
 namespace content {
 namespace {
@@ -277,6 +280,20 @@ void BuildCameraButtons(GameObject& canvas, const ShowroomPieces& pieces) {
                   entries[i].onClick, style::kSmallSize);
 }
 
+// The showroom is where the showcase starts: the back key asks to quit, as the menus do, and asked again it
+// takes the question back.
+void AskToQuitOnBack(GameObject& canvas) {
+    if (!game::QuitGameNormal::Instance()) CreateQuitGameNormalObject();
+    canvas.AddComponent<game::BackKey>()->onBack.AddListener([] {
+        game::QuitGameNormal* quit = game::QuitGameNormal::Instance();
+        if (!quit) return;
+        if (quit->quitgameObj && quit->quitgameObj->activeSelf())
+            quit->UnShowUI();
+        else
+            quit->ShowUI();
+    });
+}
+
 }  // namespace
 
 void BuildFrameRateLabels(GameObject& canvas) {
@@ -301,6 +318,7 @@ void BuildShowcaseCanvas(const ShowroomPieces& pieces) {
     BuildSwatches(*canvas, *demo);
     BuildCameraButtons(*canvas, pieces);
     BuildFrameRateLabels(*canvas);
+    AskToQuitOnBack(*canvas);
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -131,18 +132,29 @@ void BuildFuelGauge(GameObject& hud) {
              widgets::ScaledShape(engine::SpriteShape::Ellipse));
 }
 
+// A dark rim keeps a HUD figure readable over the pale sky and the ground alike.
+engine::Text* Rimmed(engine::Text* label) {
+    auto* rim = label->gameObject()->AddComponent<engine::Outline>();
+    rim->effectColor = style::kHudLabelRim;
+    rim->effectDistance = {2.0f, -2.0f};
+    return label;
+}
+
+engine::Text* PickupLabel(GameObject& parent, const std::string& name, const std::string& text, const Color& color) {
+    return Rimmed(
+        Label(parent, name, text, 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}}, engine::TextAnchor::MiddleLeft, color));
+}
+
+// The labels rise from here up to some 80 units below the top edge: clear of the coin counter and the buttons.
 void BuildPickupLabels(GameObject& hud) {
-    GameObject* labels = widgets::Rect(hud, "PickupLabels", {kTopRight, {-170.0f, -170.0f}, {10.0f, 10.0f}});
+    GameObject* labels = widgets::Rect(hud, "PickupLabels", {kTopRight, {-170.0f, -250.0f}, {10.0f, 10.0f}});
     for (int i = 1; i <= game::GameHandler::kCoinLabelCount; ++i) {
-        engine::Text* text =
-            Label(*labels, "PlusCoinsText" + std::to_string(i), "+25", 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}},
-                  engine::TextAnchor::MiddleLeft, style::kHudGold);
+        engine::Text* text = PickupLabel(*labels, "PlusCoinsText" + std::to_string(i), "+25", style::kHudGold);
         AddImage(*widgets::Rect(*text->gameObject(), "PlusCoin" + std::to_string(i),
                                 {kCenter, {-95.0f, 0.0f}, {34.0f, 34.0f}}),
                  style::kHudGold, widgets::ScaledShape(engine::SpriteShape::Ellipse));
     }
-    engine::Text* fuel = Label(*labels, "PlusFuelText", "+18", 34, {kCenter, {0.0f, 0.0f}, {150.0f, 44.0f}},
-                               engine::TextAnchor::MiddleLeft, style::kHudFuel);
+    engine::Text* fuel = PickupLabel(*labels, "PlusFuelText", "+18", style::kHudFuel);
     AddImage(*widgets::Rect(*fuel->gameObject(), "PlusFuelImage", {kCenter, {-95.0f, 0.0f}, {30.0f, 38.0f}}),
              style::kHudFuel, widgets::ScaledShape(engine::SpriteShape::RoundedRectangle));
 }
@@ -167,12 +179,12 @@ void BuildControls(GameObject& hud) {
 void BuildHud(GameObject& canvas, game::GameHandler& handler) {
     GameObject* hud = widgets::Fill(canvas, "Mobile_OSD");
     BuildFuelGauge(*hud);
-    Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {360.0f, 40.0f}});
-    Label(*hud, "TimerText", "0.0", 40, {kTop, {0.0f, -60.0f}, {300.0f, 50.0f}});
+    Rimmed(Label(*hud, "Level_no_text", "Level 1", 30, {kTop, {0.0f, -18.0f}, {360.0f, 40.0f}}));
+    Rimmed(Label(*hud, "TimerText", "0.0", 40, {kTop, {0.0f, -60.0f}, {300.0f, 50.0f}}));
     AddImage(*widgets::Rect(*hud, "CoinIcon", {kTopRight, {-300.0f, -30.0f}, {44.0f, 44.0f}}), style::kHudGold,
              widgets::ScaledShape(engine::SpriteShape::Ellipse));
-    Label(*hud, "CurrentCollectedCoinsText", "0", 38, {kTopRight, {-120.0f, -26.0f}, {170.0f, 50.0f}},
-          engine::TextAnchor::MiddleLeft, style::kHudGold);
+    Rimmed(Label(*hud, "CurrentCollectedCoinsText", "0", 38, {kTopRight, {-120.0f, -26.0f}, {170.0f, 50.0f}},
+                 engine::TextAnchor::MiddleLeft, style::kHudGold));
     game::GameHandler* target = &handler;
     MakeButton(*hud, "PauseButton", "II", {kTopRight, {-24.0f, -24.0f}, {76.0f, 76.0f}},
                [target] { target->pausePressed(); });

@@ -61,6 +61,7 @@ inline constexpr engine::Color kHudSteer{0.2f, 0.2f, 0.22f, 0.7f};
 inline constexpr engine::Color kHudGold{1.0f, 0.8f, 0.1f, 1.0f};
 inline constexpr engine::Color kHudStarOff{0.35f, 0.35f, 0.35f, 1.0f};
 inline constexpr engine::Color kHudFuel{1.0f, 0.55f, 0.1f, 1.0f};
+inline constexpr engine::Color kHudLabelRim{0.16f, 0.09f, 0.0f, 0.9f};
 inline constexpr engine::Color kHudGaugeTrack{0.1f, 0.1f, 0.1f, 0.8f};
 inline constexpr engine::Color kHudWarning{0.95f, 0.1f, 0.05f, 1.0f};
 inline constexpr engine::Color kHudText = engine::Color::white;

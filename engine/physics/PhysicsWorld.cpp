@@ -32,6 +32,8 @@ constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 constexpr float kPoseEpsilon = 1e-6f;
 constexpr int kGroupAll = btBroadphaseProxy::AllFilter;
+// The share of a body's thinnest half extent that its sweep sphere takes: the sphere stays inside the body.
+constexpr btScalar kSweepShare = 0.5f;
 
 btTransform PoseOf(const Transform& t) { return detail::MakeTransform(t.position(), t.rotation()); }
 
@@ -64,6 +66,15 @@ void UpdateStandaloneAabb(btCollisionWorld& world, btCollisionObject& object) {
 float BulletDamping(float drag, float dt) {
     if (!(drag > 0.0f) || !(dt > 0.0f)) return 0.0f;
     return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+}
+
+// Wheels hold a vehicle above the ground, so only bodies without them are swept.
+btScalar SweepRadius(const detail::BodyProxy& b) {
+    if (b.owner->isKinematic() || !b.wheels.empty() || b.compound.getNumChildShapes() == 0) return 0;
+    btVector3 min, max;
+    b.compound.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 half = (max - min) * 0.5f;
+    return kSweepShare * half[half.minAxis()];
 }
 
 template <class T>
@@ -112,6 +123,7 @@ struct PhysicsWorld::Impl {
     void EnsureSynced();
     void SyncBodies(bool applyMoves);
     void PrepareBodies(float dt);
+    void StopTunnelling();
     void WriteBack();
     void RefreshStamps(BodyProxy& b);
     btTransform BodyFrame(const BodyProxy& b) const;
@@ -377,6 +389,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
     BuildChildren(b);
 
     CreateBody(b, LocalInertia(b), oldComPose, hadBody);
+    b.sweepRadius = SweepRadius(b);
     for (ColliderProxy* c : b.triggers) RebuildStandalone(*c);
     RefreshStamps(b);
     b.needsRebuild = false;
@@ -587,8 +600,39 @@ void PhysicsWorld::Impl::PrepareBodies(float dt) {
     }
     for (BodyProxy* b : bodies)
         if (b->inWorld) WheelSolver::Update(*b, bullet, dt);
-    for (BodyProxy* b : bodies)
-        if (b->inWorld) b->velocityBeforeStep = detail::FromBt(b->body->getLinearVelocity());
+    for (BodyProxy* b : bodies) {
+        if (!b->inWorld) continue;
+        b->velocityBeforeStep = detail::FromBt(b->body->getLinearVelocity());
+        b->stepStart = b->body->getWorldTransform().getOrigin();
+    }
+}
+
+// A small body fast enough to pass through a thin wall or into a hillside within one step stops where a sphere
+// inside it, swept along its step, first meets static geometry, and keeps only the part of its velocity that runs
+// along that surface; the contacts of the next step take it from there.
+void PhysicsWorld::Impl::StopTunnelling() {
+    for (BodyProxy* b : bodies) {
+        const btScalar radius = b->sweepRadius;
+        if (!b->inWorld || radius <= 0 || !b->body->isActive()) continue;
+        btRigidBody& body = *b->body;
+        const btVector3 motion = body.getWorldTransform().getOrigin() - b->stepStart;
+        if (motion.length2() <= radius * radius) continue;
+        detail::RayQuery query;
+        query.from = b->stepStart;
+        query.to = body.getWorldTransform().getOrigin();
+        query.layerMask = bullet.layerMask(b->owner->gameObject()->layer);
+        query.ignore = &body;
+        query.staticOnly = true;
+        detail::RayContact hit;
+        if (!detail::CastSphere(world(), radius, query, hit) || hit.normal.dot(motion) >= 0) continue;
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(b->stepStart + motion * hit.fraction);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        const btVector3 velocity = body.getLinearVelocity();
+        const btScalar into = velocity.dot(hit.normal);
+        if (into < 0) body.setLinearVelocity(velocity - hit.normal * into);
+    }
 }
 
 void PhysicsWorld::Impl::WriteBack() {
@@ -623,6 +667,7 @@ void PhysicsWorld::Step(float dt) {
     s.SyncBodies(true);
     s.PrepareBodies(dt);
     s.world().stepSimulation(dt, 1, dt);
+    s.StopTunnelling();
     s.WriteBack();
     ++s.steps;
     s.syncedFrame = Time::frameCount();
@@ -630,6 +675,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 // ---- queries ----
+
+std::vector<Collision> PhysicsWorld::Touching(const Rigidbody& body) const { return impl_->contacts.Touching(body); }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider& collider) const {
     impl_->EnsureSynced();

@@ -5,6 +5,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ public:
     void SetGravity(const Vector3& value);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+
+    // What touched the body's colliders in the last step, as its callbacks were told: one entry per pair of
+    // colliders, its contact points' normals toward the body; overlaps of triggers included.
+    std::vector<Collision> Touching(const Rigidbody& body) const;
 
     // Nearest hit along a ray; triggers, back faces and shapes around the origin are skipped.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, RaycastHit* hit);

@@ -10,6 +10,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SaveFailures.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ServicesScreen.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ namespace {
 
 constexpr const char* kScores = "scores";
 constexpr const char* kAchievements = "achievements";
+constexpr const char* kNoScore = "No score yet";
+constexpr const char* kNoAchievement = "No achievements yet";
+
+std::string Percent(double progress) { return std::to_string(static_cast<int>(progress)) + " %"; }
 
 // Each board keeps its best score and each achievement its highest progress, whichever game reported it.
 template <class T>
@@ -116,6 +121,13 @@ void LocalGameServices::ShowLeaderboardUI(const std::string& leaderboardId) {
         return;
     }
     shown_.push_back("leaderboard:" + leaderboardId);
+    Load();
+    std::vector<std::string> lines;
+    for (const auto& [board, score] : scores_)
+        if (leaderboardId.empty() || board == leaderboardId)
+            lines.push_back(board + ":  " + settings.playerName + "  " + std::to_string(score));
+    if (lines.empty()) lines.emplace_back(kNoScore);
+    screen_.Open("Leaderboard", std::move(lines));
 }
 
 void LocalGameServices::ShowAchievementsUI() {
@@ -124,6 +136,12 @@ void LocalGameServices::ShowAchievementsUI() {
         return;
     }
     shown_.push_back("achievements");
+    Load();
+    std::vector<std::string> lines;
+    for (const auto& [id, progress] : achievements_)
+        lines.push_back(id + ":  " + (progress >= kUnlocked ? std::string("unlocked") : Percent(progress)));
+    if (lines.empty()) lines.emplace_back(kNoAchievement);
+    screen_.Open("Achievements", std::move(lines));
 }
 
 void LocalGameServices::ReportScore(long long score, const std::string& leaderboardId,

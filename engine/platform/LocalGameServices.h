@@ -10,11 +10,13 @@
 namespace engine {
 
 class MainThreadQueue;
+class ServicesScreen;
 
 // The game-services stand-in: signs in locally (or fails, as configured) and keeps the best score of each
 // leaderboard and the achievements in "services.json" beside the preference file, written through DurableFile on
 // every change and merged with what another game on the same directory wrote. A damaged file is moved aside with
-// a warning and the services start empty.
+// a warning and the services start empty. Its leaderboard and achievements screens are pages of the services
+// screen, which the window draws over the game.
 class LocalGameServices : public GameServicesClient {
 public:
     static constexpr const char* kFileName = "services.json";
@@ -25,7 +27,7 @@ public:
     };
     Settings settings;
 
-    explicit LocalGameServices(MainThreadQueue& queue) : queue_(queue) {}
+    LocalGameServices(MainThreadQueue& queue, ServicesScreen& screen) : queue_(queue), screen_(screen) {}
 
     void Authenticate(std::function<void(bool)> callback = {}) override;
     bool IsAuthenticated() const override { return authenticated_; }
@@ -59,6 +61,7 @@ private:
     void Answer(std::function<void(bool)> callback, bool ok);
 
     MainThreadQueue& queue_;
+    ServicesScreen& screen_;
     bool authenticated_ = false;
     bool loaded_ = false;
     bool unsaved_ = false;

@@ -19,7 +19,7 @@ Platform::Platform(Runtime& runtime)
       saveFailuresBefore_(SaveFailures::count()),
       videoAds_(std::make_shared<LocalVideoAds>(queue_, adScreen_)),
       adNetwork_(std::make_shared<LocalAdNetwork>(queue_, adScreen_)),
-      gameServices_(std::make_shared<LocalGameServices>(queue_)),
+      gameServices_(std::make_shared<LocalGameServices>(queue_, servicesScreen_)),
       android_(std::make_shared<LocalAndroidBridge>(queue_, toasts_)) {
     hook_ = runtime_.hooks.beforeUpdate.Add([this] { Pump(); }, HookOrder::kPlatformCallbacks);
     Configure(settings_);
@@ -39,6 +39,7 @@ void Platform::Configure(const PlatformSettings& settings) {
     settings_ = settings;
     Application::SetPlatform(settings_.presentAsAndroid ? RuntimePlatform::Android : runtime_.options().platform);
     adScreen_.holdFrames = settings_.adHoldFrames;
+    servicesScreen_.holdFrames = settings_.adHoldFrames;
     urls_->launch = settings_.launchUrls;
     Application::SetUrlOpener([state = urls_](const std::string& url) { OpenUrl(*state, url); });
 }
@@ -55,6 +56,7 @@ void Platform::OpenUrl(UrlState& state, const std::string& url) {
 void Platform::Pump() {
     TellOfFailedSaves();
     adScreen_.Advance();
+    servicesScreen_.Advance();
     toasts_.Advance(Time::unscaledDeltaTime());
     queue_.RunDue(Time::frameCount());
 }
@@ -71,6 +73,7 @@ GameServicesClient& Platform::gameServices() { return *Current().gameServices_; 
 AndroidBridge& Platform::android() { return *Current().android_; }
 ToastQueue& Platform::toasts() { return Current().toasts_; }
 AdScreen& Platform::adScreen() { return Current().adScreen_; }
+ServicesScreen& Platform::servicesScreen() { return Current().servicesScreen_; }
 MainThreadQueue& Platform::mainThread() { return Current().queue_; }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/platform/AdScreen.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ServicesScreen.h"
 #include "engine/platform/ToastQueue.h"
 
 namespace engine {
@@ -21,15 +22,16 @@ struct PlatformSettings {
     bool presentAsAndroid = true;
     // Addresses that pass the check go to the desktop's opener; off, they are only recorded (tests).
     bool launchUrls = false;
-    // Frames a full-screen ad covers the screen by itself; -1 waits for the window to close it.
+    // Frames a full-screen ad, or a page of the game services, covers the screen by itself; -1 waits for the
+    // window to close it.
     int adHoldFrames = 3;
 };
 
 // The outside services of one Runtime: the video-ad client, the ad network, game services and the Android
-// bridge (local stand-ins unless replaced), the toasts and the ad screen. Its frame hook, before Update, runs the
-// callbacks that are due, moves the ad screen on and counts the toasts down, so every callback reaches the
-// game on the main thread in a later frame; it also tells the player, once a run, that progress could not be
-// saved. It routes Application::OpenURL: only http(s) addresses pass.
+// bridge (local stand-ins unless replaced), the toasts, the ad screen and the game services' screen. Its frame
+// hook, before Update, runs the callbacks that are due, moves the two screens on and counts the toasts down, so
+// every callback reaches the game on the main thread in a later frame; it also tells the player, once a run, that
+// progress could not be saved. It routes Application::OpenURL: only http(s) addresses pass.
 class Platform {
 public:
     // Shown once per run, at the first save of the player's progress that failed (the log says why).
@@ -54,6 +56,7 @@ public:
     static AndroidBridge& android();
     static ToastQueue& toasts();
     static AdScreen& adScreen();
+    static ServicesScreen& servicesScreen();
     static MainThreadQueue& mainThread();
 
     // Replaces a stand-in (a real SDK binding, or a test double).
@@ -84,6 +87,7 @@ private:
     PlatformSettings settings_;
     MainThreadQueue queue_;
     AdScreen adScreen_{queue_};
+    ServicesScreen servicesScreen_;
     ToastQueue toasts_;
     std::shared_ptr<UrlState> urls_ = std::make_shared<UrlState>();
     std::shared_ptr<VideoAdClient> videoAds_;

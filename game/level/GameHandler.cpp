@@ -541,12 +541,12 @@ bool GameHandler::LevelIndexValid() const {
 void GameHandler::KeepBestTime() {
     float& best = Globals::levelBestTimes[static_cast<std::size_t>(Globals::selectedLevelIndex)];
     if (fuelLeft < 0) {
-        SetText(bestTimeText, "Best: " + Format::ToString(best, "F2"));
+        SetText(bestTimeText, "Best: " + Globals::BestTimeText(best));
         SetText(currentTimeText, "Time: ----");
         return;
     }
     if (guiTime < best) best = guiTime;
-    SetText(bestTimeText, "Best: " + Format::ToString(best, "F2"));
+    SetText(bestTimeText, "Best: " + Globals::BestTimeText(best));
     SetText(currentTimeText, "Time: " + Format::ToString(guiTime, "F2"));
     SaveManager::SaveLevelStars();
 }

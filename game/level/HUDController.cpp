@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CarriedLoad.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/cameras/ViewSwitchingControl.h"
 #include "game/level/GameSelectScene.h"
 #include "game/level/LevelController.h"
@@ -222,7 +224,10 @@ void HUDController::ResetTruck() {
     engine::GameObject* truck = CurrentTruck();
     if (!truck) return;
     StartTime = now;
+    // The load goes up with the truck: left behind, it would leave the load bed and fail the run.
+    const engine::CarriedLoad load(truck->GetComponent<engine::Rigidbody>());
     truck->transform()->SetLocalPosition(truck->transform()->localPosition() + engine::Vector3(0.0f, kResetLift, 0.0f));
+    load.Follow();
     IsReseting = true;
 }
 

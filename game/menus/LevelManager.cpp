@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kLocked = "Locked";
 constexpr std::array<const char*, 3> kStarPaths = {"Block/Stars/star1", "Block/Stars/star2", "Block/Stars/star3"};
-constexpr const char* kNoTime = "----";
 
 std::string Seconds(float value) { return engine::Format::ToString(value, "f2"); }
 
@@ -132,8 +131,8 @@ void LevelManager::UpdateLevelStats(int index) {
     if (statsMainStars1Text) statsMainStars1Text->text = Seconds(record.timeTo1Stars);
     if (statsMainStars2Text) statsMainStars2Text->text = Seconds(record.timeTo2Stars);
     if (statsMainStars3Text) statsMainStars3Text->text = Seconds(record.timeTo3Stars);
-    const float best = Globals::levelBestTimes[static_cast<std::size_t>(index)];
-    if (statsMainYourBestText) statsMainYourBestText->text = best < kNoBestTime ? Seconds(best) : kNoTime;
+    if (statsMainYourBestText)
+        statsMainYourBestText->text = Globals::BestTimeText(Globals::levelBestTimes[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ public:
     static constexpr float kTileSpacing = 305.0f;
     static constexpr int kLastScrolledTile = 18;
     static constexpr int kFirstScrolledTile = 2;
-    static constexpr float kNoBestTime = 1000.0f;
     static constexpr engine::Color kStarGold{1.0f, 0.84f, 0.0f, 1.0f};
 
     engine::Ref<engine::GameObject> statsMain;

@@ -1,6 +1,18 @@
 #include "game/persistence/Globals.h"
 
+#include "engine/core/Format.h"
+
 namespace game {
+namespace {
+
+// Stored best times of levels never finished are far above this.
+constexpr float kNoBestTime = 1000.0f;
+
+}  // namespace
+
+std::string Globals::BestTimeText(float seconds) {
+    return seconds < kNoBestTime ? engine::Format::ToString(seconds, "f2") : "----";
+}
 
 void Globals::Reset() {
     totalCoins = 0;

@@ -56,6 +56,8 @@ public:
     static void Reset();
     // Makes the record at `index` of the level list the chosen level: its index, track, start point and star times.
     static void SelectLevel(int index, const LevelRecord& record);
+    // A best time as the player reads it: two decimals, or "----" for the stored "no time" of a level never finished.
+    static std::string BestTimeText(float seconds);
 };
 
 }  // namespace game

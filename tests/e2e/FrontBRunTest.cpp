@@ -132,6 +132,29 @@ TEST_F(FrontBRunTest, CargoThrownOffTheLoadBedFailsTheRun) {
     EXPECT_EQ(SaveController::GetLevels(), 0);
 }
 
+// The lift raises the truck with its load: the cargo keeps its place on the bed and the run goes on, at rest and
+// on the move.
+TEST_F(FrontBRunTest, TheLiftRaisesTheCargoWithTheTruckAndTheRunGoesOn) {
+    ASSERT_GT(Level(1).cargo, 0);
+    ASSERT_TRUE(StartLevel(1, kSlowestTruck));
+    runtime.StepSeconds(2.0f);
+    GameObject* cargo = GameObject::FindWithTag("cargo");
+    ASSERT_NE(cargo, nullptr);
+    const auto onTheBed = [&] { return Car()->transform()->InverseTransformPoint(cargo->transform()->position()); };
+    KitCarDriver driver(Route(Level(1)), DriverSettings());
+    for (const float driven : {0.0f, 3.0f}) {
+        Drive(driver, driven);
+        const engine::Vector3 before = onTheBed();
+        const float height = Car()->transform()->position().y;
+        ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kResetButton, runtime.dt)) << driven;
+        EXPECT_GT(Car()->transform()->position().y, height + 4.0f) << driven;
+        EXPECT_LT((onTheBed() - before).magnitude(), 0.05f) << driven;
+        runtime.StepSeconds(4.0f);
+        EXPECT_FALSE(Hud()->isShowCrash) << driven;
+        EXPECT_LT((onTheBed() - before).magnitude(), 0.5f) << driven << ": the cargo rode down on the bed";
+    }
+}
+
 TEST_F(FrontBRunTest, TheClockRunningOutFailsTheRunOnTheRoad) {
     ASSERT_TRUE(StartLevel(0, kSlowestTruck));
     Hud()->showtime = 8.0f;

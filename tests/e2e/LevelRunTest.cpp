@@ -193,7 +193,7 @@ TEST_F(LevelRunTest, AnEmptyTankFailsTheRunButKeepsItsCoins) {
     EXPECT_LE(handler->guiTime, 101 * (0.715f + kFixedStep) + kFixedStep);
     EXPECT_EQ(handler->fuelLeft, -1);
     EXPECT_EQ(TextOf(handler->currentTimeText), "Time: ----");
-    EXPECT_EQ(TextOf(handler->bestTimeText), "Best: 9999.00");
+    EXPECT_EQ(TextOf(handler->bestTimeText), "Best: ----");
     EXPECT_EQ(TextOf(handler->finishTypeText), "Failed!");
     EXPECT_EQ(handler->starsWon, 0);
     EXPECT_EQ(Globals::totalCoins, coins);

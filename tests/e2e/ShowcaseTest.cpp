@@ -7,6 +7,7 @@
 #include "content/FrontEndA.h"
 #include "content/showcase/ShowcasePaths.h"
 #include "content/tracks/TrackScenes.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Mathf.h"
@@ -20,6 +21,7 @@
 #include "game/cameras/OffroadCameraController.h"
 #include "game/cameras/WaypointCam.h"
 #include "game/menus/widgets/Speedometer.h"
+#include "game/services/QuitGameNormal.h"
 #include "tests/support/engine/HeadlessFixture.h"
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiPointer.h"
@@ -192,7 +194,9 @@ TEST_F(ShowcaseTest, TheFlyThroughFliesTheRoadTwiceWithTheSunGlowGrowingAsItNear
         EXPECT_GE(camera->waypoint(), 3);
         EXPECT_GT(Vector3::Distance(camera->transform()->position(), start), 100.0f);
         EXPECT_TRUE(std::isfinite(flare->brightness));
-        EXPECT_GT(flare->brightness, glow);
+        // Plainly brighter: faint at the start, it doubles on the first stretch toward it.
+        EXPECT_LT(glow, 0.5f);
+        EXPECT_GT(flare->brightness, 2.0f * glow);
         EXPECT_LE(flare->brightness, 1.5f);
         // Back to the showroom, where no waypoints are left, and in again.
         Click(paths::kShowroom);
@@ -200,6 +204,31 @@ TEST_F(ShowcaseTest, TheFlyThroughFliesTheRoadTwiceWithTheSunGlowGrowingAsItNear
         EXPECT_TRUE(game::WaypointCam::waypoints.empty());
         Open(paths::kFlythroughScene);
     }
+}
+
+// The back key goes back from the fly-through to the showroom; in the showroom, where the showcase starts, it asks
+// to quit, and a second press takes the question back.
+TEST_F(ShowcaseTest, EscapeGoesBackFromTheFlyThroughAndAsksToQuitInTheShowroom) {
+    Open(paths::kScene);
+    const auto asked = [] {
+        game::QuitGameNormal* quit = game::QuitGameNormal::Instance();
+        return quit && quit->quitgameObj && quit->quitgameObj->activeInHierarchy();
+    };
+    ASSERT_NE(game::QuitGameNormal::Instance(), nullptr);
+    EXPECT_FALSE(asked());
+    runtime.Tap(engine::KeyCode::Escape);
+    EXPECT_TRUE(asked());
+    EXPECT_FALSE(engine::Application::quitRequested());
+    runtime.Tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(asked());
+
+    Click(paths::kFlythrough);
+    ASSERT_EQ(ActiveScene(), paths::kFlythroughScene);
+    runtime.Tap(engine::KeyCode::Escape);
+    runtime.Step();
+    EXPECT_EQ(ActiveScene(), paths::kScene);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(GameObject::FindObjectsOfType<game::QuitGameNormal>().size(), 1u) << "one question survives the visits";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ constexpr float kReferenceHeight = 720.0f;
 constexpr float kToastFade = 0.25f;
 const Color kToastFill{0.2f, 0.2f, 0.2f, 0.9f};
 const Color kCurtain{0.02f, 0.02f, 0.05f, 0.96f};
+// The services' page lets the game show through, as the phone's own screens do.
+const Color kPageShade{0.02f, 0.02f, 0.05f, 0.7f};
 const Color kAdPanel{0.15f, 0.2f, 0.3f, 1.0f};
 const Color kBannerFill{0.12f, 0.12f, 0.14f, 0.95f};
 const Color kClose{0.85f, 0.85f, 0.85f, 1.0f};
@@ -47,10 +49,12 @@ Painter::TextStyle Centred(float size, const Color& color = Color::white) {
 
 }  // namespace
 
-bool OverlayRenderer::covering() const { return platform_.adScreen().showing(); }
+bool OverlayRenderer::covering() const {
+    return platform_.adScreen().showing() || platform_.servicesScreen().showing();
+}
 
 void OverlayRenderer::Advance(float realDt) {
-    const bool showing = covering();
+    const bool showing = platform_.adScreen().showing();
     if (showing && !tracking_) elapsed_ = 0.0f;
     tracking_ = showing;
     if (showing) elapsed_ += realDt;
@@ -67,7 +71,10 @@ Rect OverlayRenderer::CloseButton(float width, float height) {
 void OverlayRenderer::Draw(Painter& painter, float width, float height) {
     DrawBanners(painter, width, height);
     DrawToast(painter, width, height);
-    if (const ShowingAd* ad = platform_.adScreen().current()) DrawAd(painter, *ad, width, height);
+    if (const ShowingAd* ad = platform_.adScreen().current())
+        DrawAd(painter, *ad, width, height);
+    else if (const ServicesPage* page = platform_.servicesScreen().current())
+        DrawPage(painter, *page, width, height);
 }
 
 void OverlayRenderer::DrawToast(Painter& painter, float width, float height) {
@@ -119,15 +126,41 @@ void OverlayRenderer::DrawAd(Painter& painter, const ShowingAd& ad, float width,
     painter.Text(close, "X", Centred(close.height * 0.6f, Color::black));
 }
 
+void OverlayRenderer::DrawPage(Painter& painter, const ServicesPage& page, float width, float height) {
+    const float unit = Unit(height);
+    painter.Fill(Painter::QuadOf(Rect(0, 0, width, height)), kPageShade);
+    const Rect panel(width * 0.2f, height * 0.12f, width * 0.6f, height * 0.76f);
+    painter.RoundedRect(panel, 12.0f * unit, kAdPanel);
+    const float lineHeight = 34.0f * unit;
+    float top = panel.yMax() - 30.0f * unit;
+    painter.Text(Rect(panel.x, top - 60.0f * unit, panel.width, 60.0f * unit), page.title, Centred(40.0f * unit));
+    top -= 90.0f * unit;
+    for (const std::string& line : page.lines) {
+        if (top - lineHeight < panel.y + 60.0f * unit) break;
+        painter.Text(Rect(panel.x, top - lineHeight, panel.width, lineHeight), line, Centred(22.0f * unit, kClose));
+        top -= lineHeight;
+    }
+    painter.Text(Rect(panel.x, panel.y + 14.0f * unit, panel.width, 36.0f * unit), "Tap or press Escape to close",
+                 Centred(18.0f * unit, kClose));
+}
+
 bool OverlayRenderer::Click(const Vector2& point, float width, float height) {
-    if (!covering()) return false;
-    if (CloseButton(width, height).Contains(point)) CloseAd();
+    if (platform_.adScreen().showing()) {
+        if (CloseButton(width, height).Contains(point)) CloseAd();
+        return true;
+    }
+    if (!platform_.servicesScreen().showing()) return false;
+    platform_.servicesScreen().Close();
     return true;
 }
 
 bool OverlayRenderer::Back() {
-    if (!covering()) return false;
-    CloseAd();
+    if (platform_.adScreen().showing()) {
+        CloseAd();
+        return true;
+    }
+    if (!platform_.servicesScreen().showing()) return false;
+    platform_.servicesScreen().Close();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl_gl/UiGeometry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -201,7 +202,18 @@ void UiRenderer::DrawText(Painter& painter, const Text& text, const UiDrawItem& 
     style.wrap = text.horizontalOverflow == Text::HorizontalOverflow::Wrap;
     style.truncate = text.verticalOverflow == Text::VerticalOverflow::Truncate;
     style.lineSpacing = text.lineSpacing;
-    painter.Text(Bounds(item.corners), RichText::Plain(text.text), style);
+    const Rect bounds = Bounds(item.corners);
+    const std::string plain = RichText::Plain(text.text);
+    if (const auto* outline = text.GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+        Painter::TextStyle rim = style;
+        rim.color = outline->effectColor;
+        rim.color.a *= item.color.a;
+        const float dx = outline->effectDistance.x * (scale > 0.0f ? scale : 1.0f);
+        const float dy = outline->effectDistance.y * (scale > 0.0f ? scale : 1.0f);
+        for (const Vector2& corner : {Vector2(dx, dy), Vector2(-dx, dy), Vector2(dx, -dy), Vector2(-dx, -dy)})
+            painter.Text({bounds.x + corner.x, bounds.y + corner.y, bounds.width, bounds.height}, plain, rim);
+    }
+    painter.Text(bounds, plain, style);
 }
 
 }  // namespace engine::window

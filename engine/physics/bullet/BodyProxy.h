@@ -36,6 +36,10 @@ struct BodyProxy {
     std::uint64_t stamp = 0;
     bool needsRebuild = true;
     Vector3 velocityBeforeStep = Vector3::zero;
+    // A body without wheels that moves further than this in one step is swept from where the step began (zero:
+    // never), and where the step began.
+    btScalar sweepRadius = 0;
+    btVector3 stepStart{0, 0, 0};
     std::size_t slot = 0;
     // The inverse of the body's frame about its centre of mass, and the centre it was made for.
     btTransform frameInverse = btTransform::getIdentity();

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include "engine/core/GameObject.h"
@@ -43,13 +44,58 @@ void PrepareEdges(const btCollisionObjectWrapper* wrap, int partId, int index) {
         field->PrepareEdges(partId, index);
 }
 
-// Smooths internal mesh edges and combines the two colliders' materials.
+bool IsStaticTriangle(const btCollisionObjectWrapper* wrap) {
+    return wrap->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
+           wrap->getCollisionObject()->isStaticObject();
+}
+
+bool IsMovingConvex(const btCollisionObjectWrapper* wrap) {
+    return wrap->getCollisionShape()->isConvex() && !wrap->getCollisionObject()->isStaticOrKinematicObject();
+}
+
+// The front of a static triangle in world space: its winding's side, as rays see it; a terrain's is always up.
+btVector3 FrontOf(const btCollisionObjectWrapper* wrap) {
+    const auto* triangle = static_cast<const btTriangleShape*>(wrap->getCollisionShape());
+    btVector3 normal;
+    triangle->calcNormal(normal);
+    const bool terrain = wrap->getCollisionObject()->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+    if (terrain && normal.y() < 0) normal = -normal;
+    return wrap->getWorldTransform().getBasis() * normal;
+}
+
+// Static triangle geometry (a terrain, a mesh without a body) is solid behind its front face. A body pressed in
+// past its middle would be pushed on through the back, into what lies beneath, and squeezed there until it is
+// shot out; it is pushed back out through the front instead, by the depth of its deepest point.
+void KeepInFront(btManifoldPoint& cp, const btCollisionObjectWrapper* triangleWrap,
+                 const btCollisionObjectWrapper* bodyWrap, bool triangleIsB) {
+    const btVector3 front = FrontOf(triangleWrap);
+    const btVector3 push = triangleIsB ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    if (push.dot(front) >= 0) return;
+    const auto* convex = static_cast<const btConvexShape*>(bodyWrap->getCollisionShape());
+    const btTransform& pose = bodyWrap->getWorldTransform();
+    const btVector3 deepest = pose(convex->localGetSupportingVertex(-front * pose.getBasis()));
+    const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap->getCollisionShape());
+    const btScalar depth = front.dot(deepest - triangleWrap->getWorldTransform()(triangle->m_vertices1[0]));
+    const btVector3 onSurface = deepest - front * depth;
+    cp.m_distance1 = depth;
+    cp.m_normalWorldOnB = triangleIsB ? front : -front;
+    cp.m_positionWorldOnA = triangleIsB ? deepest : onSurface;
+    cp.m_positionWorldOnB = triangleIsB ? onSurface : deepest;
+    const btCollisionObjectWrapper* a = triangleIsB ? bodyWrap : triangleWrap;
+    const btCollisionObjectWrapper* b = triangleIsB ? triangleWrap : bodyWrap;
+    cp.m_localPointA = a->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnA);
+    cp.m_localPointB = b->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
+}
+
+// Smooths internal mesh edges, keeps bodies out of static geometry and combines the two colliders' materials.
 bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, int partId0, int index0,
                   const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
     PrepareEdges(wrap0, partId0, index0);
     PrepareEdges(wrap1, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap1, wrap0, partId1, index1);
     btAdjustInternalEdgeContacts(cp, wrap0, wrap1, partId0, index0);
+    if (IsStaticTriangle(wrap1) && IsMovingConvex(wrap0)) KeepInFront(cp, wrap1, wrap0, true);
+    if (IsStaticTriangle(wrap0) && IsMovingConvex(wrap1)) KeepInFront(cp, wrap0, wrap1, false);
     const PhysicMaterial& a = MaterialOf(wrap0, partId0, index0);
     const PhysicMaterial& b = MaterialOf(wrap1, partId1, index1);
     cp.m_combinedFriction =

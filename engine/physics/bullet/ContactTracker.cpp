@@ -52,6 +52,16 @@ void ContactTracker::Forget(const Collider& collider) {
     std::erase_if(current_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
 }
 
+std::vector<Collision> ContactTracker::Touching(const Rigidbody& body) const {
+    std::vector<Collision> touching;
+    for (const Pair& p : previous_) {
+        if (!Present(p.a) || !Present(p.b)) continue;
+        if (p.a->attachedRigidbody() == &body) touching.push_back(CollisionFor(p, *p.a, *p.b, 1.0f));
+        if (p.b->attachedRigidbody() == &body) touching.push_back(CollisionFor(p, *p.b, *p.a, -1.0f));
+    }
+    return touching;
+}
+
 void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
     current_.clear();
     index_.clear();

@@ -12,6 +12,7 @@ class btCollisionDispatcher;
 namespace engine {
 class Behaviour;
 class Collider;
+class Rigidbody;
 struct Collision;
 }  // namespace engine
 
@@ -24,6 +25,9 @@ public:
     void Dispatch(btCollisionDispatcher& dispatcher);
     // A collider that leaves the world takes its pairs along, without exit callbacks.
     void Forget(const Collider& collider);
+    // What touched the body's colliders in the last step, one entry per pair, the normals pointing toward the body;
+    // trigger pairs included, with the points where the shapes overlap.
+    std::vector<Collision> Touching(const Rigidbody& body) const;
 
 private:
     struct Point {

@@ -16,7 +16,9 @@ bool IsTrigger(const btCollisionObject* o) {
     return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
 }
 
-bool Wanted(const btCollisionObject* o, const RayQuery& q) { return o != q.ignore && !IsTrigger(o); }
+bool Wanted(const btCollisionObject* o, const RayQuery& q) {
+    return o != q.ignore && !IsTrigger(o) && (!q.staticOnly || o->isStaticObject());
+}
 
 ColliderProxy* Accept(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info, const RayQuery& q) {
     const int partId = info ? info->m_shapePart : -1;

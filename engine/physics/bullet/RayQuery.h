@@ -10,12 +10,14 @@ struct ColliderProxy;
 class HeightfieldShape;
 
 // A segment from `from` to `to`; hits on colliders whose object's layer is outside the mask, on triggers, on
-// `ignore` and on back faces are skipped, and so are convex shapes that contain `from`.
+// `ignore` and on back faces are skipped, and so are convex shapes that contain `from`; with `staticOnly`, so is
+// everything that a body moves.
 struct RayQuery {
     btVector3 from;
     btVector3 to;
     std::uint32_t layerMask = ~std::uint32_t{0};
     const btCollisionObject* ignore = nullptr;
+    bool staticOnly = false;
 
     // Grows the box to hold the segment.
     void Widen(btVector3& min, btVector3& max) const {

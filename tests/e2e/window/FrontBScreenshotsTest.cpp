@@ -99,6 +99,23 @@ TEST_P(FrontBScreenshotsTest, CargoLostCrash) {
     Shoot("crash");
 }
 
+// A cargo level a moment after the lift: the truck in the air with its crate still on the bed, the run going on.
+TEST_P(FrontBScreenshotsTest, LiftOnACargoLevel) {
+    constexpr int kLevel = 1;
+    SaveController::SetLevelMode();
+    SaveController::SaveSelectedLevel(kLevel);
+    SaveController::SetSelectedVehicle(0);
+    ASSERT_TRUE(runtime.LoadScene(content::frontb_paths::kGameScene));
+    ASSERT_TRUE(TapToStart());
+    KitCarDriver driver(Route(Level(kLevel)), DriverSettings());
+    DriveFor(driver, 4.0f);
+    driver.Release();
+    ASSERT_TRUE(engine_test::ClickPath(content::frontb_paths::kResetButton, runtime.dt));
+    runtime.StepSeconds(0.4f);
+    ASSERT_FALSE(Hud()->isShowCrash);
+    Shoot("lift-cargo");
+}
+
 TEST_P(FrontBScreenshotsTest, FreeMode) {
     SaveController::SetFreeMode();
     SaveController::SetSelectedVehicle(1);

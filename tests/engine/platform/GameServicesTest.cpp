@@ -102,6 +102,33 @@ TEST_F(GameServicesTest, BestScoresAndAchievementsSurviveARestart) {
     EXPECT_FALSE(after.IsUnlocked("level10"));
 }
 
+// The leaderboard and the achievements show as the services' own page over the game, which closes by itself
+// headless (the window keeps it until the player closes it).
+TEST_F(GameServicesTest, TheLeaderboardAndTheAchievementsShowTheirPage) {
+    auto& services = Platform::gameServices();
+    engine::ServicesScreen& screen = Platform::servicesScreen();
+    services.ShowLeaderboardUI("board");
+    EXPECT_FALSE(screen.showing()) << "signed out: the sign-in comes first";
+    SignIn();
+    services.ShowAchievementsUI();
+    ASSERT_TRUE(screen.showing());
+    EXPECT_EQ(screen.current()->title, "Achievements");
+    EXPECT_EQ(screen.current()->lines, std::vector<std::string>{"No achievements yet"});
+    services.ReportScore(300, "board");
+    services.ReportScore(70, "other");
+    services.ReportProgress("level10", 40.0);
+    services.UnlockAchievement("three_stars");
+    services.ShowLeaderboardUI("board");
+    EXPECT_EQ(screen.current()->title, "Leaderboard");
+    EXPECT_EQ(screen.current()->lines, std::vector<std::string>{"board:  Player  300"});
+    services.ShowLeaderboardUI();
+    EXPECT_EQ(screen.current()->lines, (std::vector<std::string>{"board:  Player  300", "other:  Player  70"}));
+    services.ShowAchievementsUI();
+    EXPECT_EQ(screen.current()->lines, (std::vector<std::string>{"level10:  40 %", "three_stars:  unlocked"}));
+    runtime.Step(3);
+    EXPECT_FALSE(screen.showing());
+}
+
 TEST_F(GameServicesTest, ADamagedFileIsMovedAsideAndTheServicesStartEmpty) {
     const auto file = PlatformStandIns::gameServices().filePath();
     std::filesystem::create_directories(file.parent_path());

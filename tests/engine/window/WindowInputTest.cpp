@@ -173,5 +173,29 @@ TEST_F(WindowInputTest, TheAdPlaceholderCoversTheGameUntilClosedAndReportsHowItE
     EXPECT_EQ(gameClicks, 0) << "the game got clicks through the ad";
 }
 
+// The game services' leaderboard and achievements stay over the game until a tap anywhere or the back key closes
+// them; neither reaches the game.
+TEST_F(WindowInputTest, TheServicesPageCoversTheGameUntilATapOrTheBackKey) {
+    auto* button = engine::GameObject::Find(WindowScene::kButton)->GetComponent<engine::Button>();
+    int gameClicks = 0;
+    button->onClick.AddListener([&gameClicks] { ++gameClicks; });
+    for (const bool back : {false, true}) {
+        engine::Platform::servicesScreen().Open("Leaderboard", {"board:  Player  300"});
+        Step(10);
+        EXPECT_TRUE(engine::Platform::servicesScreen().showing()) << back << ": it closed by itself";
+        if (back) {
+            PushKey(SDLK_ESCAPE, true);
+            Step();
+            PushKey(SDLK_ESCAPE, false);
+        } else {
+            Click(ButtonRect().center());
+        }
+        Step(2);
+        EXPECT_FALSE(engine::Platform::servicesScreen().showing()) << back;
+        EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "the back key reached the game";
+    }
+    EXPECT_EQ(gameClicks, 0) << "the game got the tap that closed the page";
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -118,6 +118,14 @@ TEST_F(GameHandlerResultsTest, TheBestTimeIsKeptWhateverTheStarsAndNeverByAnEmpt
     EXPECT_EQ(game::SaveManager::LoadCoinsCollected(), 50);
 }
 
+// The stored "no time" of a level never finished reads as the level tiles read it.
+TEST_F(GameHandlerResultsTest, ALevelNeverFinishedShowsNoBestTime) {
+    ASSERT_GE(Globals::levelBestTimes[1], 9999.0f);
+    EndRun(20.0f, -1, 0, 1);
+    EXPECT_EQ(TextOf(handler->bestTimeText), "Best: ----");
+    EXPECT_EQ(TextOf(handler->currentTimeText), "Time: ----");
+}
+
 TEST_F(GameHandlerResultsTest, TheRunEndsOnlyOnce) {
     Globals::totalCoins = 100;
     EndRun(41.3f, 40, 25);

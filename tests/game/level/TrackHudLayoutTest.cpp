@@ -100,6 +100,34 @@ TEST_P(TrackHudLayoutTest, TheHudsPiecesKeepApart) {
                 << parts[i] << " and " << parts[j];
 }
 
+// Each of the four coin labels rises, with its coin, on the screen and clear of the counter it adds to and of the
+// buttons beside it, so the total stays readable while a label shows.
+TEST_P(TrackHudLayoutTest, TheFloatingCoinLabelsRiseClearOfTheCoinCounter) {
+    ASSERT_TRUE(runtime.StepUntil(Playing, 400));
+    const std::vector<std::string> kept = {"CoinIcon", "CurrentCollectedCoinsText", "PauseButton", "HelpButton",
+                                           "TimerText"};
+    const float width = static_cast<float>(GetParam().width);
+    int seen = 0;
+    for (int coin = 1; coin <= game::GameHandler::kCoinLabelCount; ++coin) {
+        TaggedOnTruck("coin");
+        const std::string label = "Canvas/Mobile_OSD/PickupLabels/PlusCoinsText" + std::to_string(coin);
+        for (int frame = 0; frame < 40; ++frame) {
+            runtime.Step();
+            engine::Canvas::RefreshAll();
+            const engine::Rect text = ScreenRect(label);
+            if (text.xMin() > width) continue;  // parked off-screen: the rise is over
+            ++seen;
+            const engine::Rect coinImage = ScreenRect(label + "/PlusCoin" + std::to_string(coin));
+            EXPECT_GE(coinImage.xMin(), 0.0f) << coin;
+            for (const std::string& part : kept) {
+                const engine::Rect other = ScreenRect("Canvas/Mobile_OSD/" + part);
+                EXPECT_FALSE(text.Overlaps(other) || coinImage.Overlaps(other)) << coin << " over " << part;
+            }
+        }
+    }
+    EXPECT_GT(seen, 4 * 10) << "every label rose for a while";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TrackHudLayoutTest, ::testing::ValuesIn(engine_test::kScreenSizes),
                          [](const auto& info) { return engine_test::ScreenName(info.param); });
 

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "content/QuitGameNormalObject.h"
+#include "content/menu/MenuPaths.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/menus/ui/PopUp.h"
 #include "game/services/QuitGameNormal.h"
 #include "tests/game/menus/MenuSceneFixture.h"
+#include "tests/support/engine/ModelOnScreen.h"
 #include "tests/support/engine/UiLayout.h"
 
 namespace game_test {
@@ -115,6 +119,41 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                              return engine_test::ScreenName(std::get<0>(info.param)) + "_" +
                                     kStateNames[static_cast<std::size_t>(std::get<1>(info.param))];
                          });
+
+// The truck on show turns on its turntable: no widget that takes taps may lie over any part of the screen that it
+// covers on its turn, for any of the trucks.
+class GarageTruckLayoutTest : public MenuSceneFixture, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(GetParam().width, GetParam().height);
+        LoadMenu();
+        OpenGarage();
+        runtime.StepSeconds(kSettle);
+    }
+    void TearDown() override {
+        engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    }
+};
+
+TEST_P(GarageTruckLayoutTest, NoWidgetThatTakesTapsLiesOverTheTruckOnShow) {
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform* turntable =
+        engine::GameObject::Find(std::string(content::menu_paths::kGarage3d))->transform()->Find("Turntable");
+    ASSERT_NE(turntable, nullptr);
+    for (int i = 0; i < static_cast<int>(garage->carProperties.size()); ++i) {
+        garage->SelectCar(i);
+        runtime.Step();
+        const auto truck = engine_test::TurningModelScreenRect(
+            *garage->carProperties[static_cast<std::size_t>(i)]->model, *camera, turntable->position());
+        ASSERT_TRUE(truck.has_value()) << i;
+        for (const engine_test::UiWidget& widget : engine_test::InteractiveWidgets())
+            EXPECT_FALSE(widget.rect.Overlaps(*truck)) << "truck " << i << " under " << widget.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GarageTruckLayoutTest, ::testing::ValuesIn(engine_test::kScreenSizes),
+                         [](const auto& info) { return engine_test::ScreenName(info.param); });
 
 }  // namespace
 }  // namespace game_test

@@ -13,6 +13,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/CarriedLoad.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "game/cameras/CameraControl.h"
@@ -233,7 +234,10 @@ void CarMain::Update() {
 
 void CarMain::Unflip() {
     engine::Transform& t = *m_Car->transform();
-    if (auto* body = m_Car->GetComponent<engine::Rigidbody>()) {
+    auto* body = m_Car->GetComponent<engine::Rigidbody>();
+    // The load is set upright with the car: left behind, the car would come down on it.
+    const engine::CarriedLoad load(body);
+    if (body) {
         body->SetVelocity(Vector3::zero);
         body->SetAngularVelocity(Vector3::zero);
     }
@@ -244,6 +248,7 @@ void CarMain::Unflip() {
     angles.z = 0.0f;
     t.SetLocalEulerAngles(angles);
     t.SetPosition(t.position() + Vector3::up * kUnflipLift);
+    load.Follow();
 }
 
 void CarMain::ToggleQuality() {

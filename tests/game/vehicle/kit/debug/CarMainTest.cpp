@@ -186,7 +186,8 @@ TEST_F(CarMainTest, RRestartsTheFirstSceneOnlyWithoutShift) {
 TEST_F(CarMainTest, ReturnSetsACarOnItsRoofUprightWithItsHeadingHigherAndAtRest) {
     LoadDemo();
     game::CarControl& car = Car(0);
-    const Vector3 at = car.transform()->position() + Vector3{0, 1, 0};
+    // On its roof clear of the ground.
+    const Vector3 at = car.transform()->position() + Vector3{0, 3, 0};
     car.transform()->SetPositionAndRotation(at, engine::Quaternion::Euler(0, 40, 178));
     Body(car).SetAngularVelocity({1, 2, 3});
     runtime.Press(KeyCode::Return);
@@ -197,6 +198,26 @@ TEST_F(CarMainTest, ReturnSetsACarOnItsRoofUprightWithItsHeadingHigherAndAtRest)
     EXPECT_NEAR(engine::Mathf::DeltaAngle(car.transform()->eulerAngles().y, 40.0f), 0.0f, 3.0f);
     EXPECT_NEAR(car.transform()->position().y, at.y + 1.6f, 0.05f);
     EXPECT_LT(Body(car).angularVelocity().magnitude(), 0.5f);
+}
+
+// The payload moved a little on the bed goes up with its truck and stays where it lay: the truck never comes
+// down on it.
+TEST_F(CarMainTest, ReturnSetsTheLoadUprightWithItsCarInItsPlaceOnTheBed) {
+    LoadDemo();
+    runtime.Tap(KeyCode::PageDown);
+    game::CarControl& car = Car(paths::kPayloadCar);
+    engine::Transform& crate = *GameObject::Find(paths::kPayload)->transform();
+    crate.SetPosition(crate.position() - car.transform()->right() * 0.2f - car.transform()->forward() * 0.3f);
+    runtime.StepSeconds(1.0f);
+    const auto onTheBed = [&] { return car.transform()->InverseTransformPoint(crate.position()); };
+    const Vector3 before = onTheBed();
+    const float height = car.transform()->position().y;
+    runtime.Tap(KeyCode::Return);
+    EXPECT_GT(car.transform()->position().y, height + 1.5f);
+    EXPECT_LT((onTheBed() - before).magnitude(), 0.05f);
+    runtime.StepSeconds(3.0f);
+    EXPECT_LT((onTheBed() - before).magnitude(), 0.1f);
+    EXPECT_LT(crate.GetComponent<engine::Rigidbody>()->velocity().magnitude(), 0.1f);
 }
 
 TEST_F(CarMainTest, ThePanelShowsSpeedGearAndAidsAndItsButtonsSwitchCars) {
