@@ -30,6 +30,9 @@ using engine::Vector2;
 namespace w = content::widgets;
 
 constexpr float kReferenceHeight = 720.0f;
+constexpr engine::Vector2 kClockSize{200.0f, 64.0f};
+constexpr engine::Vector2 kTopButtonSize{104.0f, 64.0f};
+constexpr float kTopButtonStep = 120.0f;
 const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kBox{0.1f, 0.12f, 0.14f, 0.95f};
 const Color kBlue{0.18f, 0.45f, 0.78f, 1.0f};
@@ -132,10 +135,10 @@ void BuildControls(GameObject& hudObj, game::HUDController& hud, game::VarnMobil
 void BuildDrivingHud(GameObject& canvas, game::HUDController& hud, game::VarnMobileController& touch) {
     GameObject* hudObj = w::Fill(canvas, "HUD");
     hud.hudObj = hudObj;
-    w::Picture(*hudObj, "ClockBack", {w::kTop, {0.0f, -14.0f}, {230.0f, 64.0f}}, kDim,
-               engine::SpriteShape::RoundedRectangle)
+    // The clock and the three top buttons share the top row, and at 4:3 there is just room for both.
+    w::Picture(*hudObj, "ClockBack", {w::kTop, {0.0f, -14.0f}, kClockSize}, kDim, engine::SpriteShape::RoundedRectangle)
         ->raycastTarget = false;
-    hud.ShowTimeObj = w::Label(*hudObj, "Clock", "", {w::kTop, {0.0f, -14.0f}, {230.0f, 64.0f}}, 44);
+    hud.ShowTimeObj = w::Label(*hudObj, "Clock", "", {w::kTop, {0.0f, -14.0f}, kClockSize}, 44);
     hud.hp = w::ValueSlider(*hudObj, "HP", {w::kTopLeft, {30.0f, -30.0f}, {300.0f, 36.0f}}, 1.0f);
     hud.hp->SetInteractable(false);
 
@@ -146,9 +149,9 @@ void BuildDrivingHud(GameObject& canvas, game::HUDController& hud, game::VarnMob
     const std::function<void()> actions[] = {[target] { target->ResetTruck(); }, [target] { target->CameraSwitch(); },
                                              [target] { target->ShowPauseScreen(); }};
     for (int i = 0; i < 3; ++i) {
-        engine::Button* button =
-            w::Button(*buttons, names[i], captions[i],
-                      {w::kRight, {-130.0f * static_cast<float>(2 - i), 0.0f}, {110.0f, 64.0f}}, kGrey, actions[i], 28);
+        engine::Button* button = w::Button(
+            *buttons, names[i], captions[i],
+            {w::kRight, {-kTopButtonStep * static_cast<float>(2 - i), 0.0f}, kTopButtonSize}, kGrey, actions[i], 28);
         hud.hud_buttons.emplace_back(button->gameObject());
     }
     BuildControls(*hudObj, hud, touch);

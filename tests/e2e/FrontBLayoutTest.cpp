@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/platform/ToastQueue.h"
 #include "tests/support/engine/PlatformStandIns.h"
 #include "tests/support/engine/UiLayout.h"
+#include "tests/support/engine/UiPointer.h"
 #include "tests/support/game/FrontBSceneFixture.h"
 
 // Front-end B's scenes and their screens, each reached as a player gets there, checked for overlapping
@@ -150,12 +152,25 @@ const std::array kViews = {
          }},
 };
 
-TEST_P(FrontBLayoutTest, NoTwoWidgetsThatTakeTapsOverlap) {
+TEST_P(FrontBLayoutTest, NoTwoWidgetsThatTakeTapsOverlapAndNoneLiesOverTheClock) {
     kViews[std::get<1>(GetParam())].open(*this);
     if (HasFatalFailure()) return;
     runtime.StepSeconds(kSettle);
-    EXPECT_FALSE(engine_test::InteractiveWidgets().empty()) << "nothing to tap";
+    const std::vector<engine_test::UiWidget> widgets = engine_test::InteractiveWidgets();
+    EXPECT_FALSE(widgets.empty()) << "nothing to tap";
     for (const std::string& overlap : engine_test::OverlappingWidgets()) ADD_FAILURE() << overlap;
+    // The clock's box takes no taps, but a button over it hides the time (a screen that takes a tap anywhere
+    // hides nothing).
+    const std::optional<engine::Rect> clock = engine_test::ScreenRectOf(paths::kClock);
+    if (!clock) return;
+    const auto screenWide = [](const engine::Rect& rect) {
+        return rect.width >= static_cast<float>(engine::Screen::width()) &&
+               rect.height >= static_cast<float>(engine::Screen::height());
+    };
+    for (const engine_test::UiWidget& widget : widgets) {
+        if (screenWide(widget.rect)) continue;
+        EXPECT_FALSE(clock->Overlaps(widget.rect)) << widget.path << " lies over the clock";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FrontBLayoutTest,

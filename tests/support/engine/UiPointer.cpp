@@ -1,5 +1,6 @@
 #include "tests/support/engine/UiPointer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,12 +27,19 @@ void Frame(float dt) { engine::Runtime::Current().Frame(dt); }
 
 }  // namespace
 
-std::optional<Vector2> ScreenCenterOf(std::string_view path) {
+std::optional<engine::Rect> ScreenRectOf(std::string_view path) {
     engine::Canvas::RefreshAll();
     const engine::RectTransform* widget = WidgetAt(path);
     if (!widget) return std::nullopt;
     const auto corners = widget->GetWorldCorners();
-    return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    return engine::Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                    std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+}
+
+std::optional<Vector2> ScreenCenterOf(std::string_view path) {
+    const std::optional<engine::Rect> rect = ScreenRectOf(path);
+    if (!rect) return std::nullopt;
+    return rect->center();
 }
 
 void ClickAt(Vector2 screenPoint, float dt) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Touch.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine_test {
@@ -15,6 +16,8 @@ constexpr float kUiFrameDt = 1.0f / 60.0f;
 // The centre of the widget at the object path ("Canvas/MainMenu/Play"), in screen pixels; empty when there is
 // no active object with a rectangle at that path.
 std::optional<engine::Vector2> ScreenCenterOf(std::string_view path);
+// The same widget's whole rectangle in screen pixels.
+std::optional<engine::Rect> ScreenRectOf(std::string_view path);
 
 // Presses and releases the left mouse button over the point, one frame each.
 void ClickAt(engine::Vector2 screenPoint, float dt = kUiFrameDt);
