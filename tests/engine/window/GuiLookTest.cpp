@@ -20,7 +20,6 @@ using engine::Gui;
 using engine::GuiLook;
 using engine::GuiStyle;
 using engine::Rect;
-using engine::window::WindowApp;
 
 // One toggle per style in a row across the top of the screen, all on or all off; with `boxButton`, a button in
 // the skin's box style below them.
@@ -60,17 +59,6 @@ protected:
         toggles->styles = {skin.box, skin.label, skin.button, skin.toggle, help, plate};
     }
 
-    PngImage Shoot() {
-        const std::string path = (runtime.prefsDir() / ("shot" + std::to_string(shots++) + ".png")).string();
-        engine::window::WindowOptions options = Options();
-        options.screenshotPath = path;
-        options.screenshotAfter = 0.0f;
-        app.reset();
-        Open(options);
-        EXPECT_EQ(Step(10), WindowApp::Status::Finished) << app->failure();
-        return PngImage::Read(path).value_or(PngImage{});
-    }
-
     // Pixels of the Gui rectangle (y down) whose summed RGB differs by more than 60 between the two pictures.
     static int Changed(const PngImage& a, const PngImage& b, const Rect& gui) {
         int changed = 0;
@@ -84,15 +72,14 @@ protected:
     }
 
     GuiToggles* toggles = nullptr;
-    int shots = 0;
 };
 
 // What the headless model records as on, the window shows as on, whatever the style: a lit box or button, a
 // checked box, a lit edge round plain text or a texture.
 TEST_F(GuiLookTest, AToggleThatIsOnLooksOnInEveryStyle) {
-    const PngImage off = Shoot();
+    const PngImage off = ShootFrame();
     toggles->on = true;
-    const PngImage on = Shoot();
+    const PngImage on = ShootFrame();
     ASSERT_EQ(off.width, on.width);
     std::vector<engine::GuiRecord> records;
     for (const engine::GuiRecord& record : Gui::records())
@@ -109,9 +96,9 @@ TEST_F(GuiLookTest, AToggleThatIsOnLooksOnInEveryStyle) {
 }
 
 TEST_F(GuiLookTest, AButtonInTheBoxStyleDrawsABox) {
-    const PngImage bare = Shoot();
+    const PngImage bare = ShootFrame();
     toggles->boxButton = true;
-    const PngImage boxed = Shoot();
+    const PngImage boxed = ShootFrame();
     const Rect area = GuiToggles::kBoxButton;
     EXPECT_GT(Changed(bare, boxed, area), static_cast<int>(area.width * area.height) / 2);
 }

@@ -12,43 +12,30 @@
 namespace engine_test {
 namespace {
 
-using engine::window::WindowApp;
-
 // The smoke scene's white title on its dark panel, pictured in a window with and without a rim.
 class TextOutlineTest : public WindowFixture {
 protected:
-    PngImage Shoot() {
-        const std::string path = (runtime.prefsDir() / ("shot" + std::to_string(shots_++) + ".png")).string();
-        engine::window::WindowOptions options = Options();
-        options.screenshotPath = path;
-        options.screenshotAfter = 0.0f;
-        app.reset();
-        Open(options);
-        EXPECT_EQ(Step(10), WindowApp::Status::Finished) << app->failure();
-        return PngImage::Read(path).value_or(PngImage{});
-    }
     // Pixels of the title's panel in the rim's pure green.
     static int RimPixels(const PngImage& picture, const engine::Rect& panel) {
         return picture.Count(panel, [](const engine::Color32& c) { return c.g > 200 && c.r < 90 && c.b < 90; });
     }
 
 private:
-    int shots_ = 0;
 };
 
 TEST_F(TextOutlineTest, AnOutlineDrawsARimRoundItsTextThatFadesWithIt) {
     engine::GameObject* title = engine::GameObject::Find(WindowScene::kTitle);
     ASSERT_NE(title, nullptr);
-    const PngImage plain = Shoot();
+    const PngImage plain = ShootFrame();
     const engine::Rect panel =
         static_cast<engine::RectTransform*>(engine::GameObject::Find(WindowScene::kTitlePanel)->transform())
             ->screenRect();
     auto* rim = title->AddComponent<engine::Outline>();
     rim->effectColor = {0.0f, 1.0f, 0.0f, 1.0f};
     rim->effectDistance = {2.0f, -2.0f};
-    const PngImage rimmed = Shoot();
+    const PngImage rimmed = ShootFrame();
     title->GetComponent<engine::Text>()->color.a = 0.0f;
-    const PngImage faded = Shoot();
+    const PngImage faded = ShootFrame();
     EXPECT_EQ(RimPixels(plain, panel), 0);
     EXPECT_GT(RimPixels(rimmed, panel), 200);
     EXPECT_EQ(RimPixels(faded, panel), 0) << "the rim takes the text's alpha";

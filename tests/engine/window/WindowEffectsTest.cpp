@@ -13,7 +13,6 @@ namespace {
 
 using engine::Color32;
 using engine::LightShadows;
-using engine::window::WindowApp;
 
 int Brightness(const Color32& c) { return c.r + c.g + c.b; }
 
@@ -33,19 +32,11 @@ protected:
         auto* effect = camera->GetComponent<engine::Vignette>();
         if (vignette && !effect) effect = camera->gameObject()->AddComponent<engine::Vignette>();
         if (effect) effect->SetEnabled(vignette);
-        const std::string path = (runtime.prefsDir() / ("shot" + std::to_string(shots++) + ".png")).string();
-        engine::window::WindowOptions options = Options();
-        options.screenshotPath = path;
-        options.screenshotAfter = 0.0f;
-        app.reset();
-        Open(options);
-        EXPECT_EQ(Step(10), WindowApp::Status::Finished) << app->failure();
-        return PngImage::Read(path).value_or(PngImage{});
+        return ShootFrame();
     }
 
     engine::Light* sun = nullptr;
     engine::Camera* camera = nullptr;
-    int shots = 0;
 };
 
 // The ground around the three boxes, clear of every 2D layer (the toast fades in below it).

@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl_gl/WindowApp.h"
 #include "engine/math/Vector2.h"
+#include "tests/engine/window/PngImage.h"
 #include "tests/support/engine/TestRuntime.h"
 #include "tests/support/engine/VirtualDisplay.h"
 #include "tests/support/engine/WindowScene.h"
@@ -48,6 +49,18 @@ protected:
         return status;
     }
 
+    // The scene as it is now, pictured in a window opened afresh and closed after ten frames.
+    PngImage ShootFrame() {
+        const std::string path = (runtime.prefsDir() / ("shot" + std::to_string(shots_++) + ".png")).string();
+        engine::window::WindowOptions options = Options();
+        options.screenshotPath = path;
+        options.screenshotAfter = 0.0f;
+        app.reset();
+        Open(options);
+        EXPECT_EQ(Step(10), engine::window::WindowApp::Status::Finished) << app->failure();
+        return PngImage::Read(path).value_or(PngImage{});
+    }
+
     // Window events as the user would cause them; points in engine screen pixels (y up).
     void PushKey(SDL_Keycode key, bool down) {
         SDL_Event event{};
@@ -83,6 +96,7 @@ protected:
     std::unique_ptr<engine::window::WindowApp> app;
 
 private:
+    int shots_ = 0;
     static inline std::unique_ptr<VirtualDisplay> display_;
     static inline std::string displayError_;
 };
