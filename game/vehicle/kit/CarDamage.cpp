@@ -89,7 +89,7 @@ void CarDamage::ApplyImpact(const Vector3& impact) {
     for (std::size_t i = 0; i < DeformMeshes.size() && i < m_meshData.size(); ++i) {
         engine::MeshFilter* holder = DeformMeshes[i].get();
         if (holder && holder->mesh())
-            DeformMesh(*holder->mesh(), m_meshData[i].permaVerts, *holder->transform(), contact, impact);
+            DeformVisible(*holder->mesh(), m_meshData[i], *holder->transform(), contact, impact);
     }
     DeformColliderMeshes(contact, impact);
     const Vector3 nodeImpact = impact * kNodeShare;
@@ -141,27 +141,27 @@ VertexData CarDamage::RestOf(const std::vector<Vector3>& vertices) {
         const Vector3 &u = vertices[a], &v = vertices[b];
         return std::tie(u.x, u.y, u.z, a) < std::tie(v.x, v.y, v.z, b);
     };
+    // Exactly equal points (not the vectors' approximate ==), so each run starts at its smallest index.
+    const auto samePlace = [&](std::size_t a, std::size_t b) {
+        const Vector3 &u = vertices[a], &v = vertices[b];
+        return std::tie(u.x, u.y, u.z) == std::tie(v.x, v.y, v.z);
+    };
     std::sort(order.begin(), order.end(), before);
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const bool samePoint = k > 0 && vertices[order[k]] == vertices[order[k - 1]];
+        const bool samePoint = k > 0 && samePlace(order[k], order[k - 1]);
         data.firstAtPoint[order[k]] = samePoint ? data.firstAtPoint[order[k - 1]] : order[k];
     }
     return data;
 }
 
-const VertexData* CarDamage::KnownRest(const std::vector<Vector3>& rest) const {
-    for (const auto* list : {&m_meshData, &m_colliderData})
-        for (const VertexData& data : *list)
-            if (&data.permaVerts == &rest) return &data;
-    return nullptr;
-}
-
 void CarDamage::DeformMesh(engine::Mesh& mesh, const std::vector<Vector3>& rest, const engine::Transform& T,
                            const Vector3& contactPoint, const Vector3& contactForce) {
-    if (const VertexData* known = KnownRest(rest))
-        Deform(mesh, *known, T, contactPoint, contactForce);
-    else
-        Deform(mesh, RestOf(rest), T, contactPoint, contactForce);
+    DeformVisible(mesh, RestOf(rest), T, contactPoint, contactForce);
+}
+
+void CarDamage::DeformVisible(engine::Mesh& mesh, const VertexData& rest, const engine::Transform& T,
+                              const Vector3& contactPoint, const Vector3& contactForce) {
+    Deform(mesh, rest, T, contactPoint, contactForce);
     // Setting the vertices has already fitted the bounds to them.
     mesh.RecalculateNormals();
 }

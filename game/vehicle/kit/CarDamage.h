@@ -85,7 +85,9 @@ private:
     void Deform(engine::Mesh& mesh, const VertexData& rest, const engine::Transform& T,
                 const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
     static VertexData RestOf(const std::vector<engine::Vector3>& vertices);
-    const VertexData* KnownRest(const std::vector<engine::Vector3>& rest) const;
+    // DeformMesh with the rest vertices' seams already known.
+    void DeformVisible(engine::Mesh& mesh, const VertexData& rest, const engine::Transform& T,
+                       const engine::Vector3& contactPoint, const engine::Vector3& contactForce);
     void ApplyImpact(const engine::Vector3& impact);
     void DeformColliderMeshes(const engine::Vector3& contact, const engine::Vector3& impact);
     using ColliderReshape = std::function<void(engine::Mesh& mesh, const engine::Mesh& current, const VertexData& data,
